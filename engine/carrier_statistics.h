@@ -1,0 +1,52 @@
+// Equilibrium carrier statistics of a compensated, non-degenerate semiconductor.
+// Energies in J measured from the valence band edge (Ev = 0), T in K, densities in m^-3.
+// The evaluation order of every formula is fixed: the printed digits depend on it.
+#pragma once
+
+#include "dopants.h"
+#include "limited_exp.h"
+#include "material.h"
+
+namespace quibrel {
+
+// Varshni gap Eg0 - alpha T^2 / (T + beta) [J]; also the conduction band edge Ec.
+double bandGap(const MaterialConstants& material, double temperature);
+
+// Effective density of states of one band, 2 M_C (6.28 m k T / h^2)^(3/2) [m^-3].
+// Nc with m_n, Nv with m_p; the valley count multiplies both bands.
+double bandDensity(double effectiveMass, double valleyCount, double temperature);
+
+// Everything about one temperature that does not depend on the Fermi level.
+struct TemperaturePoint {
+    double temperature;             // T [K]
+    double kT;                      // k T [J]
+    double bandGap;                 // Eg(T) = Ec [J]
+    double conductionDensity;       // Nc [m^-3]
+    double valenceDensity;          // Nv [m^-3]
+    std::array<double, 2> donorLevel;    // ED_i = Eg(T) - dEd_i [J]
+    std::array<double, 2> acceptorLevel; // EA_i = dEa_i [J]
+};
+
+// Gap, band densities and dopant levels at T (T > 0; T = 0 gives infinities).
+TemperaturePoint temperaturePoint(const MaterialConstants& material, const DopantSet& dopants,
+                                  double temperature);
+
+// n = exp(-(Eg - EF)/kT) Nc [m^-3].
+double electronDensity(const TemperaturePoint& point, double fermiLevel, OverflowTally& tally);
+// p = exp(-(EF - Ev)/kT) Nv [m^-3].
+double holeDensity(const TemperaturePoint& point, double fermiLevel, OverflowTally& tally);
+// N_D+ = ND / (2 exp((EF - ED)/kT) + 1) [m^-3]; 0 when the exponential overflows.
+double ionisedDonorDensity(double density, double level, double fermiLevel, double kT,
+                           OverflowTally& tally);
+// N_A- = NA / (4 exp((EA - EF)/kT) + 1) [m^-3]; 0 when the exponential overflows.
+double ionisedAcceptorDensity(double density, double level, double fermiLevel, double kT,
+                              OverflowTally& tally);
+
+// n + NA1- + NA2-, summed in that order [m^-3].
+double negativeCharge(const TemperaturePoint& point, const DopantSet& dopants, double fermiLevel,
+                      OverflowTally& tally);
+// p + ND1+ + ND2+, summed in that order [m^-3].
+double positiveCharge(const TemperaturePoint& point, const DopantSet& dopants, double fermiLevel,
+                      OverflowTally& tally);
+
+} // namespace quibrel

@@ -1,0 +1,55 @@
+#include "sweep.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "fermi_solver.h"
+#include "run_check.h"
+#include "units.h"
+
+namespace quibrel {
+
+int truncToInt(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(value);
+}
+
+void runSweep(const RunParameters& parameters, const MaterialConstants& material,
+              RunObserver& observer) {
+    if (!(parameters.tStep > 0) || !(parameters.tStart > 0)) {
+        throw std::invalid_argument("runSweep needs tStep > 0 and tStart > 0");
+    }
+    const DopantSet dopants = toDopantSet(parameters);
+    observer.sweepStarted(truncToInt(parameters.tEnd - parameters.tStart));
+    double temperature = parameters.tStart;
+    int index = 1;
+    while (temperature <= parameters.tEnd) {
+        observer.temperatureStarted(truncToInt(temperature - parameters.tStart));
+        const SimulationState state = solveTemperature(material, dopants, temperature);
+        if (state.overflows > 0) {
+            observer.exponentOverflow(state.overflows);
+        }
+        observer.rowReady(index, {temperature, jouleToEv(state.bandGap),
+                                  jouleToEv(state.fermiLevel), perM3ToPerCm3(state.electrons),
+                                  perM3ToPerCm3(state.holes)});
+        ++index;
+        // Accumulated, not tStart + index * tStep: which end temperature is reached depends on it.
+        const double next = parameters.tStep + temperature;
+        if (next == temperature) {
+            throw std::invalid_argument("runSweep: the step is lost in rounding");
+        }
+        temperature = next;
+    }
+    observer.sweepFinished();
+}
+
+} // namespace quibrel
