@@ -1,0 +1,41 @@
+// Every modal message box and file dialog of the program goes through Dialogs, so tests can
+// answer them without a human.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "engine/run_check.h"
+
+class QWidget;
+
+namespace quibrel::ui {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Modal box owned by `owner` (nullptr: owned by the application).
+    virtual MessageAnswer message(QWidget* owner, const QString& text, const QString& caption,
+                                  MessageButtons buttons, quibrel::MessageIcon icon) = 0;
+    // The chosen path, or std::nullopt when cancelled. `filter` in Qt syntax.
+    virtual std::optional<QString> openFileName(QWidget* owner, const QString& filter,
+                                                const QString& initialName) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* owner, const QString& filter,
+                                                const QString& initialName) = 0;
+};
+
+// The production implementation: QMessageBox and QFileDialog.
+class QtDialogs final : public Dialogs {
+public:
+    MessageAnswer message(QWidget* owner, const QString& text, const QString& caption,
+                          MessageButtons buttons, quibrel::MessageIcon icon) override;
+    std::optional<QString> openFileName(QWidget* owner, const QString& filter,
+                                        const QString& initialName) override;
+    std::optional<QString> saveFileName(QWidget* owner, const QString& filter,
+                                        const QString& initialName) override;
+};
+
+} // namespace quibrel::ui
