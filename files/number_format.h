@@ -1,0 +1,29 @@
+// Number <-> text forms of the program. Decimal separator is always '.', whatever the
+// process locale (Qt sets LC_NUMERIC from the environment), so none of these use it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quibrel {
+
+// General form with 15 significant digits, halves rounded up on the exact binary value:
+// "0", "12.5", "0.0001", "1E-5", "1.23456789012346E15". Infinities give "INF"/"-INF" and NaN
+// "NAN" (never produced from parsed input).
+std::string FormatGeneral(double value);
+
+// Spaces, optional sign, digits with at most one '.', optional exponent (E/e, sign, digits),
+// spaces. Anything else throws ConversionError "'%s' は浮動小数点数ではありません"; a magnitude
+// beyond the double range throws ConversionError too. Underflow gives 0.
+double ParseNumber(std::string_view text);
+
+// Leading spaces, optional sign, decimal digits, nothing after; within 32 bits. Else throws
+// ConversionError "'%s' は整数ではありません".
+std::int32_t ParseInteger(std::string_view text);
+
+// Fixed-point with `decimals` decimals, rounded to nearest on the exact binary value, like
+// printf("%.3f") in the C locale.
+std::string FormatFixed(double value, int decimals);
+
+} // namespace quibrel

@@ -1,0 +1,37 @@
+#include "log_text.h"
+
+#include "files/number_format.h"
+
+namespace quibrel {
+
+std::string logHeaderText() {
+    return " 温度T[K]   バンドギャップEg[eV]  フェルミ準位EF[eV]  電子濃度n(T)[cm^-3]  "
+           "正孔濃度p(T)[cm^-3]";
+}
+
+std::string logLineText(const ResultRow& row) {
+    std::string line = "  ";
+    line += FormatFixed(row.temperature, 3);
+    line += "     ";
+    line += FormatFixed(row.bandGap, 8);
+    line += "               ";
+    line += FormatFixed(row.fermiLevel, 8);
+    line += "             ";
+    line += FormatGeneral(row.electrons);
+    line += "       ";
+    line += FormatGeneral(row.holes);
+    return line;
+}
+
+std::array<std::string, 5> gridHeaderTexts() {
+    return {"温度T [K]", "エネルギーギャップEg [eV]", "フェルミ準位EF [eV]",
+            "電子濃度n(T) [cm^-3]", "正孔濃度p(T) [cm^-3]"};
+}
+
+std::array<std::string, 5> gridCellTexts(const ResultRow& row) {
+    return {FormatFixed(row.temperature, 3), FormatFixed(row.bandGap, 8),
+            FormatFixed(row.fermiLevel, 8), FormatGeneral(row.electrons),
+            FormatGeneral(row.holes)};
+}
+
+} // namespace quibrel

@@ -1,0 +1,24 @@
+// Texts of the results log and the results grid, one per solved temperature.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/sweep.h"
+
+namespace quibrel {
+
+// The log's header line (UTF-8, 71 characters, no trailing space).
+std::string logHeaderText();
+
+// One log line: fixed runs of spaces between T "%.3f", Eg and EF "%.8f", n and p in the
+// general form. The runs are not padding, so lines of different widths do not line up.
+std::string logLineText(const ResultRow& row);
+
+// The five titles of grid row 0.
+std::array<std::string, 5> gridHeaderTexts();
+
+// The five cells of a row: T "%.3f", Eg and EF "%.8f", n and p in the general form.
+std::array<std::string, 5> gridCellTexts(const ResultRow& row);
+
+} // namespace quibrel
