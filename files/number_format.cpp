@@ -77,8 +77,22 @@ Decimal roundedTo15Digits(double magnitude) {
     return decimal;
 }
 
+// The offending text as the message shows it. A NUL byte would cut the message short
+// wherever it is read as a C string, so it is shown as U+FFFD.
+std::string quoted(std::string_view text) {
+    std::string result = "'";
+    for (const char c : text) {
+        if (c == '\0') {
+            result += "\xEF\xBF\xBD";
+        } else {
+            result += c;
+        }
+    }
+    return result + "'";
+}
+
 std::string floatMessage(std::string_view text) {
-    return "'" + std::string(text) + "' は浮動小数点数ではありません";
+    return quoted(text) + " は浮動小数点数ではありません";
 }
 
 bool isDigit(char c) {
@@ -222,8 +236,7 @@ double ParseNumber(std::string_view text) {
     const auto result = std::from_chars(core.data(), core.data() + core.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         if (decimalMagnitude(core) > 0) {
-            throw ConversionError("'" + std::string(text) +
-                                  "' は大きすぎて浮動小数点数で表せません");
+            throw ConversionError(quoted(text) + " は大きすぎて浮動小数点数で表せません");
         }
         return core[0] == '-' ? -0.0 : 0.0;
     }
@@ -236,7 +249,7 @@ double ParseNumber(std::string_view text) {
 
 std::int32_t ParseInteger(std::string_view text) {
     const auto fail = [&] {
-        return ConversionError("'" + std::string(text) + "' は整数ではありません");
+        return ConversionError(quoted(text) + " は整数ではありません");
     };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') {

@@ -83,6 +83,15 @@ TEST(ParseNumber, RefusesEverythingElseWithTheTextInTheMessage) {
     }
 }
 
+TEST(ParseNumber, NulBytesDoNotCutTheMessageShort) {
+    try {
+        ParseNumber(std::string_view("1\0x", 3));
+        ADD_FAILURE();
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(), "'1\xEF\xBF\xBDx' は浮動小数点数ではありません");
+    }
+}
+
 TEST(ParseNumber, MagnitudeBeyondTheDoubleRangeFailsClearly) {
     for (const char* text : {"1e999", "-1e309", "1.8e308", "100000e99999999999999999999"}) {
         EXPECT_THROW(ParseNumber(text), ConversionError) << text;

@@ -1,0 +1,154 @@
+#include "sweep_command.h"
+
+#include <array>
+#include <charconv>
+#include <exception>
+#include <string>
+
+#include "engine/run_check.h"
+#include "engine/sweep.h"
+#include "files/parameter_file.h"
+#include "results/log_text.h"
+
+namespace quibrel {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    R"(Usage: quibrel-sweep [--csv] FILE.np
+       quibrel-sweep --help
+
+Computes the temperature sweep saved in the parameter file FILE.np exactly as the
+Quibrel window does after opening it, and prints the results to standard output
+(UTF-8, LF line ends).
+
+  (default)  the results log: the header line, then one line per temperature,
+             byte for byte as the window's log shows them
+  --csv      CSV instead: the header T_K,Eg_eV,EF_eV,n_cm3,p_cm3, then one row per
+             temperature with shortest round-trip numbers, so no digit is lost
+  --help     this text
+
+The file's values go through the same text round trip as the window's edits. A
+material code other than 1 (Si), 2 (Ge) or 3 (GaAs) computes with Si. The run is
+refused, as in the window, when the temperatures fail the checks (start and end
+not negative, end not below start, start at least 10 K, end at most 1000 K, step
+at least 0.1 K) or when NA1 equals ND1 (intrinsic case). When an exponential
+overflows, "exp: OVERFLOW error" is printed once on standard error and the
+computation goes on with +infinity.
+
+Exit status: 0 success; 1 unreadable file, bad value or refused run (the message
+is printed on standard error); 2 wrong usage.
+)";
+
+enum class OutputForm { Log, Csv };
+
+// Writes each row as it is solved; rows are never held.
+class PrintingObserver final : public RunObserver {
+public:
+    PrintingObserver(OutputForm form, std::ostream& out, std::ostream& err)
+        : form_(form), out_(out), err_(err) {}
+
+    void sweepStarted(int) override {
+        if (form_ == OutputForm::Csv) {
+            out_ << "T_K,Eg_eV,EF_eV,n_cm3,p_cm3\n";
+        } else {
+            out_ << logHeaderText() << '\n';
+        }
+    }
+    void temperatureStarted(int) override {}
+    void exponentOverflow(int) override {
+        if (!overflowReported_) {
+            err_ << "exp: OVERFLOW error\n";
+            overflowReported_ = true;
+        }
+    }
+    void rowReady(int, const ResultRow& row) override {
+        if (form_ == OutputForm::Log) {
+            out_ << logLineText(row) << '\n';
+            return;
+        }
+        line_.clear();
+        for (const double value :
+             {row.temperature, row.bandGap, row.fermiLevel, row.electrons, row.holes}) {
+            std::array<char, 32> text{};
+            const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+            if (!line_.empty()) {
+                line_ += ',';
+            }
+            line_.append(text.data(), result.ptr);
+        }
+        line_ += '\n';
+        out_ << line_;
+    }
+    void sweepFinished() override {}
+
+private:
+    OutputForm form_;
+    std::ostream& out_;
+    std::ostream& err_;
+    bool overflowReported_ = false;
+    std::string line_;
+};
+
+int refuse(std::ostream& err, RunCheck check) {
+    err << "quibrel-sweep: " << runCheckMessage(check).text << '\n';
+    return kExitError;
+}
+
+} // namespace
+
+int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& out,
+                    std::ostream& err) {
+    OutputForm form = OutputForm::Log;
+    std::string_view file;
+    bool filesOnly = false;
+    int fileCount = 0;
+    for (const std::string_view argument : arguments) {
+        if (!filesOnly && argument == "--help") {
+            out << kUsage;
+            return kExitOk;
+        }
+        if (!filesOnly && argument == "--csv") {
+            form = OutputForm::Csv;
+        } else if (!filesOnly && argument == "--") {
+            filesOnly = true;
+        } else if (!filesOnly && argument.size() > 1 && argument.front() == '-') {
+            err << "quibrel-sweep: unknown option " << argument << "\n" << kUsage;
+            return kExitUsage;
+        } else {
+            file = argument;
+            ++fileCount;
+        }
+    }
+    if (fileCount != 1) {
+        err << "quibrel-sweep: expected exactly one parameter file\n" << kUsage;
+        return kExitUsage;
+    }
+
+    try {
+        const ParameterFileContents contents = readParameterFile(std::filesystem::path(file));
+        // Codes other than 1 to 3 keep the sample selected before: Si at start-up.
+        const MaterialConstants material = materialConstantsFor(
+            isKnownMaterial(contents.material) ? contents.material : kSilicon);
+        const RunParameters parameters = parseRunParameters(contents.texts, contents.material);
+        if (const RunCheck check = checkRunParameters(parameters); check != RunCheck::Passed) {
+            return refuse(err, check);
+        }
+        if (isIntrinsicCase(parameters)) {
+            return refuse(err, RunCheck::Intrinsic);
+        }
+        PrintingObserver observer(form, out, err);
+        runSweep(parameters, material, observer);
+        out.flush();
+        if (!out) {
+            err << "quibrel-sweep: cannot write the results\n";
+            return kExitError;
+        }
+        return kExitOk;
+    } catch (const std::exception& error) {
+        err << "quibrel-sweep: " << error.what() << '\n';
+        return kExitError;
+    }
+}
+
+} // namespace quibrel

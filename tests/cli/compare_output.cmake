@@ -1,0 +1,20 @@
+# Runs COMMAND [ARGS] INPUT and checks its standard output: byte for byte against EXPECTED,
+# or by its number of lines (LINES).
+execute_process(COMMAND ${COMMAND} ${ARGS} ${INPUT}
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "exit ${code}: ${errors}")
+endif()
+if(DEFINED EXPECTED)
+  file(READ ${EXPECTED} expected)
+  if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "output differs from ${EXPECTED}")
+  endif()
+endif()
+if(DEFINED LINES)
+  string(REGEX MATCHALL "\n" newlines "${output}")
+  list(LENGTH newlines count)
+  if(NOT count EQUAL LINES)
+    message(FATAL_ERROR "expected ${LINES} lines, got ${count}")
+  endif()
+endif()

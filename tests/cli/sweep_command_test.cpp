@@ -1,0 +1,135 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/sweep_command.h"
+
+namespace quibrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+// Each test gets a scratch folder for the files it feeds the command.
+class SweepCommand : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() /
+                   ("quibrel-cli-" + std::string(::testing::UnitTest::GetInstance()
+                                                     ->current_test_info()
+                                                     ->name()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string file(const std::string& name, const std::string& bytes) const {
+        const fs::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+    static Outcome run(std::vector<std::string> arguments) {
+        const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = runSweepCommand(views, out, err);
+        return {code, out.str(), err.str()};
+    }
+    static std::vector<std::string> lines(const std::string& text) {
+        std::vector<std::string> result;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            result.push_back(line);
+        }
+        return result;
+    }
+};
+
+const std::string kDonor = "10\r\n700\r\n1\r\n39\r\n0\r\n0\r\n0\r\n1E16\r\n0\r\n0\r\n0\r\n1\r\n";
+
+TEST_F(SweepCommand, PrintsTheLogOfTheWindow) {
+    const Outcome r = run({file("donor.np", kDonor)});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto log = lines(r.out);
+    ASSERT_EQ(log.size(), 692u);
+    EXPECT_EQ(log[0].substr(0, 11), " 温度T[K]");
+    EXPECT_EQ(log[1], "  10.000     1.16992678               1.14889827             "
+                      "4376198.38023802       0");
+    EXPECT_EQ(log[291].substr(0, 49), "  300.000     1.12451923               0.91876297");
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+}
+
+TEST_F(SweepCommand, CsvKeepsEveryDigit) {
+    const Outcome r = run({"--csv", file("donor.np", kDonor)});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 692u);
+    EXPECT_EQ(rows[0], "T_K,Eg_eV,EF_eV,n_cm3,p_cm3");
+    EXPECT_EQ(rows[1].substr(0, 3), "10,");
+    EXPECT_EQ(rows.back().substr(0, 4), "700,");
+}
+
+TEST_F(SweepCommand, UnknownMaterialComputesWithSilicon) {
+    std::string fourth = kDonor;
+    fourth.replace(fourth.size() - 3, 1, "4");
+    EXPECT_EQ(run({file("si.np", kDonor)}).out, run({file("four.np", fourth)}).out);
+}
+
+TEST_F(SweepCommand, RefusalsAndErrorsExitNonZeroWithAMessage) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"empty", "", "'' は浮動小数点数ではありません"},
+        {"short", "10\n700\n1\n", "'' は浮動小数点数ではありません"},
+        {"junk", std::string("\x7f" "ELF\0\x01\x02", 7), "は浮動小数点数ではありません"},
+        {"long", std::string(10 * 1024 * 1024, '7'), "'' は浮動小数点数ではありません"},
+        {"huge", "1e999\n", "'1e999' は大きすぎて浮動小数点数で表せません"},
+        {"nan", "nan\n", "'nan' は浮動小数点数ではありません"},
+        {"inf", "inf\n", "'inf' は浮動小数点数ではありません"},
+        {"integer", "10\n700\n1\n39\n0\n0\n0\n1E16\n0\n0\n0\n1.0\n", "'1.0' は整数ではありません"},
+        {"step0", "10\n700\n0\n39\n0\n0\n0\n1E16\n0\n0\n0\n1\n", "温度間隔が小さすぎます"},
+        {"zeroT", "0\n700\n1\n39\n0\n0\n0\n1E16\n0\n0\n0\n1\n", "開始温度が小さすぎます"},
+        {"reversed", "20\n15\n1\n39\n0\n0\n0\n1E16\n0\n0\n0\n1\n", "大小関係が違います"},
+        {"intrinsic", "10\n700\n1\n39\n0\n45\n0\n1E16\n0\n1E16\n0\n1\n", "真性半導体の特性"},
+        {"dense", "10\n700\n1\n39\n0\n0\n0\n1E303\n0\n0\n0\n1\n", "ドーパント密度が大きすぎます"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run({file(std::string(c.name) + ".np", c.bytes)});
+        EXPECT_EQ(r.code, kExitError) << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << ": " << r.err;
+    }
+    const Outcome folder = run({dir.string()});
+    EXPECT_EQ(folder.code, kExitError);
+    EXPECT_NE(folder.err.find("を開けません"), std::string::npos);
+    EXPECT_EQ(run({(dir / "missing.np").string()}).code, kExitError);
+}
+
+TEST_F(SweepCommand, OverflowIsReportedOnceAndTheRunGoesOn) {
+    // A 1 eV second donor without density overflows at every low temperature.
+    const Outcome r = run({file("deep.np", "10\n40\n1\n39\n1000\n0\n0\n1E16\n0\n0\n0\n1\n")});
+    EXPECT_EQ(r.code, kExitOk);
+    EXPECT_EQ(r.err, "exp: OVERFLOW error\n");
+    EXPECT_EQ(lines(r.out).size(), 32u);
+}
+
+TEST_F(SweepCommand, UsageErrors) {
+    EXPECT_EQ(run({}).code, kExitUsage);
+    EXPECT_EQ(run({"--bogus", "a.np"}).code, kExitUsage);
+    EXPECT_EQ(run({"a.np", "b.np"}).code, kExitUsage);
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.code, kExitOk);
+    EXPECT_NE(help.out.find("--csv"), std::string::npos);
+}
+
+} // namespace
+} // namespace quibrel
