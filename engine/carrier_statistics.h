@@ -18,11 +18,11 @@ double bandDensity(double effectiveMass, double valleyCount, double temperature)
 
 // Everything about one temperature that does not depend on the Fermi level.
 struct TemperaturePoint {
-    double temperature;             // T [K]
-    double kT;                      // k T [J]
-    double bandGap;                 // Eg(T) = Ec [J]
-    double conductionDensity;       // Nc [m^-3]
-    double valenceDensity;          // Nv [m^-3]
+    double temperature;                  // T [K]
+    double kT;                           // k T [J]
+    double bandGap;                      // Eg(T) = Ec [J]
+    double conductionDensity;            // Nc [m^-3]
+    double valenceDensity;               // Nv [m^-3]
     std::array<double, 2> donorLevel;    // ED_i = Eg(T) - dEd_i [J]
     std::array<double, 2> acceptorLevel; // EA_i = dEa_i [J]
 };
@@ -31,22 +31,54 @@ struct TemperaturePoint {
 TemperaturePoint temperaturePoint(const MaterialConstants& material, const DopantSet& dopants,
                                   double temperature);
 
+// The functions below run six times per bisection pass; they are inline so the solver's
+// independent temperatures can be interleaved by the compiler and the processor.
+
 // n = exp(-(Eg - EF)/kT) Nc [m^-3].
-double electronDensity(const TemperaturePoint& point, double fermiLevel, OverflowTally& tally);
+inline double electronDensity(const TemperaturePoint& point, double fermiLevel,
+                              OverflowTally& tally) {
+    return limitedExp((-1.0 * (point.bandGap - fermiLevel)) / point.kT, tally) *
+           point.conductionDensity;
+}
+
 // p = exp(-(EF - Ev)/kT) Nv [m^-3].
-double holeDensity(const TemperaturePoint& point, double fermiLevel, OverflowTally& tally);
+inline double holeDensity(const TemperaturePoint& point, double fermiLevel, OverflowTally& tally) {
+    return limitedExp((-1.0 * (fermiLevel - PhysicalConstants::valenceEdge)) / point.kT, tally) *
+           point.valenceDensity;
+}
+
 // N_D+ = ND / (2 exp((EF - ED)/kT) + 1) [m^-3]; 0 when the exponential overflows.
-double ionisedDonorDensity(double density, double level, double fermiLevel, double kT,
-                           OverflowTally& tally);
+inline double ionisedDonorDensity(double density, double level, double fermiLevel, double kT,
+                                  OverflowTally& tally) {
+    return (1.0 / (limitedExp((fermiLevel - level) / kT, tally) * 2.0 + 1.0)) * density;
+}
+
 // N_A- = NA / (4 exp((EA - EF)/kT) + 1) [m^-3]; 0 when the exponential overflows.
-double ionisedAcceptorDensity(double density, double level, double fermiLevel, double kT,
-                              OverflowTally& tally);
+inline double ionisedAcceptorDensity(double density, double level, double fermiLevel, double kT,
+                                     OverflowTally& tally) {
+    return (1.0 / (limitedExp((level - fermiLevel) / kT, tally) * 4.0 + 1.0)) * density;
+}
 
 // n + NA1- + NA2-, summed in that order [m^-3].
-double negativeCharge(const TemperaturePoint& point, const DopantSet& dopants, double fermiLevel,
-                      OverflowTally& tally);
+inline double negativeCharge(const TemperaturePoint& point, const DopantSet& dopants,
+                             double fermiLevel, OverflowTally& tally) {
+    const double n = electronDensity(point, fermiLevel, tally);
+    const double na1 =
+        ionisedAcceptorDensity(dopants.na[0], point.acceptorLevel[0], fermiLevel, point.kT, tally);
+    const double na2 =
+        ionisedAcceptorDensity(dopants.na[1], point.acceptorLevel[1], fermiLevel, point.kT, tally);
+    return n + na1 + na2;
+}
+
 // p + ND1+ + ND2+, summed in that order [m^-3].
-double positiveCharge(const TemperaturePoint& point, const DopantSet& dopants, double fermiLevel,
-                      OverflowTally& tally);
+inline double positiveCharge(const TemperaturePoint& point, const DopantSet& dopants,
+                             double fermiLevel, OverflowTally& tally) {
+    const double p = holeDensity(point, fermiLevel, tally);
+    const double nd1 =
+        ionisedDonorDensity(dopants.nd[0], point.donorLevel[0], fermiLevel, point.kT, tally);
+    const double nd2 =
+        ionisedDonorDensity(dopants.nd[1], point.donorLevel[1], fermiLevel, point.kT, tally);
+    return p + nd1 + nd2;
+}
 
 } // namespace quibrel

@@ -1,11 +1,13 @@
 // The Fermi level of one temperature by bisection on charge neutrality.
 #pragma once
 
+#include <span>
+
 #include "carrier_statistics.h"
 
 namespace quibrel {
 
-inline constexpr int kBisectionLimit = 100;          // passes
+inline constexpr int kBisectionLimit = 100;         // passes
 inline constexpr double kNeutralityTolerance = 1e8; // |pos - neg| [m^-3], i.e. 100 cm^-3
 
 // The solved temperature. Energies in J from Ev = 0, densities in m^-3.
@@ -14,7 +16,7 @@ struct SimulationState {
     double bandGap = 0;     // Eg(T) = Ec [J]
     std::array<double, 2> donorLevel{};
     std::array<double, 2> acceptorLevel{};
-    double upper = 0;      // bracket ends after the last pass [J]
+    double upper = 0; // bracket ends after the last pass [J]
     double lower = 0;
     double fermiLevel = 0; // EF: the midpoint of the last pass made [J]
     int passes = 0;        // 1 to kBisectionLimit
@@ -27,5 +29,11 @@ struct SimulationState {
 // kBisectionLimit passes). EF always lies in [0, Eg(T)].
 SimulationState solveTemperature(const MaterialConstants& material, const DopantSet& dopants,
                                  double temperature);
+
+// Solves temperatures[i] into states[i] (the spans must have the same size). Each state is
+// bit for bit what solveTemperature gives; several temperatures are bisected side by side so
+// their independent dependency chains overlap in the processor.
+void solveTemperatures(const MaterialConstants& material, const DopantSet& dopants,
+                       std::span<const double> temperatures, std::span<SimulationState> states);
 
 } // namespace quibrel

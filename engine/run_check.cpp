@@ -50,7 +50,8 @@ RunCheckMessage runCheckMessage(RunCheck check) {
     case RunCheck::EndTooHigh:
         return {"終了温度が大きすぎます\n\n   1000 [K] 以下 ", computeLimit, MessageIcon::Warning};
     case RunCheck::StepTooSmall:
-        return {"温度間隔が小さすぎます\n\n   0.1 [K] 間隔まで", computeLimit, MessageIcon::Warning};
+        return {"温度間隔が小さすぎます\n\n   0.1 [K] 間隔まで", computeLimit,
+                MessageIcon::Warning};
     case RunCheck::Intrinsic:
         return {"真性半導体の特性を示します\n\n計算結果,グラフの出力はされません",
                 " 情報 < 結果報告 >", MessageIcon::Information};

@@ -1,5 +1,6 @@
 #include "sweep.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -30,24 +31,38 @@ void runSweep(const RunParameters& parameters, const MaterialConstants& material
     }
     const DopantSet dopants = toDopantSet(parameters);
     observer.sweepStarted(truncToInt(parameters.tEnd - parameters.tStart));
+    // Temperatures are solved a batch at a time (side by side, see solveTemperatures) and
+    // then reported in order, so the observer sees exactly the sequence of a one-by-one sweep.
+    constexpr std::size_t kBatch = 64;
+    std::array<double, kBatch> temperatures{};
+    std::array<SimulationState, kBatch> states{};
     double temperature = parameters.tStart;
     int index = 1;
     while (temperature <= parameters.tEnd) {
-        observer.temperatureStarted(truncToInt(temperature - parameters.tStart));
-        const SimulationState state = solveTemperature(material, dopants, temperature);
-        if (state.overflows > 0) {
-            observer.exponentOverflow(state.overflows);
+        std::size_t count = 0;
+        while (count < kBatch && temperature <= parameters.tEnd) {
+            temperatures[count++] = temperature;
+            // Accumulated, not tStart + index * tStep: which end temperature is reached
+            // depends on it.
+            const double next = parameters.tStep + temperature;
+            if (next == temperature) {
+                throw std::invalid_argument("runSweep: the step is lost in rounding");
+            }
+            temperature = next;
         }
-        observer.rowReady(index, {temperature, jouleToEv(state.bandGap),
-                                  jouleToEv(state.fermiLevel), perM3ToPerCm3(state.electrons),
-                                  perM3ToPerCm3(state.holes)});
-        ++index;
-        // Accumulated, not tStart + index * tStep: which end temperature is reached depends on it.
-        const double next = parameters.tStep + temperature;
-        if (next == temperature) {
-            throw std::invalid_argument("runSweep: the step is lost in rounding");
+        solveTemperatures(material, dopants, std::span(temperatures.data(), count),
+                          std::span(states.data(), count));
+        for (std::size_t i = 0; i < count; ++i) {
+            const SimulationState& state = states[i];
+            observer.temperatureStarted(truncToInt(state.temperature - parameters.tStart));
+            if (state.overflows > 0) {
+                observer.exponentOverflow(state.overflows);
+            }
+            observer.rowReady(index, {state.temperature, jouleToEv(state.bandGap),
+                                      jouleToEv(state.fermiLevel), perM3ToPerCm3(state.electrons),
+                                      perM3ToPerCm3(state.holes)});
+            ++index;
         }
-        temperature = next;
     }
     observer.sweepFinished();
 }

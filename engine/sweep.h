@@ -19,7 +19,7 @@ struct ResultRow {
 // temperatureStarted, exponentOverflow (only when some exponential overflowed while solving
 // it), rowReady; then sweepFinished once.
 class RunObserver {
-public:
+  public:
     virtual ~RunObserver() = default;
     // maximum = trunc(tEnd - tStart)
     virtual void sweepStarted(int progressMaximum) = 0;

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,11 +31,11 @@ struct Reference {
     MaterialCode material;
     RunParameters dopants;
     double temperature;
-    const char* gap;    // eV, as printed
-    const char* fermi;  // eV, as printed
-    double electrons;   // cm^-3, to 5 significant digits (-1: not pinned)
-    double holes;       // cm^-3, to 5 significant digits (0: exactly 0; -1: not pinned)
-    int passes;         // 0: not pinned
+    const char* gap;   // eV, as printed
+    const char* fermi; // eV, as printed
+    double electrons;  // cm^-3, to 5 significant digits (-1: not pinned)
+    double holes;      // cm^-3, to 5 significant digits (0: exactly 0; -1: not pinned)
+    int passes;        // 0: not pinned
 };
 
 RunParameters allFourRows() {
@@ -82,19 +84,18 @@ TEST_P(ReferencePoints, ReproduceEveryPrintedDigit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Solver, ReferencePoints,
-    ::testing::Values(
-        Reference{"Si300", kSilicon, donorOnly(39, 1e16), 300, "1.12451923", "0.91876297",
-                  9.9685e15, 2.2521e4, 0},
-        Reference{"Si10", kSilicon, donorOnly(39, 1e16), 10, "1.16992678", "1.14889827",
-                  4.3762e6, 0, 26},
-        Reference{"Ge300", kGermanium, donorOnly(39, 1e16), 300, "0.66268972", "0.48299588",
-                  9.9143e15, 1.2668e11, 0},
-        Reference{"GaAs300", kGalliumArsenide, donorOnly(39, 1e16), 300, "1.42248214",
-                  "1.31926250", 8.5707e15, 5.539e-4, 0},
-        Reference{"SiPType300", kSilicon, compensated(), 300, "1.12451923", "0.22830127",
-                  2.5036e4, 8.9668e15, 0},
-        Reference{"SiFourRows10", kSilicon, allFourRows(), 10, "1.16992678", "1.09680636", -1,
-                  -1, 4}),
+    ::testing::Values(Reference{"Si300", kSilicon, donorOnly(39, 1e16), 300, "1.12451923",
+                                "0.91876297", 9.9685e15, 2.2521e4, 0},
+                      Reference{"Si10", kSilicon, donorOnly(39, 1e16), 10, "1.16992678",
+                                "1.14889827", 4.3762e6, 0, 26},
+                      Reference{"Ge300", kGermanium, donorOnly(39, 1e16), 300, "0.66268972",
+                                "0.48299588", 9.9143e15, 1.2668e11, 0},
+                      Reference{"GaAs300", kGalliumArsenide, donorOnly(39, 1e16), 300, "1.42248214",
+                                "1.31926250", 8.5707e15, 5.539e-4, 0},
+                      Reference{"SiPType300", kSilicon, compensated(), 300, "1.12451923",
+                                "0.22830127", 2.5036e4, 8.9668e15, 0},
+                      Reference{"SiFourRows10", kSilicon, allFourRows(), 10, "1.16992678",
+                                "1.09680636", -1, -1, 4}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Solver, DensitiesOfStatesForSiliconAt300K) {
@@ -154,6 +155,42 @@ TEST(Solver, DeepLevelsOverflowToInfinityAndAreCounted) {
         solveTemperature(materialConstantsFor(kSilicon), toDopantSet(donorOnly(39, 1e16)), 10);
     EXPECT_EQ(s.fermiLevel, plain.fermiLevel);
     EXPECT_EQ(plain.overflows, 0);
+}
+
+TEST(Solver, SideBySideSolvingMatchesOneAtATimeBitForBit) {
+    // Batches of odd sizes leave lanes idle and refill them mid-way; temperatures that
+    // converge in one pass, in a hundred, and with overflows are mixed in the same batch.
+    RunParameters deep = donorOnly(39, 1e16);
+    deep.dEd2 = 1000;
+    const RunParameters samples[] = {allFourRows(), compensated(), donorOnly(39, 1e30), deep,
+                                     RunParameters{}};
+    std::vector<double> temps;
+    for (int i = 0; i < 37; ++i)
+        temps.push_back(2.0 + 27.3 * i);
+    for (const MaterialCode code : {kSilicon, kGermanium, kGalliumArsenide}) {
+        const MaterialConstants material = materialConstantsFor(code);
+        for (const RunParameters& p : samples) {
+            const DopantSet set = toDopantSet(p);
+            for (const std::size_t size : {std::size_t{1}, std::size_t{3}, temps.size()}) {
+                std::vector<SimulationState> states(size);
+                solveTemperatures(material, set, std::span(temps).first(size), states);
+                for (std::size_t i = 0; i < size; ++i) {
+                    const SimulationState one = solveTemperature(material, set, temps[i]);
+                    const SimulationState& many = states[i];
+                    SCOPED_TRACE(testing::Message() << "material " << code << " T " << temps[i]);
+                    EXPECT_EQ(std::memcmp(&one.bandGap, &many.bandGap, sizeof(double)), 0);
+                    EXPECT_EQ(std::memcmp(&one.fermiLevel, &many.fermiLevel, sizeof(double)), 0);
+                    EXPECT_EQ(std::memcmp(&one.upper, &many.upper, sizeof(double)), 0);
+                    EXPECT_EQ(std::memcmp(&one.lower, &many.lower, sizeof(double)), 0);
+                    EXPECT_EQ(std::memcmp(&one.electrons, &many.electrons, sizeof(double)), 0);
+                    EXPECT_EQ(std::memcmp(&one.holes, &many.holes, sizeof(double)), 0);
+                    EXPECT_EQ(one.passes, many.passes);
+                    EXPECT_EQ(one.overflows, many.overflows);
+                    EXPECT_EQ(one.temperature, many.temperature);
+                }
+            }
+        }
+    }
 }
 
 TEST(LimitedExp, LimitsAreExact) {

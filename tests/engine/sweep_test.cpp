@@ -74,9 +74,9 @@ TEST(Sweep, RowCountsAndLastTemperatureFollowTheAccumulatedSum) {
 
 TEST(Sweep, EventsComeInOrderWithProgressPositions) {
     const Recorder r = sweep(siliconDonor(10, 11.5, 0.5));
-    const std::vector<std::string> expected = {
-        "started", "temperature 0", "row 1", "temperature 0", "row 2",
-        "temperature 1", "row 3", "temperature 1", "row 4", "finished"};
+    const std::vector<std::string> expected = {"started", "temperature 0", "row 1", "temperature 0",
+                                               "row 2",   "temperature 1", "row 3", "temperature 1",
+                                               "row 4",   "finished"};
     EXPECT_EQ(r.events, expected);
 }
 

@@ -1,0 +1,100 @@
+// The largest sweep a run allows (Si, four dopant rows, 10 K to 1000 K by 0.1 K), against
+// the bare cost of the exponentials it evaluates: the solver's own overhead is the gap.
+#include <cmath>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "cli/sweep_command.h"
+#include "engine/fermi_solver.h"
+#include "engine/run_check.h"
+#include "engine/sweep.h"
+
+namespace {
+
+using namespace quibrel;
+
+RunParameters largestSweep() {
+    RunParameters p;
+    p.tStart = 10;
+    p.tEnd = 1000;
+    p.tStep = 0.1;
+    p.dEd1 = 39;
+    p.nd1 = 2e15;
+    p.dEd2 = 100;
+    p.nd2 = 2e15;
+    p.dEa1 = 45;
+    p.na1 = 1e15;
+    p.dEa2 = 100;
+    p.na2 = 1e15;
+    return p;
+}
+
+// Six exponentials per pass, two more for the final n and p.
+long long exponentialsOfLargestSweep() {
+    const RunParameters p = largestSweep();
+    const DopantSet dopants = toDopantSet(p);
+    const MaterialConstants si = materialConstantsFor(kSilicon);
+    long long count = 0;
+    for (double t = p.tStart; t <= p.tEnd; t = p.tStep + t) {
+        count += solveTemperature(si, dopants, t).passes * 6LL + 2;
+    }
+    return count;
+}
+
+struct NullObserver final : RunObserver {
+    double sink = 0;
+    void sweepStarted(int) override {}
+    void temperatureStarted(int) override {}
+    void exponentOverflow(int) override {}
+    void rowReady(int, const ResultRow& row) override { sink += row.fermiLevel; }
+    void sweepFinished() override {}
+};
+
+void SweepEngine(benchmark::State& state) {
+    const RunParameters p = largestSweep();
+    const MaterialConstants si = materialConstantsFor(kSilicon);
+    for (auto _ : state) {
+        NullObserver observer;
+        runSweep(p, si, observer);
+        benchmark::DoNotOptimize(observer.sink);
+    }
+    state.counters["exps"] = static_cast<double>(exponentialsOfLargestSweep());
+}
+BENCHMARK(SweepEngine)->Unit(benchmark::kMillisecond);
+
+void BareExponentials(benchmark::State& state) {
+    const long long count = exponentialsOfLargestSweep();
+    // Arguments where the sweep's fall (over 95 % of them lie between -35 and 12), scrambled so
+    // nothing folds or predicts.
+    std::vector<double> arguments(4096);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        arguments[i] = -35.0 + 47.0 * static_cast<double>((i * 2654435761u) % 4096) / 4096.0;
+    }
+    for (auto _ : state) {
+        double sum = 0;
+        for (long long i = 0; i < count; ++i) {
+            sum += std::exp(arguments[static_cast<std::size_t>(i) & 4095u]);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["exps"] = static_cast<double>(count);
+}
+BENCHMARK(BareExponentials)->Unit(benchmark::kMillisecond);
+
+void SweepCommandLog(benchmark::State& state) {
+    const std::string_view arguments[] = {QUIBREL_LARGEST_SWEEP_FILE};
+    for (auto _ : state) {
+        std::ostringstream out;
+        std::ostringstream err;
+        benchmark::DoNotOptimize(runSweepCommand(arguments, out, err));
+        benchmark::DoNotOptimize(out.str().size());
+    }
+}
+BENCHMARK(SweepCommandLog)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
