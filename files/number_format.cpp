@@ -39,30 +39,21 @@ Decimal scientificDigits(double magnitude, int precision) {
     return decimal;
 }
 
-// to_chars rounds ties to even; the program rounds them up. A tie needs the exact binary value
-// to end in a 5 right after the 15th digit, so only then is the exact expansion consulted.
-bool isTieAfter15Digits(double magnitude) {
-    const Decimal seventeen = scientificDigits(magnitude, kSignificantDigits + 1);
-    if (seventeen.digits[kSignificantDigits] != '5' ||
-        seventeen.digits[kSignificantDigits + 1] != '0') {
-        return false;
-    }
-    // 767 digits hold the exact expansion of any double.
-    const Decimal exact = scientificDigits(magnitude, 767);
-    for (std::size_t i = kSignificantDigits + 1; i < exact.digits.size(); ++i) {
-        if (exact.digits[i] != '0') {
-            return false;
-        }
-    }
-    return exact.digits[kSignificantDigits] == '5';
-}
-
+// Rounds half up on the exact binary value, where to_chars would round half to even. Seventeen
+// rounded digits settle the 15-digit rounding unless they end in "50": only then can the exact
+// value lie on either side of the half, and only then is its full expansion consulted.
 Decimal roundedTo15Digits(double magnitude) {
-    if (!isTieAfter15Digits(magnitude)) {
-        return scientificDigits(magnitude, kSignificantDigits - 1);
+    Decimal decimal = scientificDigits(magnitude, kSignificantDigits + 1);
+    const char next = decimal.digits[kSignificantDigits];
+    bool up = next > '5' || (next == '5' && decimal.digits[kSignificantDigits + 1] != '0');
+    if (next == '5' && decimal.digits[kSignificantDigits + 1] == '0') {
+        // 767 digits hold the exact expansion of any double.
+        up = scientificDigits(magnitude, 767).digits[kSignificantDigits] >= '5';
     }
-    Decimal decimal = scientificDigits(magnitude, kSignificantDigits);
     decimal.digits.resize(kSignificantDigits);
+    if (!up) {
+        return decimal;
+    }
     int i = kSignificantDigits - 1;
     for (; i >= 0 && decimal.digits[static_cast<std::size_t>(i)] == '9'; --i) {
         decimal.digits[static_cast<std::size_t>(i)] = '0';
@@ -248,9 +239,7 @@ double ParseNumber(std::string_view text) {
 }
 
 std::int32_t ParseInteger(std::string_view text) {
-    const auto fail = [&] {
-        return ConversionError(quoted(text) + " は整数ではありません");
-    };
+    const auto fail = [&] { return ConversionError(quoted(text) + " は整数ではありません"); };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') {
         ++i;

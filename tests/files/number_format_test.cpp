@@ -1,6 +1,11 @@
+#include <array>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +39,7 @@ TEST(FormatGeneral, ReferenceTable) {
         {1.5e-7, "1.5E-7"},
         {3.14159265358979323, "3.14159265358979"},
         {-123456789012345.6, "-123456789012346"},
-        {999999999999999.9, "1E15"},   // rounding carries into a new digit
+        {999999999999999.9, "1E15"}, // rounding carries into a new digit
         {0.000999999999999999999, "0.001"},
         {DBL_MAX, "1.79769313486232E308"},
         {4.9406564584124654e-324, "4.94065645841247E-324"},
@@ -55,15 +60,81 @@ TEST(FormatGeneral, ExactTiesRoundUpNotToEven) {
     EXPECT_EQ(FormatGeneral(1234567890123464.0), "1.23456789012346E15");
 }
 
+// The exact decimal expansion rounded half up to 15 digits, in the general form's E notation
+// (for magnitudes of 1E15 and more, where that form is always used).
+std::string exactlyRounded(double value) {
+    std::array<char, 800> buffer{};
+    std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                  std::chars_format::scientific, 767);
+    std::string digits;
+    const char* p = buffer.data();
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            digits += *p;
+    }
+    int exponent = std::atoi(p + 1);
+    const bool up = digits[15] >= '5';
+    digits.resize(15);
+    if (up) {
+        int i = 14;
+        for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) {
+            digits[static_cast<std::size_t>(i)] = '0';
+        }
+        if (i < 0) {
+            digits = "1" + digits.substr(0, 14);
+            ++exponent;
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string text(1, digits[0]);
+    if (digits.size() > 1)
+        text += "." + digits.substr(1);
+    return text + "E" + std::to_string(exponent);
+}
+
+TEST(FormatGeneral, AgreesWithTheExactExpansionNearHalves) {
+    // Values next to a 16-digit decimal ending in 5, where 17 rounded digits read "...50" yet
+    // the exact value lies below, on or above the half, plus a spread of ordinary values.
+    std::vector<double> values;
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const std::string decimal =
+            std::to_string(1000000000000000ULL + (state >> 11) % 9000000000000000ULL);
+        for (const int exponent : {15, 16, 40, 200, 300}) {
+            const std::string text = decimal.substr(0, 15) + "5e" + std::to_string(exponent - 15);
+            double v = 0;
+            std::from_chars(text.data(), text.data() + text.size(), v);
+            values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)});
+        }
+        values.push_back(
+            std::ldexp(static_cast<double>(state >> 11), 60 + static_cast<int>(state % 900)));
+    }
+    int checked = 0;
+    for (const double v : values) {
+        if (!std::isfinite(v) || v < 1e15)
+            continue;
+        ASSERT_EQ(FormatGeneral(v), exactlyRounded(v)) << std::hexfloat << v;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10000);
+}
+
 TEST(ParseNumber, AcceptsTheProgramsGrammar) {
     const struct {
         const char* text;
         double value;
     } cases[] = {
-        {"39", 39},          {"0.1", 0.1},       {"1e16", 1e16},   {"1E16", 1e16},
-        {"  +5", 5},         {" 1.50 ", 1.5},    {"039", 39},      {"-2.5e-3", -2.5e-3},
-        {"1.", 1},           {".5", 0.5},        {"1e+3", 1000},   {"1e-400", 0},
-        {"0", 0},            {"1.7976931348623157e308", DBL_MAX},
+        {"39", 39},     {"0.1", 0.1},
+        {"1e16", 1e16}, {"1E16", 1e16},
+        {"  +5", 5},    {" 1.50 ", 1.5},
+        {"039", 39},    {"-2.5e-3", -2.5e-3},
+        {"1.", 1},      {".5", 0.5},
+        {"1e+3", 1000}, {"1e-400", 0},
+        {"0", 0},       {"1.7976931348623157e308", DBL_MAX},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
@@ -72,8 +143,8 @@ TEST(ParseNumber, AcceptsTheProgramsGrammar) {
 
 TEST(ParseNumber, RefusesEverythingElseWithTheTextInTheMessage) {
     for (const char* text :
-         {"", " ", "abc", "1,5", "1.2.3", ".", "+", "-", "e5", "1e", "1e+", "\t1", "1\t", "0x10",
-          "nan", "inf", "1 2", "1e5.0", "++1", "1-", "\r"}) {
+         {"",    " ",   "abc",  "1,5", "1.2.3", ".",   "+",     "-",   "e5", "1e", "1e+",
+          "\t1", "1\t", "0x10", "nan", "inf",   "1 2", "1e5.0", "++1", "1-", "\r"}) {
         try {
             ParseNumber(text);
             ADD_FAILURE() << "accepted '" << text << "'";
