@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6charts6-dev libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-ebgaramond
-  xvfb xauth x11-apps imagemagick
+  qt6-qpa-plugins xvfb xauth x11-apps x11-utils imagemagick
 )
 
 missing=()
