@@ -1,0 +1,22 @@
+// Tick labels of the chart axes: "#,##0.###" on linear axes, "0.#####E+00" on logarithmic ones.
+#pragma once
+
+#include <QString>
+
+class QCategoryAxis;
+
+namespace quibrel::ui {
+
+// printf form of the logarithmic axes' labels. Their ticks fall on whole powers of ten, so
+// no digit after the point is ever needed: 1e16 reads "1E+16", 1 reads "1E+00".
+inline constexpr const char* kLogAxisLabelFormat = "%.0E";
+
+// At least one integer digit, thousands grouped with ",", up to three decimals without
+// trailing zeros: 1000 gives "1,000", 0.5 gives "0.5", -0.0001 gives "0". Not for NaN or infinity.
+QString linearAxisLabel(double value);
+
+// Labels `axis` at round steps (1, 2 or 5 times a power of ten, four to ten ticks) across
+// [min, max]. Call again whenever the range changes. Does nothing unless min < max, both finite.
+void labelLinearAxis(QCategoryAxis& axis, double min, double max);
+
+} // namespace quibrel::ui
