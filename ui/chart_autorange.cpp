@@ -95,11 +95,14 @@ void fitAxis(QChart& chart, QAbstractAxis* axis) {
         }
         return;
     }
-    if (values) {
-        const Span span = decadeSpan(*values);
-        logAxis->setRange(span.first, span.second);
+    // Lifted before the range changes, since a new range redraws the points at once.
+    if (!values) {
+        liftToFloor(series, orientation, logAxis->min());
+        return;
     }
-    liftToFloor(series, orientation, logAxis->min());
+    const Span span = decadeSpan(*values);
+    liftToFloor(series, orientation, span.first);
+    logAxis->setRange(span.first, span.second);
 }
 
 } // namespace

@@ -53,6 +53,15 @@ QString linearAxisLabel(double value) {
     return negative ? QLatin1Char('-') + text : text;
 }
 
+double logAxisBase(double min, double max, double length, double pitch) {
+    if (!(min > 0.0) || !(max > min) || !(length > 0.0) || !std::isfinite(max)) {
+        return 10.0;
+    }
+    const double decades = std::log10(max) - std::log10(min);
+    const double perTick = std::max(1.0, std::ceil(decades * pitch / length));
+    return std::pow(10.0, perTick);
+}
+
 void labelLinearAxis(QCategoryAxis& axis, double min, double max) {
     if (!(min < max) || !std::isfinite(min) || !std::isfinite(max)) {
         return;

@@ -11,6 +11,12 @@ namespace quibrel::ui {
 // no digit after the point is ever needed: 1e16 reads "1E+16", 1 reads "1E+00".
 inline constexpr const char* kLogAxisLabelFormat = "%.0E";
 
+// Base of a logarithmic axis whose ticks on [min, max] stay at least `pitch` pixels apart
+// along `length` pixels: 10, or 100, 1000, ... when whole decades would crowd their labels.
+// The axis stays logarithmic either way; only every second, third, ... decade gets a tick.
+// Gives 10 for an empty or non-positive range or length.
+double logAxisBase(double min, double max, double length, double pitch);
+
 // At least one integer digit, thousands grouped with ",", up to three decimals without
 // trailing zeros: 1000 gives "1,000", 0.5 gives "0.5", -0.0001 gives "0". Not for NaN or infinity.
 QString linearAxisLabel(double value);

@@ -173,9 +173,20 @@ QAbstractAxis* linearAxis(const char* title, double max) {
     return axis;
 }
 
-QAbstractAxis* densityAxis(const char* title) {
+// Decades are thinned out before their labels would overlap; a chart not laid out yet counts
+// with the plot height of the designed chart sizes.
+constexpr double kLabelPitch = 28.0;
+constexpr double kDesignedPlotHeight = 330.0;
+
+QAbstractAxis* densityAxis(const char* title, const QChart& chart) {
     auto* axis = new QLogValueAxis;
     axis->setBase(10.0);
+    QObject::connect(
+        axis, &QLogValueAxis::rangeChanged, axis, [axis, &chart](qreal low, qreal high) {
+            const double height = chart.plotArea().height();
+            axis->setBase(
+                logAxisBase(low, high, height > 0.0 ? height : kDesignedPlotHeight, kLabelPitch));
+        });
     axis->setLabelFormat(QString::fromLatin1(kLogAxisLabelFormat));
     axis->setRange(kDensityMin, kDensityMax);
     styleAxis(*axis, title);
@@ -212,12 +223,13 @@ QChart* chartOf(const ChartDesign& design) {
     chart->setDropShadowEnabled(false);
     chart->setPlotAreaBackgroundVisible(false);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setMargins(QMargins(4, 4, 8, 4));
+    // Room on the right for the last label of the bottom axis.
+    chart->setMargins(QMargins(4, 4, 16, 4));
 
     const double xMax = design.scale == TemperatureScale::Kelvin ? kKelvinMax : kInverseMax;
     QAbstractAxis* bottom = linearAxis(design.bottomTitle, xMax);
     QAbstractAxis* left = design.quantity == Quantity::Carrier
-                              ? densityAxis(design.leftTitle)
+                              ? densityAxis(design.leftTitle, *chart)
                               : linearAxis(design.leftTitle, kFermiMax);
     chart->addAxis(bottom, Qt::AlignBottom);
     chart->addAxis(left, Qt::AlignLeft);
@@ -229,9 +241,8 @@ QChart* chartOf(const ChartDesign& design) {
             continue;
         }
         QLineSeries* series = lineSeries(seriesDesign);
-        chart->addSeries(series);
-        series->attachAxis(bottom);
-        series->attachAxis(left);
+        // Connected before the chart draws the series, so that non-positive values on a
+        // logarithmic axis are lifted before the plot ever sees them.
         QObject::connect(series, &QXYSeries::pointsReplaced, chart, [chart, fitting] {
             if (*fitting) {
                 return;
@@ -240,6 +251,9 @@ QChart* chartOf(const ChartDesign& design) {
             fitAxesToPoints(*chart);
             *fitting = false;
         });
+        chart->addSeries(series);
+        series->attachAxis(bottom);
+        series->attachAxis(left);
     }
     return chart;
 }
