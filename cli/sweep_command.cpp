@@ -44,7 +44,7 @@ enum class OutputForm { Log, Csv };
 
 // Writes each row as it is solved; rows are never held.
 class PrintingObserver final : public RunObserver {
-public:
+  public:
     PrintingObserver(OutputForm form, std::ostream& out, std::ostream& err)
         : form_(form), out_(out), err_(err) {}
 
@@ -82,7 +82,7 @@ public:
     }
     void sweepFinished() override {}
 
-private:
+  private:
     OutputForm form_;
     std::ostream& out_;
     std::ostream& err_;
@@ -128,8 +128,8 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
     try {
         const ParameterFileContents contents = readParameterFile(std::filesystem::path(file));
         // Codes other than 1 to 3 keep the sample selected before: Si at start-up.
-        const MaterialConstants material = materialConstantsFor(
-            isKnownMaterial(contents.material) ? contents.material : kSilicon);
+        const MaterialConstants material =
+            materialConstantsFor(isKnownMaterial(contents.material) ? contents.material : kSilicon);
         const RunParameters parameters = parseRunParameters(contents.texts, contents.material);
         if (const RunCheck check = checkRunParameters(parameters); check != RunCheck::Passed) {
             return refuse(err, check);

@@ -9,13 +9,13 @@ namespace quibrel {
 
 // A text that is not a number of the required form, or beyond the double range.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A parameter file that cannot be opened, created or written.
 class FileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

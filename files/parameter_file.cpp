@@ -100,11 +100,11 @@ void writeParameterFile(const std::filesystem::path& path, const std::string& te
     }
 }
 
-RunParameters parseRunParameters(const std::array<std::string, 11>& texts,
-                                 MaterialCode material) {
+RunParameters parseRunParameters(const std::array<std::string, 11>& texts, MaterialCode material) {
     std::array<double, 11> values{};
     for (const int index : kEditReadOrder) {
-        values[static_cast<std::size_t>(index)] = ParseNumber(texts[static_cast<std::size_t>(index)]);
+        values[static_cast<std::size_t>(index)] =
+            ParseNumber(texts[static_cast<std::size_t>(index)]);
     }
     return {values[0], values[1], values[2], values[3], values[4],  values[5],
             values[6], values[7], values[8], values[9], values[10], material};

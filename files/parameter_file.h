@@ -19,14 +19,14 @@ inline constexpr std::size_t kMaxLineLength = 49;
 // file, fails the reader, and every read after that gives an empty line. Never reads more
 // than 50 bytes per line, whatever the file holds.
 class ParameterLineReader {
-public:
+  public:
     // A reader that failed from the start, as for a file that could not be opened.
     ParameterLineReader() = default;
     explicit ParameterLineReader(std::istream& in) : in_(&in) {}
     std::string next();
     bool failed() const { return in_ == nullptr; }
 
-private:
+  private:
     std::istream* in_ = nullptr;
 };
 
@@ -56,7 +56,6 @@ inline constexpr std::array<int, 11> kEditReadOrder{3, 4, 5, 6, 7, 8, 9, 10, 0, 
 
 // Parses eleven texts given in file order into RunParameters, in the window's edit order, so
 // the first failing text is the one a Run reports. Throws ConversionError.
-RunParameters parseRunParameters(const std::array<std::string, 11>& texts,
-                                 MaterialCode material);
+RunParameters parseRunParameters(const std::array<std::string, 11>& texts, MaterialCode material);
 
 } // namespace quibrel

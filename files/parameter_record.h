@@ -18,14 +18,14 @@ std::string parameterFileText(const std::vector<std::string>& lines);
 
 // Holds one empty line from start-up until it is first emptied or filled.
 class ParameterRecord {
-public:
+  public:
     void empty() { lines_.clear(); }
     // Appends the twelve lines of `parameters` (the record is empty when a run fills it).
     void fill(const RunParameters& parameters);
     std::string text() const { return parameterFileText(lines_); }
     const std::vector<std::string>& lines() const { return lines_; }
 
-private:
+  private:
     std::vector<std::string> lines_{std::string()};
 };
 

@@ -6,10 +6,9 @@
 namespace quibrel {
 
 int gridRowCount(double tStart, double tEnd, double tStep) {
-    const long double rows =
-        (static_cast<long double>(tEnd) - static_cast<long double>(tStart)) /
-            static_cast<long double>(tStep) +
-        2.0L;
+    const long double rows = (static_cast<long double>(tEnd) - static_cast<long double>(tStart)) /
+                                 static_cast<long double>(tStep) +
+                             2.0L;
     if (std::isnan(rows)) {
         return 0;
     }

@@ -24,14 +24,13 @@ std::string logLineText(const ResultRow& row) {
 }
 
 std::array<std::string, 5> gridHeaderTexts() {
-    return {"温度T [K]", "エネルギーギャップEg [eV]", "フェルミ準位EF [eV]",
-            "電子濃度n(T) [cm^-3]", "正孔濃度p(T) [cm^-3]"};
+    return {"温度T [K]", "エネルギーギャップEg [eV]", "フェルミ準位EF [eV]", "電子濃度n(T) [cm^-3]",
+            "正孔濃度p(T) [cm^-3]"};
 }
 
 std::array<std::string, 5> gridCellTexts(const ResultRow& row) {
     return {FormatFixed(row.temperature, 3), FormatFixed(row.bandGap, 8),
-            FormatFixed(row.fermiLevel, 8), FormatGeneral(row.electrons),
-            FormatGeneral(row.holes)};
+            FormatFixed(row.fermiLevel, 8), FormatGeneral(row.electrons), FormatGeneral(row.holes)};
 }
 
 } // namespace quibrel

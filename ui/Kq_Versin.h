@@ -5,7 +5,7 @@
 
 class TAboutBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Builds the window hidden; `owner` may be nullptr (a top-level window of its own).
     explicit TAboutBox(QWidget* owner = nullptr);
 

@@ -5,7 +5,7 @@
 
 class TForm3 : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Builds the window hidden; `owner` may be nullptr (a top-level window of its own).
     explicit TForm3(QWidget* owner = nullptr);
 

@@ -15,7 +15,7 @@ enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // Modal box owned by `owner` (nullptr: owned by the application).
     virtual MessageAnswer message(QWidget* owner, const QString& text, const QString& caption,
@@ -29,7 +29,7 @@ public:
 
 // The production implementation: QMessageBox and QFileDialog.
 class QtDialogs final : public Dialogs {
-public:
+  public:
     MessageAnswer message(QWidget* owner, const QString& text, const QString& caption,
                           MessageButtons buttons, quibrel::MessageIcon icon) override;
     std::optional<QString> openFileName(QWidget* owner, const QString& filter,

@@ -11,8 +11,9 @@ QString applicationTitle() {
 }
 
 QString errorReportText(const QString& message) {
-    // The original compared the last character's bytes with '.'; a multi-byte character's
-    // first byte always sorts after it, so comparing the last code unit gives the same order.
+    // The rule is a byte comparison of the last character with '.': a double-byte character's
+    // lead byte always sorts after it, and so does the last UTF-16 code unit of any
+    // non-ASCII character, so comparing that unit gives the same answer.
     if (message.isEmpty() || message.back().unicode() <= u'.') {
         return message;
     }

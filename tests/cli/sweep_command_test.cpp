@@ -21,11 +21,10 @@ struct Outcome {
 
 // Each test gets a scratch folder for the files it feeds the command.
 class SweepCommand : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = fs::temp_directory_path() /
-                   ("quibrel-cli-" + std::string(::testing::UnitTest::GetInstance()
-                                                     ->current_test_info()
-                                                     ->name()));
+                   ("quibrel-cli-" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -90,7 +89,11 @@ TEST_F(SweepCommand, RefusalsAndErrorsExitNonZeroWithAMessage) {
     } cases[] = {
         {"empty", "", "'' は浮動小数点数ではありません"},
         {"short", "10\n700\n1\n", "'' は浮動小数点数ではありません"},
-        {"junk", std::string("\x7f" "ELF\0\x01\x02", 7), "は浮動小数点数ではありません"},
+        {"junk",
+         std::string("\x7f"
+                     "ELF\0\x01\x02",
+                     7),
+         "は浮動小数点数ではありません"},
         {"long", std::string(10 * 1024 * 1024, '7'), "'' は浮動小数点数ではありません"},
         {"huge", "1e999\n", "'1e999' は大きすぎて浮動小数点数で表せません"},
         {"nan", "nan\n", "'nan' は浮動小数点数ではありません"},

@@ -31,10 +31,11 @@ const std::string kWorkedExampleFile =
 
 // A scratch folder removed with the fixture.
 class ParameterFileOnDisk : public ::testing::Test {
-protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("quibrel-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  protected:
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("quibrel-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
     std::string contents(const fs::path& path) const {
@@ -110,9 +111,9 @@ TEST(ParameterLineReader, LineRule) {
         std::string bytes;
         std::string lines; // four reads, bracketed
     } cases[] = {
-        {"1\r\n2\n3", "[1][2][3][]"},            // CR LF or LF; last line without end
+        {"1\r\n2\n3", "[1][2][3][]"},             // CR LF or LF; last line without end
         {"", "[][][][]"},                         // empty file: failed at once
-        {"\r\n\r\n5\r\n", "[][][5][]"},          // empty lines give empty values
+        {"\r\n\r\n5\r\n", "[][][5][]"},           // empty lines give empty values
         {"a\rb\n", "[a\rb][][][]"},               // a CR inside a line is kept
         {"7\r", "[7][][][]"},                     // CR before the end of the file dropped
         {x49 + "\r\n2\n", "[" + x49 + "][2][][]"} // 49 characters then the line end: fine
@@ -133,7 +134,7 @@ TEST(ParameterLineReader, DefaultReaderHasFailed) {
 TEST(ReadParameterFile, NormalisesAndReportsTheFirstBadValue) {
     std::istringstream good(" 1e1\n0700\n+1\n39\n0\n45\n-3\n1e16\n0\n1E15\n0\n2\nextra\n");
     const ParameterFileContents read = readParameterFile(good);
-    const std::array<std::string, 11> texts{"10", "700", "1",    "39", "0", "45",
+    const std::array<std::string, 11> texts{"10", "700",  "1", "39",   "0", "45",
                                             "-3", "1E16", "0", "1E15", "0"};
     EXPECT_EQ(read.texts, texts);
     EXPECT_EQ(read.material, 2);
@@ -164,7 +165,8 @@ TEST(ReadParameterFile, NormalisesAndReportsTheFirstBadValue) {
 }
 
 TEST(ParseRunParameters, ReadsInTheWindowsEditOrder) {
-    std::array<std::string, 11> texts{"10", "700", "1", "39", "0", "45", "0", "1E16", "0", "1E15", "0"};
+    std::array<std::string, 11> texts{"10", "700",  "1", "39",   "0", "45",
+                                      "0",  "1E16", "0", "1E15", "0"};
     const RunParameters p = parseRunParameters(texts, 3);
     EXPECT_EQ(p.tEnd, 700);
     EXPECT_EQ(p.na1, 1e15);

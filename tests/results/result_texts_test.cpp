@@ -33,8 +33,7 @@ TEST(LogText, HeaderAndExampleLine) {
 TEST(LogText, NumberFormsInLogAndGrid) {
     const ResultRow row{699.9000000000906, 1.169926784, 0.5, 0, 1.5e-7};
     const auto cells = gridCellTexts(row);
-    const std::array<std::string, 5> expected{"699.900", "1.16992678", "0.50000000", "0",
-                                              "1.5E-7"};
+    const std::array<std::string, 5> expected{"699.900", "1.16992678", "0.50000000", "0", "1.5E-7"};
     EXPECT_EQ(cells, expected);
     EXPECT_EQ(logLineText(row), "  699.900     1.16992678               0.50000000"
                                 "             0       1.5E-7");
@@ -55,8 +54,8 @@ TEST(GridRowCount, ExtendedPrecisionTable) {
         double start, end, step;
         int rows;
     } cases[] = {
-        {10, 700, 1, 692},   {10, 700, 0.1, 6901}, {10, 1000, 0.1, 9901}, {10, 10, 1, 2},
-        {10, 10.1, 0.1, 2},  {10, 100, 0.1, 901},  {10, 20.5, 0.3, 37},
+        {10, 700, 1, 692},  {10, 700, 0.1, 6901}, {10, 1000, 0.1, 9901}, {10, 10, 1, 2},
+        {10, 10.1, 0.1, 2}, {10, 100, 0.1, 901},  {10, 20.5, 0.3, 37},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(gridRowCount(c.start, c.end, c.step), c.rows)
@@ -87,9 +86,9 @@ TEST(ChartPoints, TenSeriesInAdditionOrder) {
     const ResultRow row{700, 1.1, 0.9, 5e15, 3e4};
     const auto points = chartPoints(row);
     const double inverse = 1000.0 / 700.0;
-    const ChartPoint expected[] = {{1, 700, 5e15},     {4, 700, 3e4},     {5, inverse, 5e15},
-                                   {6, inverse, 3e4},  {7, inverse, 5e15}, {8, inverse, 3e4},
-                                   {9, 700, 5e15},     {10, 700, 3e4},    {2, inverse, 0.9},
+    const ChartPoint expected[] = {{1, 700, 5e15},    {4, 700, 3e4},      {5, inverse, 5e15},
+                                   {6, inverse, 3e4}, {7, inverse, 5e15}, {8, inverse, 3e4},
+                                   {9, 700, 5e15},    {10, 700, 3e4},     {2, inverse, 0.9},
                                    {3, 700, 0.9}};
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_EQ(points[i].series, expected[i].series) << i;
