@@ -11,6 +11,7 @@
 #include "engine/fermi_solver.h"
 #include "engine/run_check.h"
 #include "engine/sweep.h"
+#include "results/log_text.h"
 
 namespace {
 
@@ -83,6 +84,32 @@ void BareExponentials(benchmark::State& state) {
     state.counters["exps"] = static_cast<double>(count);
 }
 BENCHMARK(BareExponentials)->Unit(benchmark::kMillisecond);
+
+// The log lines alone, for the rows of the largest sweep: what the text output adds to the
+// engine, without the run-to-run noise of timing both together.
+struct CollectingObserver final : RunObserver {
+    std::vector<ResultRow> rows;
+    void sweepStarted(int) override {}
+    void temperatureStarted(int) override {}
+    void exponentOverflow(int) override {}
+    void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
+    void sweepFinished() override {}
+};
+
+void LogLinesOfLargestSweep(benchmark::State& state) {
+    CollectingObserver observer;
+    runSweep(largestSweep(), materialConstantsFor(kSilicon), observer);
+    for (auto _ : state) {
+        std::ostringstream out;
+        out << logHeaderText() << '\n';
+        for (const ResultRow& row : observer.rows) {
+            out << logLineText(row) << '\n';
+        }
+        benchmark::DoNotOptimize(out.str().size());
+    }
+    state.counters["lines"] = static_cast<double>(observer.rows.size());
+}
+BENCHMARK(LogLinesOfLargestSweep)->Unit(benchmark::kMillisecond);
 
 void SweepCommandLog(benchmark::State& state) {
     const std::string_view arguments[] = {QUIBREL_LARGEST_SWEEP_FILE};

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 
 #include "errors.h"
@@ -16,21 +17,23 @@ namespace {
 constexpr int kSignificantDigits = 15;
 
 // Significant digits and decimal exponent of a positive finite value: value = 0.d1d2... * 10^e.
+// Held in place: the log formats two of these per line, thousands of lines per run.
 struct Decimal {
-    std::string digits;
+    std::array<char, kSignificantDigits + 2> digits{};
+    int count = 0;
     int exponent = 0;
 };
 
-// Splits to_chars' scientific output "d.ddde+XX" into digits and the 0.d1d2... exponent.
-Decimal scientificDigits(double magnitude, int precision) {
-    std::array<char, 800> buffer{};
+// Seventeen correctly rounded significant digits of a positive finite value.
+Decimal seventeenDigits(double magnitude) {
+    std::array<char, 32> buffer; // "d.dddddddddddddddde+308"
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::scientific, precision);
+                                      std::chars_format::scientific, kSignificantDigits + 1);
     Decimal decimal;
     const char* p = buffer.data();
-    for (; p != result.ptr && *p != 'e'; ++p) {
+    for (; *p != 'e'; ++p) {
         if (*p != '.') {
-            decimal.digits.push_back(*p);
+            decimal.digits[static_cast<std::size_t>(decimal.count++)] = *p;
         }
     }
     int exponent = 0;
@@ -39,31 +42,40 @@ Decimal scientificDigits(double magnitude, int precision) {
     return decimal;
 }
 
+// The 16th significant digit of the exact binary value; 767 digits hold any double's full
+// expansion, so to_chars cannot round into it.
+char exactSixteenthDigit(double magnitude) {
+    std::array<char, 800> buffer; // "d." + 767 digits + "e+308"
+    std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                  std::chars_format::scientific, 767);
+    return buffer[kSignificantDigits + 1]; // after the leading digit's '.'
+}
+
 // Rounds half up on the exact binary value, where to_chars would round half to even. Seventeen
 // rounded digits settle the 15-digit rounding unless they end in "50": only then can the exact
 // value lie on either side of the half, and only then is its full expansion consulted.
 Decimal roundedTo15Digits(double magnitude) {
-    Decimal decimal = scientificDigits(magnitude, kSignificantDigits + 1);
+    Decimal decimal = seventeenDigits(magnitude);
     const char next = decimal.digits[kSignificantDigits];
-    bool up = next > '5' || (next == '5' && decimal.digits[kSignificantDigits + 1] != '0');
-    if (next == '5' && decimal.digits[kSignificantDigits + 1] == '0') {
-        // 767 digits hold the exact expansion of any double.
-        up = scientificDigits(magnitude, 767).digits[kSignificantDigits] >= '5';
+    const char last = decimal.digits[kSignificantDigits + 1];
+    const bool up = next > '5' || (next == '5' && last != '0') ||
+                    (next == '5' && exactSixteenthDigit(magnitude) >= '5');
+    decimal.count = kSignificantDigits;
+    if (up) {
+        int i = kSignificantDigits - 1;
+        for (; i >= 0 && decimal.digits[static_cast<std::size_t>(i)] == '9'; --i) {
+            decimal.digits[static_cast<std::size_t>(i)] = '0';
+        }
+        if (i < 0) {
+            decimal.digits[0] = '1';
+            ++decimal.exponent;
+        } else {
+            ++decimal.digits[static_cast<std::size_t>(i)];
+        }
     }
-    decimal.digits.resize(kSignificantDigits);
-    if (!up) {
-        return decimal;
-    }
-    int i = kSignificantDigits - 1;
-    for (; i >= 0 && decimal.digits[static_cast<std::size_t>(i)] == '9'; --i) {
-        decimal.digits[static_cast<std::size_t>(i)] = '0';
-    }
-    if (i < 0) {
-        decimal.digits.insert(decimal.digits.begin(), '1');
-        decimal.digits.pop_back();
-        ++decimal.exponent;
-    } else {
-        ++decimal.digits[static_cast<std::size_t>(i)];
+    while (decimal.count > 1 &&
+           decimal.digits[static_cast<std::size_t>(decimal.count - 1)] == '0') {
+        --decimal.count;
     }
     return decimal;
 }
@@ -132,47 +144,55 @@ long long decimalMagnitude(std::string_view core) {
 
 } // namespace
 
-std::string FormatGeneral(double value) {
+void appendGeneral(std::string& text, double value) {
     if (value == 0) {
-        return "0";
+        text += '0';
+        return;
     }
     if (std::isnan(value)) {
-        return "NAN";
+        text += "NAN";
+        return;
     }
     if (std::isinf(value)) {
-        return value > 0 ? "INF" : "-INF";
+        text += value > 0 ? "INF" : "-INF";
+        return;
     }
-    Decimal decimal = roundedTo15Digits(std::fabs(value));
-    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') {
-        decimal.digits.pop_back();
-    }
-    const std::string& d = decimal.digits;
-    const int k = static_cast<int>(d.size());
+    const Decimal decimal = roundedTo15Digits(std::fabs(value));
+    const std::string_view d(decimal.digits.data(), static_cast<std::size_t>(decimal.count));
+    const int k = decimal.count;
     const int e = decimal.exponent;
-
-    std::string text = value < 0 ? "-" : "";
+    if (value < 0) {
+        text += '-';
+    }
     if (e > 15 || e < -3) {
         text += d[0];
         if (k > 1) {
             text += '.';
-            text.append(d, 1);
+            text += d.substr(1);
         }
         text += 'E';
-        text += std::to_string(e - 1);
+        std::array<char, 8> exponent;
+        text.append(exponent.data(),
+                    std::to_chars(exponent.data(), exponent.data() + exponent.size(), e - 1).ptr);
     } else if (e >= 1) {
         if (k <= e) {
             text += d;
             text.append(static_cast<std::size_t>(e - k), '0');
         } else {
-            text.append(d, 0, static_cast<std::size_t>(e));
+            text += d.substr(0, static_cast<std::size_t>(e));
             text += '.';
-            text.append(d, static_cast<std::size_t>(e));
+            text += d.substr(static_cast<std::size_t>(e));
         }
     } else {
         text += "0.";
         text.append(static_cast<std::size_t>(-e), '0');
         text += d;
     }
+}
+
+std::string FormatGeneral(double value) {
+    std::string text;
+    appendGeneral(text, value);
     return text;
 }
 
@@ -269,12 +289,21 @@ std::int32_t ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::string FormatFixed(double value, int decimals) {
+void appendFixed(std::string& text, double value, int decimals) {
     // Up to 309 integer digits, a sign, a point and the decimals.
-    std::array<char, 400> buffer{};
+    std::array<char, 400> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, decimals);
-    return {buffer.data(), result.ptr};
+    if (result.ec != std::errc{}) {
+        throw std::invalid_argument("too many decimals for the fixed form");
+    }
+    text.append(buffer.data(), result.ptr);
+}
+
+std::string FormatFixed(double value, int decimals) {
+    std::string text;
+    appendFixed(text, value, decimals);
+    return text;
 }
 
 } // namespace quibrel

@@ -12,6 +12,8 @@ namespace quibrel {
 // "0", "12.5", "0.0001", "1E-5", "1.23456789012346E15". Infinities give "INF"/"-INF" and NaN
 // "NAN" (never produced from parsed input).
 std::string FormatGeneral(double value);
+// FormatGeneral's text appended to `text`, for texts built of many numbers.
+void appendGeneral(std::string& text, double value);
 
 // Spaces, optional sign, digits with at most one '.', optional exponent (E/e, sign, digits),
 // spaces. Anything else throws ConversionError "'%s' は浮動小数点数ではありません"; a magnitude
@@ -25,5 +27,8 @@ std::int32_t ParseInteger(std::string_view text);
 // Fixed-point with `decimals` decimals, rounded to nearest on the exact binary value, like
 // printf("%.3f") in the C locale.
 std::string FormatFixed(double value, int decimals);
+// FormatFixed's text appended to `text`. More than about 60 decimals overflows its 400-character
+// buffer and throws std::invalid_argument (the program uses 3 and 8).
+void appendFixed(std::string& text, double value, int decimals);
 
 } // namespace quibrel

@@ -10,16 +10,18 @@ std::string logHeaderText() {
 }
 
 std::string logLineText(const ResultRow& row) {
-    std::string line = "  ";
-    line += FormatFixed(row.temperature, 3);
+    std::string line;
+    line.reserve(128); // the longest line is about 110 bytes: one allocation per line
+    line += "  ";
+    appendFixed(line, row.temperature, 3);
     line += "     ";
-    line += FormatFixed(row.bandGap, 8);
+    appendFixed(line, row.bandGap, 8);
     line += "               ";
-    line += FormatFixed(row.fermiLevel, 8);
+    appendFixed(line, row.fermiLevel, 8);
     line += "             ";
-    line += FormatGeneral(row.electrons);
+    appendGeneral(line, row.electrons);
     line += "       ";
-    line += FormatGeneral(row.holes);
+    appendGeneral(line, row.holes);
     return line;
 }
 
