@@ -38,7 +38,7 @@ MessageAnswer QtDialogs::message(QWidget* owner, const QString& text, const QStr
     if (buttons == MessageButtons::Ok) {
         return MessageAnswer::Ok;
     }
-    // Escape or the close box on a Yes/No box counts as No, as on the original platform.
+    // Escape or the close box on a Yes/No box counts as No: the program only knows Yes and No.
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
