@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <memory>
 
-#include "ui/dialogs.h"
-#include "ui/error_report.h"
-#include "ui/fonts.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/error_report.h"
+#include "ui/toolkit/fonts.h"
 #include "ui/program_windows.h"
 
 int main(int argc, char** argv) {

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "ui/Kq.h"
-#include "ui/Kq_Versin.h"
-#include "ui/Kq_kousin.h"
-#include "ui/Kq_siyou.h"
+#include "ui/help/Kq_Versin.h"
+#include "ui/help/Kq_kousin.h"
+#include "ui/help/Kq_siyou.h"
+#include "ui/main_window/Kq.h"
 
 namespace quibrel::ui {
 

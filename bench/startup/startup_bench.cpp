@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ui/Kq.h"
-#include "ui/fonts.h"
+#include "ui/main_window/Kq.h"
+#include "ui/toolkit/fonts.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "ui/dialogs.h"
-#include "ui/fonts.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/fonts.h"
 #include "ui/program_windows.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The program's windows as the entry creates them.
 #include <gtest/gtest.h>
 
-#include "tests/ui/fake_dialogs.h"
+#include "tests/ui/support/fake_dialogs.h"
 #include "ui/program_windows.h"
 
 namespace {

@@ -1,0 +1,80 @@
+// A Dialogs that answers from queues instead of a human and records what was asked.
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "ui/toolkit/dialogs.h"
+
+class QWidget;
+
+namespace quibrel::ui::testing {
+
+struct ShownMessage {
+    QWidget* owner = nullptr;
+    QString text;
+    QString caption;
+    MessageButtons buttons = MessageButtons::Ok;
+    quibrel::MessageIcon icon = quibrel::MessageIcon::Information;
+};
+
+struct AskedFile {
+    QWidget* owner = nullptr;
+    QString filter;
+    QString initialName;
+};
+
+class FakeDialogs final : public Dialogs {
+  public:
+    // Answers for the next message boxes, in order; when empty an OK box answers Ok and a
+    // Yes/No box answers Yes.
+    std::deque<MessageAnswer> answers;
+    // Answers for the next file dialogs (open and save share the queue); when empty, cancel.
+    std::deque<std::optional<QString>> fileAnswers;
+
+    std::vector<ShownMessage> messages;
+    std::vector<AskedFile> openRequests;
+    std::vector<AskedFile> saveRequests;
+
+    MessageAnswer message(QWidget* owner, const QString& text, const QString& caption,
+                          const MessageButtons buttons, const quibrel::MessageIcon icon) override {
+        messages.push_back({owner, text, caption, buttons, icon});
+        if (!answers.empty()) {
+            const MessageAnswer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    }
+
+    std::optional<QString> openFileName(QWidget* owner, const QString& filter,
+                                        const QString& initialName) override {
+        openRequests.push_back({owner, filter, initialName});
+        return nextFile();
+    }
+
+    std::optional<QString> saveFileName(QWidget* owner, const QString& filter,
+                                        const QString& initialName) override {
+        saveRequests.push_back({owner, filter, initialName});
+        return nextFile();
+    }
+
+  private:
+    std::optional<QString> nextFile() {
+        if (fileAnswers.empty()) {
+            return std::nullopt;
+        }
+        // Unwrapped by hand: copying the optional itself trips GCC's maybe-uninitialized.
+        const bool chosen = fileAnswers.front().has_value();
+        const QString path = chosen ? *fileAnswers.front() : QString();
+        fileAnswers.pop_front();
+        if (!chosen) {
+            return std::nullopt;
+        }
+        return path;
+    }
+};
+
+} // namespace quibrel::ui::testing

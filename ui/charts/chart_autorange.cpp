@@ -1,0 +1,117 @@
+#include "ui/charts/chart_autorange.h"
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QList>
+#include <QLogValueAxis>
+#include <QPointF>
+#include <QXYSeries>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace quibrel::ui {
+
+namespace {
+
+using Span = std::pair<double, double>;
+
+double coordinate(const QPointF& point, Qt::Orientation orientation) {
+    return orientation == Qt::Horizontal ? point.x() : point.y();
+}
+
+QList<QXYSeries*> seriesOn(QChart& chart, QAbstractAxis* axis) {
+    QList<QXYSeries*> attached;
+    for (QAbstractSeries* series : chart.series()) {
+        auto* xy = qobject_cast<QXYSeries*>(series);
+        if (xy != nullptr && xy->attachedAxes().contains(axis)) {
+            attached.append(xy);
+        }
+    }
+    return attached;
+}
+
+std::optional<Span> valueSpan(const QList<QXYSeries*>& series, Qt::Orientation orientation,
+                              bool positiveOnly) {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    for (const QXYSeries* xy : series) {
+        for (const QPointF& point : xy->points()) {
+            const double value = coordinate(point, orientation);
+            if (std::isfinite(value) && (!positiveOnly || value > 0.0)) {
+                low = std::min(low, value);
+                high = std::max(high, value);
+            }
+        }
+    }
+    if (low > high) {
+        return std::nullopt;
+    }
+    return Span{low, high};
+}
+
+Span linearSpan(Span values) {
+    if (values.first < values.second) {
+        return values;
+    }
+    const double pad = values.first == 0.0 ? 1.0 : std::fabs(values.first) * 0.1;
+    return {values.first - pad, values.first + pad};
+}
+
+Span decadeSpan(Span values) {
+    const double low = std::pow(10.0, std::floor(std::log10(values.first)));
+    const double high = std::pow(10.0, std::ceil(std::log10(values.second)));
+    return {low, high > low ? high : low * 10.0};
+}
+
+// Only values are moved, never the order or number of points.
+void liftToFloor(const QList<QXYSeries*>& series, Qt::Orientation orientation, double floor) {
+    for (QXYSeries* xy : series) {
+        QList<QPointF> points = xy->points();
+        bool moved = false;
+        for (QPointF& point : points) {
+            if (!(coordinate(point, orientation) > 0.0)) {
+                (orientation == Qt::Horizontal ? point.rx() : point.ry()) = floor;
+                moved = true;
+            }
+        }
+        if (moved) {
+            xy->replace(points);
+        }
+    }
+}
+
+void fitAxis(QChart& chart, QAbstractAxis* axis) {
+    const QList<QXYSeries*> series = seriesOn(chart, axis);
+    const Qt::Orientation orientation = axis->orientation();
+    auto* logAxis = qobject_cast<QLogValueAxis*>(axis);
+    const std::optional<Span> values = valueSpan(series, orientation, logAxis != nullptr);
+    if (logAxis == nullptr) {
+        if (values) {
+            const Span span = linearSpan(*values);
+            axis->setRange(span.first, span.second);
+        }
+        return;
+    }
+    // Lifted before the range changes, since a new range redraws the points at once.
+    if (!values) {
+        liftToFloor(series, orientation, logAxis->min());
+        return;
+    }
+    const Span span = decadeSpan(*values);
+    liftToFloor(series, orientation, span.first);
+    logAxis->setRange(span.first, span.second);
+}
+
+} // namespace
+
+void fitAxesToPoints(QChart& chart) {
+    chart.zoomReset();
+    for (QAbstractAxis* axis : chart.axes()) {
+        fitAxis(chart, axis);
+    }
+}
+
+} // namespace quibrel::ui

@@ -1,0 +1,275 @@
+#include "ui/charts/chart_design.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QColor>
+#include <QFont>
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPen>
+#include <QRadialGradient>
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "ui/charts/chart_autorange.h"
+#include "ui/charts/chart_axis_labels.h"
+#include "ui/charts/chart_view.h"
+#include "ui/toolkit/fonts.h"
+
+namespace quibrel::ui {
+
+namespace {
+
+enum class Quantity { Carrier, FermiLevel };
+enum class TemperatureScale { Kelvin, Inverse };
+
+struct SeriesDesign {
+    int number;
+    QRgb colour;
+};
+
+struct ChartDesign {
+    int number;
+    const char* title;
+    const char* bottomTitle;
+    const char* leftTitle;
+    Quantity quantity;
+    TemperatureScale scale;
+    QRgb gradientStart;
+    QRgb gradientEnd;
+    std::array<SeriesDesign, 2> series; // number 0: no second series
+    const char* hint;
+};
+
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kRed = 0xFF0000;
+constexpr QRgb kNavy = 0x000080;
+constexpr QRgb kDarkGreen = 0x004000;
+constexpr QRgb kPink = 0xFF8080;
+constexpr QRgb kLightBlue = 0x8080FF;
+constexpr QRgb kMagenta = 0xFF80FF;
+constexpr QRgb kLightYellow = 0xFFFF80;
+
+constexpr const char* kHint =
+    "マウスの右ボタンドラッグでグラフの移動、左ボタンドラッグで拡大できます。";
+constexpr const char* kMergedHint =
+    "マウスの右ボタンドラッグでグラフの移動、左ボタンドラッグで拡大ができます。";
+
+// Ideographic spaces (U+3000) are written as escapes so that they stay visible here.
+const std::array<ChartDesign, 8> kCharts{{
+    {1,
+     "電子濃度の温度依存性",
+     "温度\u3000T [ K ]",
+     "電子濃度\u3000ln n(T) [ cm^-3 ] ",
+     Quantity::Carrier,
+     TemperatureScale::Kelvin,
+     kWhite,
+     kPink,
+     {{{1, kRed}, {0, 0}}},
+     kHint},
+    {2,
+     "フェルミ準位の温度依存性",
+     "温度\u30001000/T [ 1000/K ]",
+     "フェルミ準位  EF(T)  [ eV ]",
+     Quantity::FermiLevel,
+     TemperatureScale::Inverse,
+     kWhite,
+     kLightYellow,
+     {{{2, kDarkGreen}, {0, 0}}},
+     kHint},
+    {3,
+     "フェルミ準位の温度依存性",
+     "温度\u3000T [ K ]",
+     "フェルミ準位\u3000EF(T)  [ eV ]",
+     Quantity::FermiLevel,
+     TemperatureScale::Kelvin,
+     kWhite,
+     kLightYellow,
+     {{{3, kDarkGreen}, {0, 0}}},
+     kHint},
+    {4,
+     "正孔濃度の温度依存性",
+     "温度\u3000T [ K ]",
+     "正孔濃度\u3000ln p(T) [ cm^-3 ]",
+     Quantity::Carrier,
+     TemperatureScale::Kelvin,
+     kWhite,
+     kLightBlue,
+     {{{4, kNavy}, {0, 0}}},
+     kHint},
+    {5,
+     "電子濃度の温度依存性",
+     "温度\u30001000/T [ 1000/K ]",
+     "電子濃度\u3000ln n(T) [ cm^-3 ]",
+     Quantity::Carrier,
+     TemperatureScale::Inverse,
+     kWhite,
+     kPink,
+     {{{5, kRed}, {0, 0}}},
+     ""},
+    {6,
+     "正孔濃度の温度依存性",
+     "温度\u3000T [ 1000/T ]",
+     "正孔濃度\u3000ln p(T) [ cm^-3 ]",
+     Quantity::Carrier,
+     TemperatureScale::Inverse,
+     kWhite,
+     kLightBlue,
+     {{{6, kNavy}, {0, 0}}},
+     ""},
+    {7,
+     "電子濃度と正孔濃度の温度依存性",
+     "温度\u30001000/Ｔ [ 1000/K ]",
+     "電子濃度 ln n(T) と 正孔濃度 ln p(T)  [ cm^-3 ]",
+     Quantity::Carrier,
+     TemperatureScale::Inverse,
+     kMagenta,
+     kLightBlue,
+     {{{7, kRed}, {8, kNavy}}},
+     kMergedHint},
+    {8,
+     "電子濃度と正孔濃度の温度依存性",
+     "温度 T [ K ]",
+     "電子濃度 ln n(T) と 正孔濃度 ln p(T) [ cm^-3 ]",
+     Quantity::Carrier,
+     TemperatureScale::Kelvin,
+     kMagenta,
+     kLightBlue,
+     {{{9, kRed}, {10, kNavy}}},
+     kMergedHint},
+}};
+
+// Ranges of an empty chart, before the first run fits them to its points: the usual sweep
+// (10 K to 700 K) and the densities and Fermi levels such sweeps give. A logarithmic axis
+// needs a positive range.
+constexpr double kKelvinMax = 700.0;
+constexpr double kInverseMax = 100.0;
+constexpr double kDensityMin = 1.0;
+constexpr double kDensityMax = 1e20;
+constexpr double kFermiMax = 1.5;
+
+QFont chartFont() {
+    return pixelFont(kMincho, 12);
+}
+
+void styleAxis(QAbstractAxis& axis, const char* title) {
+    axis.setTitleText(QString::fromUtf8(title));
+    axis.setTitleFont(chartFont());
+    axis.setTitleBrush(Qt::black);
+    axis.setLabelsFont(chartFont());
+    axis.setLabelsColor(Qt::black);
+}
+
+QAbstractAxis* linearAxis(const char* title, double max) {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    QObject::connect(axis, &QValueAxis::rangeChanged, axis,
+                     [axis](qreal low, qreal high) { labelLinearAxis(*axis, low, high); });
+    axis->setRange(0.0, max);
+    styleAxis(*axis, title);
+    return axis;
+}
+
+// Decades are thinned out before their labels would overlap; a chart not laid out yet counts
+// with the plot height of the designed chart sizes.
+constexpr double kLabelPitch = 28.0;
+constexpr double kDesignedPlotHeight = 330.0;
+
+QAbstractAxis* densityAxis(const char* title, const QChart& chart) {
+    auto* axis = new QLogValueAxis;
+    axis->setBase(10.0);
+    QObject::connect(
+        axis, &QLogValueAxis::rangeChanged, axis, [axis, &chart](qreal low, qreal high) {
+            const double height = chart.plotArea().height();
+            axis->setBase(
+                logAxisBase(low, high, height > 0.0 ? height : kDesignedPlotHeight, kLabelPitch));
+        });
+    axis->setLabelFormat(QString::fromLatin1(kLogAxisLabelFormat));
+    axis->setRange(kDensityMin, kDensityMax);
+    styleAxis(*axis, title);
+    return axis;
+}
+
+QBrush centreGradient(QRgb start, QRgb end) {
+    QRadialGradient gradient(0.5, 0.5, 0.71);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0.0, QColor(start));
+    gradient.setColorAt(1.0, QColor(end));
+    return QBrush(gradient);
+}
+
+QLineSeries* lineSeries(const SeriesDesign& design) {
+    auto* series = new QLineSeries;
+    series->setObjectName(QStringLiteral("Series%1").arg(design.number));
+    QPen pen(QColor(design.colour));
+    pen.setWidth(1);
+    series->setPen(pen);
+    return series;
+}
+
+QChart* chartOf(const ChartDesign& design) {
+    auto* chart = new QChart;
+    chart->setObjectName(QStringLiteral("Chart%1Plot").arg(design.number));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->hide();
+    chart->setTitle(QString::fromUtf8(design.title));
+    chart->setTitleFont(chartFont());
+    chart->setTitleBrush(Qt::black);
+    chart->setBackgroundBrush(centreGradient(design.gradientStart, design.gradientEnd));
+    chart->setBackgroundRoundness(0.0);
+    chart->setDropShadowEnabled(false);
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    // Room on the right for the last label of the bottom axis.
+    chart->setMargins(QMargins(4, 4, 16, 4));
+
+    const double xMax = design.scale == TemperatureScale::Kelvin ? kKelvinMax : kInverseMax;
+    QAbstractAxis* bottom = linearAxis(design.bottomTitle, xMax);
+    QAbstractAxis* left = design.quantity == Quantity::Carrier
+                              ? densityAxis(design.leftTitle, *chart)
+                              : linearAxis(design.leftTitle, kFermiMax);
+    chart->addAxis(bottom, Qt::AlignBottom);
+    chart->addAxis(left, Qt::AlignLeft);
+
+    // One flag per chart: lifting non-positive values replaces points, which must not fit again.
+    auto fitting = std::make_shared<bool>(false);
+    for (const SeriesDesign& seriesDesign : design.series) {
+        if (seriesDesign.number == 0) {
+            continue;
+        }
+        QLineSeries* series = lineSeries(seriesDesign);
+        // Connected before the chart draws the series, so that non-positive values on a
+        // logarithmic axis are lifted before the plot ever sees them.
+        QObject::connect(series, &QXYSeries::pointsReplaced, chart, [chart, fitting] {
+            if (*fitting) {
+                return;
+            }
+            *fitting = true;
+            fitAxesToPoints(*chart);
+            *fitting = false;
+        });
+        chart->addSeries(series);
+        series->attachAxis(bottom);
+        series->attachAxis(left);
+    }
+    return chart;
+}
+
+} // namespace
+
+QChartView* buildChart(int number, QWidget* parent) {
+    if (number < 1 || number > static_cast<int>(kCharts.size())) {
+        throw std::invalid_argument("no chart " + std::to_string(number));
+    }
+    const ChartDesign& design = kCharts.at(static_cast<std::size_t>(number - 1));
+    auto* view = new DragChartView(chartOf(design), parent);
+    view->setObjectName(QStringLiteral("Chart%1").arg(number));
+    view->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    view->setToolTip(QString::fromUtf8(design.hint));
+    return view;
+}
+
+} // namespace quibrel::ui

@@ -1,0 +1,53 @@
+#include "ui/charts/chart_view.h"
+
+#include <QMouseEvent>
+
+namespace quibrel::ui {
+
+DragChartView::DragChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
+    setRubberBand(QChartView::RectangleRubberBand);
+}
+
+void DragChartView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        scrolling_ = true;
+        scrollFrom_ = event->position().toPoint();
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        zoomFrom_ = event->position().toPoint();
+    }
+    QChartView::mousePressEvent(event);
+}
+
+void DragChartView::mouseMoveEvent(QMouseEvent* event) {
+    if (scrolling_ && (event->buttons() & Qt::RightButton)) {
+        const QPoint at = event->position().toPoint();
+        const QPoint moved = at - scrollFrom_;
+        scrollFrom_ = at;
+        // Screen y grows downwards, chart values upwards: the plot follows the pointer.
+        chart()->scroll(-moved.x(), moved.y());
+        event->accept();
+        return;
+    }
+    QChartView::mouseMoveEvent(event);
+}
+
+void DragChartView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        // The base view zooms out on a right release; here the right button only scrolls.
+        scrolling_ = false;
+        event->accept();
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const bool towardsUpperLeft =
+        event->button() == Qt::LeftButton && at.x() < zoomFrom_.x() && at.y() < zoomFrom_.y();
+    QChartView::mouseReleaseEvent(event);
+    if (towardsUpperLeft) {
+        chart()->zoomReset();
+    }
+}
+
+} // namespace quibrel::ui

@@ -1,0 +1,193 @@
+#include "ui/main_window/Kq.h"
+
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "ui/help/Kq_Versin.h"
+#include "ui/help/Kq_kousin.h"
+#include "ui/help/Kq_siyou.h"
+#include "ui/toolkit/control_events.h"
+#include "ui/toolkit/fonts.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The platform's codes for the answers of a Yes/No box.
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+
+constexpr int kNineXFamily = 1;
+constexpr int kNtFamily = 2;
+
+} // namespace
+
+TForm1::TForm1(quibrel::ui::Dialogs& dialogs, QWidget* owner)
+    : QMainWindow(owner), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quibrel"));
+    // Set before any child exists, so that every control inherits it.
+    setFont(quibrel::ui::pixelFont(quibrel::ui::kGothic, 12));
+    buildClientArea();
+    buildMenus();
+    bindControls();
+    setStartState();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::bindControls() {
+    using namespace quibrel::ui;
+    const auto call = [this](void (TForm1::*handler)()) {
+        return [this, handler] { (this->*handler)(); };
+    };
+    onClick(dialogs_, Button1, this, call(&TForm1::Button1Click));
+    onClick(dialogs_, Button2, this, call(&TForm1::Button2Click));
+    onClick(dialogs_, Button3, this, call(&TForm1::Button3Click));
+    onClick(dialogs_, Button4, this, call(&TForm1::Button4Click));
+    onClick(dialogs_, Button5, this, call(&TForm1::Button5Click));
+    onRadioButtonClick(dialogs_, RadioButton1, this, call(&TForm1::RadioButton1Click));
+    onRadioButtonClick(dialogs_, RadioButton2, this, call(&TForm1::RadioButton2Click));
+    onRadioButtonClick(dialogs_, RadioButton3, this, call(&TForm1::RadioButton3Click));
+    onRadioButtonClick(dialogs_, RadioButton4, this, call(&TForm1::RadioButton4Click));
+    onRadioButtonClick(dialogs_, RadioButton5, this, call(&TForm1::RadioButton5Click));
+    onRadioButtonClick(dialogs_, RadioButton6, this, call(&TForm1::RadioButton6Click));
+    onRadioButtonClick(dialogs_, RadioButton7, this, call(&TForm1::RadioButton7Click));
+    onCheckBoxClick(dialogs_, CheckBox1, this, call(&TForm1::CheckBox1Click));
+    onCheckBoxClick(dialogs_, CheckBox2, this, call(&TForm1::CheckBox2Click));
+    onCheckBoxClick(dialogs_, CheckBox3, this, call(&TForm1::CheckBox3Click));
+    onCheckBoxClick(dialogs_, CheckBox4, this, call(&TForm1::CheckBox4Click));
+    onCheckBoxClick(dialogs_, CheckBox5, this, call(&TForm1::CheckBox5Click));
+    onCheckBoxClick(dialogs_, CheckBox6, this, call(&TForm1::CheckBox6Click));
+    onCheckBoxClick(dialogs_, CheckBox7, this, call(&TForm1::CheckBox7Click));
+    onCheckBoxClick(dialogs_, CheckBox8, this, call(&TForm1::CheckBox8Click));
+    onComboBoxChange(dialogs_, ComboBox1, this, call(&TForm1::ComboBox1Change));
+    onComboBoxChange(dialogs_, ComboBox3, this, call(&TForm1::ComboBox3Change));
+}
+
+void TForm1::setStartState() {
+    OsFamily = kNineXFamily;
+    setStatusPanelText(0, QStringLiteral("  ご使用のOSを選択して下さい。"));
+    Chart3->show();
+    Panel5->hide();
+    selectMaterial(quibrel::kSilicon);
+}
+
+void TForm1::selectMaterial(quibrel::MaterialCode code) {
+    const quibrel::MaterialConstants constants = quibrel::materialConstantsFor(code);
+    materialCode = code;
+    material = constants;
+}
+
+QString TForm1::statusPanelText(int index) const {
+    return index >= 0 && index < 3 ? StatusPanels[index]->text() : QString();
+}
+
+void TForm1::setStatusPanelText(int index, const QString& text) {
+    if (index >= 0 && index < 3) {
+        StatusPanels[index]->setText(text);
+    }
+}
+
+// --- OS family -------------------------------------------------------------------------------
+
+void TForm1::RadioButton6Click() {
+    OsFamily = kNineXFamily;
+}
+
+void TForm1::RadioButton7Click() {
+    OsFamily = kNtFamily;
+}
+
+void TForm1::Button5Click() {
+    const quibrel::ui::MessageAnswer answer = dialogs_.message(
+        this, QStringLiteral("ご使用のOSを選択されましたか？"), QStringLiteral(" 最終確認"),
+        quibrel::ui::MessageButtons::YesNo, quibrel::MessageIcon::Information);
+    ConfirmAnswer = answer == quibrel::ui::MessageAnswer::Yes ? kAnswerYes : kAnswerNo;
+    if (ConfirmAnswer == kAnswerNo) {
+        return;
+    }
+    Panel4->hide();
+    if (OsFamily == kNineXFamily) {
+        Memo1->hide();
+        setStatusPanelText(2, QStringLiteral("  Windows 9x系"));
+    } else {
+        RichEdit1->hide();
+        setStatusPanelText(2, QStringLiteral("  Windows NT系"));
+    }
+    setStatusPanelText(0, QString());
+}
+
+// --- Help and Exit ---------------------------------------------------------------------------
+
+void TForm1::showHelpWindow(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TForm1::About1Click() {
+    showHelpWindow(AboutBox);
+}
+
+void TForm1::P1Click() {
+    showHelpWindow(Form2);
+}
+
+void TForm1::Tutorial1Click() {
+    showHelpWindow(Form3);
+}
+
+void TForm1::Tutorial2Click() {
+    showHelpWindow(Form3);
+}
+
+void TForm1::Exit1Click() {
+    close();
+}
+
+// --- Commands built in later steps -----------------------------------------------------------
+
+void TForm1::Button1Click() {}      // the Run command
+void TForm1::Button2Click() {}      // the Clear command
+void TForm1::Button3Click() {}      // Initialize the inputs
+void TForm1::Button4Click() {}      // close the settings panel
+void TForm1::RadioButton1Click() {} // select Si
+void TForm1::RadioButton2Click() {} // select Ge
+void TForm1::RadioButton3Click() {} // select GaAs
+void TForm1::RadioButton4Click() {} // Fermi-level chart against T
+void TForm1::RadioButton5Click() {} // Fermi-level chart against 1000/T
+void TForm1::CheckBox1Click() {}    // first donor row on/off
+void TForm1::CheckBox2Click() {}    // second donor row on/off
+void TForm1::CheckBox3Click() {}    // first acceptor row on/off
+void TForm1::CheckBox4Click() {}    // second acceptor row on/off
+void TForm1::CheckBox5Click() {}    // hints off
+void TForm1::CheckBox6Click() {}    // unlock the temperature edits
+void TForm1::CheckBox7Click() {}    // carrier charts against 1000/T
+void TForm1::CheckBox8Click() {}    // merged carrier chart
+void TForm1::ComboBox1Change() {}   // donor impurity preset
+void TForm1::ComboBox3Change() {}   // acceptor impurity preset
+void TForm1::Open1Click() {}        // load a parameter file and run it
+void TForm1::S1Click() {}           // save the last run's parameters
+void TForm1::E1Click() {}           // open the settings panel
+void TForm1::N3Click() {}           // default parameter set 1
+void TForm1::N4Click() {}           // default parameter set 2
+void TForm1::N5Click() {}           // default parameter set 3
+void TForm1::N6Click() {}           // default parameter set 4
+void TForm1::Open2Click() {}        // load a parameter file and run it
+void TForm1::N7Click() {}           // save the last run's parameters
+void TForm1::N9Click() {}           // open the settings panel
+void TForm1::N12Click() {}          // default parameter set 1
+void TForm1::N21Click() {}          // default parameter set 2
+void TForm1::N31Click() {}          // default parameter set 3
+void TForm1::N41Click() {}          // default parameter set 4

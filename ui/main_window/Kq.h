@@ -1,0 +1,231 @@
+// The main window: inputs, results log and grid, charts, formulas, settings and menus.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "engine/material.h"
+#include "ui/main_window/file_dialog_designs.h"
+#include "ui/toolkit/dialogs.h"
+
+class QAction;
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+class QTableView;
+class QTextEdit;
+
+namespace quibrel::ui {
+class ResultsGridModel;
+}
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Builds every control from the window design, then sets the start-up state: the
+    // OS-family panel up, Si selected. `dialogs` answers every modal box and file dialog and
+    // must outlive the window.
+    explicit TForm1(quibrel::ui::Dialogs& dialogs, QWidget* owner = nullptr);
+    ~TForm1() override;
+
+    // 1: the rich-text box is the results log; 2: the plain one.
+    int OsFamily = 1;
+    // The platform code of the last confirmation answer: 6 (Yes) or 7 (No); 0 before any.
+    int ConfirmAnswer = 0;
+
+    // The current host crystal; the two always change together through selectMaterial.
+    quibrel::MaterialCode materialCode = quibrel::kSilicon;
+    quibrel::MaterialConstants material{};
+
+    // Makes crystal `code` (1 to 3) current; any other code throws std::invalid_argument and
+    // leaves the current crystal as it was.
+    void selectMaterial(quibrel::MaterialCode code);
+
+    // Text of status panel `index` (0 to 2); an index out of range gives the empty text.
+    QString statusPanelText(int index) const;
+    // Writes status panel `index` (0 to 2); an index out of range is ignored.
+    void setStatusPanelText(int index, const QString& text);
+
+    // The designed file dialogs: filter and initial name handed to Dialogs.
+    quibrel::ui::FileDialogDesign SaveDialog1 = quibrel::ui::saveDialogDesign();
+    quibrel::ui::FileDialogDesign OpenDialog1 = quibrel::ui::openDialogDesign();
+
+    // Commands (buttons).
+    void Button1Click(); // Run
+    void Button2Click(); // Clear
+    void Button3Click(); // Initialize
+    void Button4Click(); // Apply settings
+    void Button5Click(); // Confirm the OS family
+
+    // Sample, chart-axis and OS-family radio buttons.
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void RadioButton7Click();
+
+    // Dopant rows, settings options and chart-view switches.
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    void CheckBox6Click();
+    void CheckBox7Click();
+    void CheckBox8Click();
+
+    // Impurity presets of the first donor and first acceptor rows.
+    void ComboBox1Change();
+    void ComboBox3Change();
+
+    // Main menu.
+    void Open1Click();
+    void S1Click();
+    void Exit1Click();
+    void E1Click();
+    void N3Click();
+    void N4Click();
+    void N5Click();
+    void N6Click();
+    void About1Click();
+    void P1Click();
+    void Tutorial1Click();
+
+    // Context menu of the first tab sheet.
+    void Open2Click();
+    void N7Click();
+    void N9Click();
+    void Tutorial2Click();
+    void N12Click();
+    void N21Click();
+    void N31Click();
+    void N41Click();
+
+    // The controls, by their design names.
+    QWidget* ClientArea = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusPanels[3] = {};
+    QProgressBar* ProgressBar1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+
+    QGroupBox* GroupBox1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Label24 = nullptr;
+    QLabel* Label26 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLabel* Label29 = nullptr;
+    QLabel* Label30 = nullptr;
+    QLabel* Label31 = nullptr;
+    QLabel* Label32 = nullptr;
+
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QLabel* Panel2 = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QTableView* StringGrid1 = nullptr;
+    quibrel::ui::ResultsGridModel* gridModel = nullptr;
+
+    QGroupBox* GroupBox2 = nullptr;
+    QLineEdit* Edit9 = nullptr;
+    QLineEdit* Edit10 = nullptr;
+
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QLineEdit* Edit11 = nullptr;
+    QLineEdit* Edit12 = nullptr;
+    QLineEdit* Edit13 = nullptr;
+
+    QChartView* Chart1 = nullptr;
+    QChartView* Chart2 = nullptr;
+    QChartView* Chart3 = nullptr;
+    QChartView* Chart4 = nullptr;
+    QChartView* Chart5 = nullptr;
+    QChartView* Chart6 = nullptr;
+    QChartView* Chart7 = nullptr;
+    QChartView* Chart8 = nullptr;
+    QFrame* Panel5 = nullptr;
+    QCheckBox* CheckBox7 = nullptr;
+    QCheckBox* CheckBox8 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QWidget* Panel3 = nullptr;
+
+    QFrame* Panel1 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;
+    QCheckBox* CheckBox6 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+
+    QFrame* Panel4 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    QRadioButton* RadioButton7 = nullptr;
+    QPushButton* Button5 = nullptr;
+
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+
+  private:
+    void buildClientArea();
+    void buildStatusBar();
+    void buildInputSheet();
+    void buildDopantRows();
+    void buildTemperatureBox();
+    void buildRichLog();
+    void buildPlainLog();
+    void buildResultsGrid();
+    void buildInformationBox();
+    void buildCarrierChartSheet();
+    void buildFermiChartSheet();
+    void buildFormulaSheet();
+    void showHelpWindow(QWidget* window);
+    void buildSettingsPanel();
+    void buildOsFamilyPanel();
+    void buildMenus();
+    void bindControls();
+    void setStartState();
+
+    quibrel::ui::Dialogs& dialogs_;
+};
+
+// The application's main window, created first; closing it ends the program.
+extern TForm1* Form1;

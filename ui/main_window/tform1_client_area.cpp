@@ -1,0 +1,144 @@
+// The window's client area: status bar, page control, settings panel, OS-family panel and
+// progress bar, each absolutely placed. The menu bar lies outside the client area, as on the
+// desktop the program was designed for.
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <array>
+
+#include "ui/main_window/Kq.h"
+#include "ui/toolkit/control_builders.h"
+#include "ui/toolkit/fonts.h"
+
+using namespace quibrel::ui;
+
+namespace {
+
+constexpr QSize kClientSize(753, 517);
+constexpr QPoint kScreenPlace(230, 132);
+// Panel widths from the left; the last panel also takes what is left of the bar.
+constexpr std::array kStatusPanelWidths{453, 200, 50};
+constexpr int kStatusPanelGap = 2;
+
+QWidget* addSheet(QTabWidget* pages, const QString& name, const QString& caption) {
+    auto* const sheet = new QWidget(pages);
+    sheet->setObjectName(name);
+    pages->addTab(sheet, caption);
+    return sheet;
+}
+
+} // namespace
+
+void TForm1::buildClientArea() {
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setFixedSize(kClientSize);
+    setCentralWidget(ClientArea);
+
+    buildStatusBar();
+
+    PageControl1 = new QTabWidget(ClientArea);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 8, 753, 489);
+    TabSheet1 =
+        addSheet(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("　条件設定 ・ 計算　"));
+    TabSheet2 = addSheet(PageControl1, QStringLiteral("TabSheet2"),
+                         QStringLiteral("　グラフ１　（電子濃度、正孔濃度）　"));
+    TabSheet3 = addSheet(PageControl1, QStringLiteral("TabSheet3"),
+                         QStringLiteral("　グラフ２　（フェルミ準位）　"));
+    TabSheet4 = addSheet(PageControl1, QStringLiteral("TabSheet4"), QStringLiteral("　詳細情報　"));
+    buildInputSheet();
+    buildCarrierChartSheet();
+    buildFermiChartSheet();
+    buildFormulaSheet();
+    PageControl1->setCurrentWidget(TabSheet1);
+
+    buildSettingsPanel();
+    buildOsFamilyPanel();
+
+    ProgressBar1 = new QProgressBar(ClientArea);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(455, 500, 197, 17);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    // Not resizable by the user; the menu bar adds its own height above the client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(kScreenPlace);
+}
+
+void TForm1::buildStatusBar() {
+    StatusBar1 = new QStatusBar(ClientArea);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(0, 498, 753, 19);
+    StatusBar1->setSizeGripEnabled(false);
+    int left = 0;
+    for (std::size_t i = 0; i < kStatusPanelWidths.size(); ++i) {
+        const bool last = i + 1 == kStatusPanelWidths.size();
+        const int width = last ? StatusBar1->width() - left : kStatusPanelWidths[i];
+        auto* const panel = new QLabel(StatusBar1);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setGeometry(left, kStatusPanelGap, width, StatusBar1->height() - kStatusPanelGap);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusPanels[i] = panel;
+        left += width + kStatusPanelGap;
+    }
+}
+
+void TForm1::buildSettingsPanel() {
+    Panel1 = makePanel(ClientArea, QStringLiteral("Panel1"), {8, 264, 737, 225},
+                       QFrame::Box | QFrame::Plain);
+    auto* const options = makeGroupBox(Panel1, QStringLiteral("GroupBox5"),
+                                       QStringLiteral("環境設定"), {24, 16, 681, 161});
+    makeLabel(options, QStringLiteral("Label34"),
+              QStringLiteral("※基本的に変更しなくても構いません。初期設定が最適な状態です。"), 72,
+              128);
+    makeLabel(options, QStringLiteral("Label42"),
+              QStringLiteral("※Windows Meでは温度間隔を変更しないで下さい。"), 72, 104);
+    CheckBox5 =
+        makeCheckBox(options, QStringLiteral("CheckBox5"),
+                     QStringLiteral("各項目にマウスポインタを移動させたときにヘルプを表示しない。"),
+                     {24, 32, 353, 17});
+    CheckBox6 = makeCheckBox(options, QStringLiteral("CheckBox6"),
+                             QStringLiteral("温度設定の項目を入力可能にする。"), {24, 64, 313, 17});
+    Button4 =
+        makeButton(Panel1, QStringLiteral("Button4"), QStringLiteral("適用"), {616, 184, 75, 25});
+    Memo2 = new QPlainTextEdit(Panel1);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setGeometry(16, 184, 585, 25);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->hide();
+    Panel1->hide();
+}
+
+void TForm1::buildOsFamilyPanel() {
+    Panel4 = makePanel(ClientArea, QStringLiteral("Panel4"), {0, 0, 753, 497},
+                       QFrame::Panel | QFrame::Raised);
+    makeLabel(Panel4, QStringLiteral("Label40"),
+              QStringLiteral("注意事項　　　　※　Windows 95では動作未確認です。"), 184, 288);
+    makeLabel(Panel4, QStringLiteral("Label41"),
+              QStringLiteral("※　Windows Meでは一部機能が制限されます。"), 264, 312);
+    makeGroupBox(Panel4, QStringLiteral("RadioGroup3"), QStringLiteral("OS選択"),
+                 {112, 88, 545, 137});
+    const QFont large = pixelFont(kGothic, 21, true);
+    RadioButton6 = makeRadioButton(Panel4, QStringLiteral("RadioButton6"),
+                                   QStringLiteral("Windows 9x系　　Windows 95 or 98(SE) or Me"),
+                                   {136, 128, 489, 17});
+    RadioButton7 =
+        makeRadioButton(Panel4, QStringLiteral("RadioButton7"),
+                        QStringLiteral("Windows NT系    Windows NT or 2000"), {136, 176, 457, 17});
+    RadioButton6->setFont(large);
+    RadioButton7->setFont(large);
+    RadioButton6->setChecked(true);
+    Button5 =
+        makeButton(Panel4, QStringLiteral("Button5"), QStringLiteral("O K"), {312, 376, 129, 49});
+}

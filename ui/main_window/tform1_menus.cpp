@@ -1,0 +1,101 @@
+// The menu bar and the first sheet's context menu. Several commands are offered in both, by
+// two items with two handlers that behave alike.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <vector>
+
+#include "ui/main_window/Kq.h"
+#include "ui/toolkit/control_events.h"
+
+namespace {
+
+using Handler = void (TForm1::*)();
+
+// A caption of "-" is a separator line; "&" marks the underlined access key.
+struct MenuItemDesign {
+    QString name;
+    QString caption;
+    Handler handler;
+};
+
+struct SubmenuDesign {
+    QString name;
+    QString caption;
+    std::vector<MenuItemDesign> items;
+};
+
+const QString kSeparator = QStringLiteral("-");
+
+std::vector<SubmenuDesign> mainMenuDesign() {
+    return {
+        {QStringLiteral("File1"),
+         QStringLiteral("ファイル(&F)"),
+         {{QStringLiteral("Open1"), QStringLiteral("開く(&O)"), &TForm1::Open1Click},
+          {QStringLiteral("S1"), QStringLiteral("計算結果を保存(&S)"), &TForm1::S1Click},
+          {QStringLiteral("N1"), kSeparator, nullptr},
+          {QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), &TForm1::Exit1Click}}},
+        {QStringLiteral("O1"),
+         QStringLiteral("オプション(&D)"),
+         {{QStringLiteral("E1"), QStringLiteral("環境設定(&E)"), &TForm1::E1Click},
+          {QStringLiteral("N2"), kSeparator, nullptr},
+          {QStringLiteral("N3"), QStringLiteral("デフォルトパラメータ１(&1)"), &TForm1::N3Click},
+          {QStringLiteral("N4"), QStringLiteral("デフォルトパラメータ２(&2)"), &TForm1::N4Click},
+          {QStringLiteral("N5"), QStringLiteral("デフォルトパラメータ３(&3)"), &TForm1::N5Click},
+          {QStringLiteral("N6"), QStringLiteral("デフォルトパラメータ４(&4)"), &TForm1::N6Click}}},
+        {QStringLiteral("A1"),
+         QStringLiteral("ヘルプ(&H)"),
+         {{QStringLiteral("About1"), QStringLiteral("バージョン情報(&V)"), &TForm1::About1Click},
+          {QStringLiteral("P1"), QStringLiteral("更新履歴(&P)"), &TForm1::P1Click},
+          {QStringLiteral("Tutorial1"), QStringLiteral("使い方(&R)"), &TForm1::Tutorial1Click}}},
+    };
+}
+
+std::vector<MenuItemDesign> popupMenuDesign() {
+    return {
+        {QStringLiteral("Open2"), QStringLiteral("開く(&O)"), &TForm1::Open2Click},
+        {QStringLiteral("N7"), QStringLiteral("計算結果を保存する(&S)"), &TForm1::N7Click},
+        {QStringLiteral("N8"), kSeparator, nullptr},
+        {QStringLiteral("N9"), QStringLiteral("環境設定(&E)"), &TForm1::N9Click},
+        {QStringLiteral("N10"), kSeparator, nullptr},
+        {QStringLiteral("Tutorial2"), QStringLiteral("使い方(&R)"), &TForm1::Tutorial2Click},
+        {QStringLiteral("N11"), kSeparator, nullptr},
+        {QStringLiteral("N12"), QStringLiteral("デフォルトパラメータ１(&1)"), &TForm1::N12Click},
+        {QStringLiteral("N21"), QStringLiteral("デフォルトパラメータ２(&2)"), &TForm1::N21Click},
+        {QStringLiteral("N31"), QStringLiteral("デフォルトパラメータ３(&3)"), &TForm1::N31Click},
+        {QStringLiteral("N41"), QStringLiteral("デフォルトパラメータ４(&4)"), &TForm1::N41Click},
+    };
+}
+
+} // namespace
+
+void TForm1::buildMenus() {
+    const auto fill = [this](QMenu* menu, const std::vector<MenuItemDesign>& items) {
+        for (const MenuItemDesign& item : items) {
+            QAction* const action =
+                item.caption == kSeparator ? menu->addSeparator() : menu->addAction(item.caption);
+            action->setObjectName(item.name);
+            if (item.handler != nullptr) {
+                const Handler handler = item.handler;
+                quibrel::ui::onClick(dialogs_, action, this,
+                                     [this, handler] { (this->*handler)(); });
+            }
+        }
+    };
+
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    for (const SubmenuDesign& submenu : mainMenuDesign()) {
+        QMenu* const menu = MainMenu1->addMenu(submenu.caption);
+        menu->setObjectName(submenu.name);
+        menu->menuAction()->setObjectName(submenu.name);
+        fill(menu, submenu.items);
+    }
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    fill(PopupMenu1, popupMenuDesign());
+    TabSheet1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TabSheet1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(TabSheet1->mapToGlobal(at)); });
+}

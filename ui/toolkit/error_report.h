@@ -1,0 +1,23 @@
+// The standard error report: an error escaping a command is shown, and the program goes on.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "ui/toolkit/dialogs.h"
+
+namespace quibrel::ui {
+
+// The executable's file name without its directory, up to its first '.'.
+QString applicationTitle();
+
+// The message with one '.' appended when it is not empty and its last character sorts
+// after '.'.
+QString errorReportText(const QString& message);
+
+// Runs a handler; any exception escaping it is shown as an OK box with the error icon,
+// captioned applicationTitle() and owned by the application, then swallowed: no exception
+// may cross Qt's event loop.
+void runGuarded(Dialogs& dialogs, const std::function<void()>& handler) noexcept;
+
+} // namespace quibrel::ui
