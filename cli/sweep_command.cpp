@@ -5,10 +5,10 @@
 #include <exception>
 #include <string>
 
-#include "engine/run_check.h"
-#include "engine/sweep.h"
+#include "commands/run_command.h"
 #include "files/parameter_file.h"
 #include "results/log_text.h"
+#include "results/run_messages.h"
 
 namespace quibrel {
 
@@ -42,27 +42,30 @@ is printed on standard error); 2 wrong usage.
 
 enum class OutputForm { Log, Csv };
 
-// Writes each row as it is solved; rows are never held.
-class PrintingObserver final : public RunObserver {
+// Prints each row as it is solved; rows are never held. The window's views have no place
+// here: the log (or CSV) goes to `out`, the run's messages to `err`.
+class PrintingSink final : public ResultsSink {
   public:
-    PrintingObserver(OutputForm form, std::ostream& out, std::ostream& err)
+    PrintingSink(OutputForm form, std::ostream& out, std::ostream& err)
         : form_(form), out_(out), err_(err) {}
 
-    void sweepStarted(int) override {
+    void prepareResults() override {}
+    void showRunMessage(RunCheck check) override {
+        err_ << "quibrel-sweep: " << runCheckMessage(check).text << '\n';
+    }
+    void showIntrinsicCarrier() override {}
+    void showWorkingStatus(std::string_view) override {}
+    void fillParameterRecord(const RunParameters&) override {}
+    void writeResultHeaders() override {
         if (form_ == OutputForm::Csv) {
             out_ << "T_K,Eg_eV,EF_eV,n_cm3,p_cm3\n";
         } else {
             out_ << logHeaderText() << '\n';
         }
     }
-    void temperatureStarted(int) override {}
-    void exponentOverflow(int) override {
-        if (!overflowReported_) {
-            err_ << "exp: OVERFLOW error\n";
-            overflowReported_ = true;
-        }
-    }
-    void rowReady(int, const ResultRow& row) override {
+    void setProgressMaximum(int) override {}
+    void showProgress(int) override {}
+    void showResultRow(int, const ResultRow& row, const RunParameters&) override {
         if (form_ == OutputForm::Log) {
             out_ << logLineText(row) << '\n';
             return;
@@ -80,20 +83,15 @@ class PrintingObserver final : public RunObserver {
         line_ += '\n';
         out_ << line_;
     }
-    void sweepFinished() override {}
+    void reportExpOverflow() override { err_ << kExpOverflowText << '\n'; }
+    void finishResults(std::string_view) override {}
 
   private:
     OutputForm form_;
     std::ostream& out_;
     std::ostream& err_;
-    bool overflowReported_ = false;
     std::string line_;
 };
-
-int refuse(std::ostream& err, RunCheck check) {
-    err << "quibrel-sweep: " << runCheckMessage(check).text << '\n';
-    return kExitError;
-}
 
 } // namespace
 
@@ -127,18 +125,16 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
 
     try {
         const ParameterFileContents contents = readParameterFile(std::filesystem::path(file));
+        RunInputs inputs;
+        inputs.texts = contents.texts;
+        inputs.material = contents.material;
         // Codes other than 1 to 3 keep the sample selected before: Si at start-up.
-        const MaterialConstants material =
+        inputs.constants =
             materialConstantsFor(isKnownMaterial(contents.material) ? contents.material : kSilicon);
-        const RunParameters parameters = parseRunParameters(contents.texts, contents.material);
-        if (const RunCheck check = checkRunParameters(parameters); check != RunCheck::Passed) {
-            return refuse(err, check);
+        PrintingSink sink(form, out, err);
+        if (runCommand(RunMode::Replay, inputs, sink) != RunCheck::Passed) {
+            return kExitError;
         }
-        if (isIntrinsicCase(parameters)) {
-            return refuse(err, RunCheck::Intrinsic);
-        }
-        PrintingObserver observer(form, out, err);
-        runSweep(parameters, material, observer);
         out.flush();
         if (!out) {
             err << "quibrel-sweep: cannot write the results\n";

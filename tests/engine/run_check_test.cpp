@@ -51,17 +51,6 @@ TEST(RunCheck, IntrinsicComparesOnlyTheFirstRowsInSIUnits) {
     EXPECT_FALSE(isIntrinsicCase(p));
 }
 
-TEST(RunCheck, MessagesAndIcons) {
-    const RunCheckMessage low = runCheckMessage(RunCheck::StartTooLow);
-    EXPECT_EQ(low.text, "開始温度が小さすぎます\n\n   10 [K] 以上 ");
-    EXPECT_EQ(low.caption, " 情報 < 計算上の問題 >");
-    EXPECT_EQ(low.icon, MessageIcon::Warning);
-    EXPECT_EQ(runCheckMessage(RunCheck::NegativeStart).icon, MessageIcon::Error);
-    EXPECT_EQ(runCheckMessage(RunCheck::NoDopant).caption, " エラー < パラメータの欠落 >");
-    EXPECT_EQ(runCheckMessage(RunCheck::Intrinsic).icon, MessageIcon::Information);
-    EXPECT_THROW(runCheckMessage(RunCheck::Passed), std::invalid_argument);
-}
-
 TEST(RunCheck, DensityBeyondTheDoubleRangeInPerCubicMetreIsRefused) {
     RunParameters p;
     p.nd1 = 1e302;

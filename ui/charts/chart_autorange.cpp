@@ -66,23 +66,6 @@ Span decadeSpan(Span values) {
     return {low, high > low ? high : low * 10.0};
 }
 
-// Only values are moved, never the order or number of points.
-void liftToFloor(const QList<QXYSeries*>& series, Qt::Orientation orientation, double floor) {
-    for (QXYSeries* xy : series) {
-        QList<QPointF> points = xy->points();
-        bool moved = false;
-        for (QPointF& point : points) {
-            if (!(coordinate(point, orientation) > 0.0)) {
-                (orientation == Qt::Horizontal ? point.rx() : point.ry()) = floor;
-                moved = true;
-            }
-        }
-        if (moved) {
-            xy->replace(points);
-        }
-    }
-}
-
 void fitAxis(QChart& chart, QAbstractAxis* axis) {
     const QList<QXYSeries*> series = seriesOn(chart, axis);
     const Qt::Orientation orientation = axis->orientation();
@@ -95,14 +78,10 @@ void fitAxis(QChart& chart, QAbstractAxis* axis) {
         }
         return;
     }
-    // Lifted before the range changes, since a new range redraws the points at once.
-    if (!values) {
-        liftToFloor(series, orientation, logAxis->min());
-        return;
+    if (values) {
+        const Span span = decadeSpan(*values);
+        logAxis->setRange(span.first, span.second);
     }
-    const Span span = decadeSpan(*values);
-    liftToFloor(series, orientation, span.first);
-    logAxis->setRange(span.first, span.second);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <QPen>
 #include <QRadialGradient>
 #include <array>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -234,23 +233,14 @@ QChart* chartOf(const ChartDesign& design) {
     chart->addAxis(bottom, Qt::AlignBottom);
     chart->addAxis(left, Qt::AlignLeft);
 
-    // One flag per chart: lifting non-positive values replaces points, which must not fit again.
-    auto fitting = std::make_shared<bool>(false);
     for (const SeriesDesign& seriesDesign : design.series) {
         if (seriesDesign.number == 0) {
             continue;
         }
         QLineSeries* series = lineSeries(seriesDesign);
-        // Connected before the chart draws the series, so that non-positive values on a
-        // logarithmic axis are lifted before the plot ever sees them.
-        QObject::connect(series, &QXYSeries::pointsReplaced, chart, [chart, fitting] {
-            if (*fitting) {
-                return;
-            }
-            *fitting = true;
-            fitAxesToPoints(*chart);
-            *fitting = false;
-        });
+        // A run hands each series its points in one replace(): the axes fit them at once.
+        QObject::connect(series, &QXYSeries::pointsReplaced, chart,
+                         [chart] { fitAxesToPoints(*chart); });
         chart->addSeries(series);
         series->attachAxis(bottom);
         series->attachAxis(left);

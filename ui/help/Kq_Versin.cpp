@@ -8,26 +8,15 @@
 #include <QScreen>
 
 #include "ui/help/program_picture.h"
+#include "ui/toolkit/control_builders.h"
 #include "ui/toolkit/fonts.h"
 
 TAboutBox* AboutBox = nullptr;
 
 namespace {
 
+using quibrel::ui::makeStyledLabel;
 using quibrel::ui::pixelFont;
-
-QLabel* addLabel(QWidget& box, const QString& name, const QString& text, const QPoint place,
-                 const QFont& font, const QColor& colour) {
-    auto* const label = new QLabel(text, &box);
-    label->setObjectName(name);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->move(place);
-    label->adjustSize();
-    return label;
-}
 
 void addLabels(QWidget& box) {
     const QFont title = pixelFont(quibrel::ui::kMincho, 15, true);
@@ -38,17 +27,20 @@ void addLabels(QWidget& box) {
     const QFont plain = pixelFont(quibrel::ui::kGothic, 12);
     const QColor text(Qt::black);
     // The title is staggered over two lines, the second 40 pixels further right.
-    addLabel(box, QStringLiteral("Label1"), QStringLiteral("Quib"), {120, 16}, title, maroon);
-    addLabel(box, QStringLiteral("Label2"), QStringLiteral("rel"), {160, 35}, title, maroon);
-    addLabel(box, QStringLiteral("Label3"), QStringLiteral("Version"), {224, 60}, version, text);
-    addLabel(box, QStringLiteral("Label4"), QStringLiteral("1.0"), {288, 60}, number,
-             QColor(Qt::blue));
-    addLabel(box, QStringLiteral("Label5"), QStringLiteral("製作：Quibrel 開発チーム"), {120, 104},
-             plain, text);
-    addLabel(box, QStringLiteral("Label6"), QStringLiteral("Copyright (C) 2001"), {120, 128}, plain,
-             text);
-    addLabel(box, QStringLiteral("Label7"), QStringLiteral("All Rights Reserved."), {184, 146},
-             plain, text);
+    makeStyledLabel(&box, QStringLiteral("Label1"), QStringLiteral("Quib"), {120, 16}, title,
+                    maroon);
+    makeStyledLabel(&box, QStringLiteral("Label2"), QStringLiteral("rel"), {160, 35}, title,
+                    maroon);
+    makeStyledLabel(&box, QStringLiteral("Label3"), QStringLiteral("Version"), {224, 60}, version,
+                    text);
+    makeStyledLabel(&box, QStringLiteral("Label4"), QStringLiteral("1.0"), {288, 60}, number,
+                    QColor(Qt::blue));
+    makeStyledLabel(&box, QStringLiteral("Label5"), QStringLiteral("製作：Quibrel 開発チーム"),
+                    {120, 104}, plain, text);
+    makeStyledLabel(&box, QStringLiteral("Label6"), QStringLiteral("Copyright (C) 2001"),
+                    {120, 128}, plain, text);
+    makeStyledLabel(&box, QStringLiteral("Label7"), QStringLiteral("All Rights Reserved."),
+                    {184, 146}, plain, text);
 }
 
 void addPicture(QWidget& box) {

@@ -10,9 +10,11 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "ui/charts/result_charts.h"
 #include "ui/help/Kq_Versin.h"
 #include "ui/help/Kq_kousin.h"
 #include "ui/help/Kq_siyou.h"
+#include "ui/main_window/results_views.h"
 #include "ui/toolkit/control_events.h"
 #include "ui/toolkit/fonts.h"
 
@@ -36,6 +38,7 @@ TForm1::TForm1(quibrel::ui::Dialogs& dialogs, QWidget* owner)
     // Set before any child exists, so that every control inherits it.
     setFont(quibrel::ui::pixelFont(quibrel::ui::kGothic, 12));
     buildClientArea();
+    buildResultViews();
     buildMenus();
     bindControls();
     setStartState();
@@ -125,6 +128,16 @@ void TForm1::Button5Click() {
     setStatusPanelText(0, QString());
 }
 
+// --- Run and Clear ---------------------------------------------------------------------------
+
+void TForm1::Button1Click() {
+    runOnInputs(quibrel::RunMode::Run);
+}
+
+void TForm1::Button2Click() {
+    clearResults();
+}
+
 // --- Help and Exit ---------------------------------------------------------------------------
 
 void TForm1::showHelpWindow(QWidget* window) {
@@ -158,8 +171,6 @@ void TForm1::Exit1Click() {
 
 // --- Commands built in later steps -----------------------------------------------------------
 
-void TForm1::Button1Click() {}      // the Run command
-void TForm1::Button2Click() {}      // the Clear command
 void TForm1::Button3Click() {}      // Initialize the inputs
 void TForm1::Button4Click() {}      // close the settings panel
 void TForm1::RadioButton1Click() {} // select Si

@@ -3,8 +3,12 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
+#include "commands/results_sink.h"
+#include "commands/run_command.h"
 #include "engine/material.h"
+#include "files/parameter_record.h"
 #include "ui/main_window/file_dialog_designs.h"
 #include "ui/toolkit/dialogs.h"
 
@@ -28,10 +32,14 @@ class QTableView;
 class QTextEdit;
 
 namespace quibrel::ui {
+class ResultCharts;
 class ResultsGridModel;
-}
+class ResultsViews;
+} // namespace quibrel::ui
 
-class TForm1 : public QMainWindow {
+// The window is the sink of its own Run and replay: the result operations below are the
+// steps the run command calls, each forwarded to the result views.
+class TForm1 : public QMainWindow, public quibrel::ResultsSink {
     Q_OBJECT
   public:
     // Builds every control from the window design, then sets the start-up state: the
@@ -58,9 +66,32 @@ class TForm1 : public QMainWindow {
     // Writes status panel `index` (0 to 2); an index out of range is ignored.
     void setStatusPanelText(int index, const QString& text);
 
+    // The inputs of the last run that got past its checks; mirrored in the hidden Memo2.
+    quibrel::ParameterRecord parameterRecord;
+
     // The designed file dialogs: filter and initial name handed to Dialogs.
     quibrel::ui::FileDialogDesign SaveDialog1 = quibrel::ui::saveDialogDesign();
     quibrel::ui::FileDialogDesign OpenDialog1 = quibrel::ui::openDialogDesign();
+
+    // Result operations, in the order a run calls them (see ResultsSink).
+    void prepareResults() override;
+    void showRunMessage(quibrel::RunCheck check) override;
+    void showIntrinsicCarrier() override;
+    void showWorkingStatus(std::string_view text) override;
+    void fillParameterRecord(const quibrel::RunParameters& parameters) override;
+    void writeResultHeaders() override;
+    void setProgressMaximum(int maximum) override;
+    void showProgress(int position) override;
+    void showResultRow(int index, const quibrel::ResultRow& row,
+                       const quibrel::RunParameters& parameters) override;
+    void reportExpOverflow() override;
+    void finishResults(std::string_view text) override;
+    // The Clear command's work, and the carrier display outside a run.
+    void clearResults();
+    void showCarrierType(double electrons, double holes);
+    void showCarrierAwaiting();
+    // The ten chart series: every point of the last sweep, also of hidden charts.
+    quibrel::ui::ResultCharts& resultCharts() { return *resultCharts_; }
 
     // Commands (buttons).
     void Button1Click(); // Run
@@ -217,7 +248,10 @@ class TForm1 : public QMainWindow {
     void buildCarrierChartSheet();
     void buildFermiChartSheet();
     void buildFormulaSheet();
+    void buildResultViews();
     void showHelpWindow(QWidget* window);
+    // The run command on the inputs on show; what it held back is shown however it ends.
+    void runOnInputs(quibrel::RunMode mode);
     void buildSettingsPanel();
     void buildOsFamilyPanel();
     void buildMenus();
@@ -225,6 +259,8 @@ class TForm1 : public QMainWindow {
     void setStartState();
 
     quibrel::ui::Dialogs& dialogs_;
+    std::unique_ptr<quibrel::ui::ResultCharts> resultCharts_;
+    std::unique_ptr<quibrel::ui::ResultsViews> results_;
 };
 
 // The application's main window, created first; closing it ends the program.

@@ -2,44 +2,57 @@
 
 #include <algorithm>
 
+#include "results/log_text.h"
+
 namespace quibrel::ui {
 
-ResultsGridModel::ResultsGridModel(int rows, int columns, QObject* owner)
-    : QAbstractTableModel(owner), rows_(std::max(rows, 0)), columns_(std::max(columns, 0)),
-      cells_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_)) {}
+ResultsGridModel::ResultsGridModel(int rows, QObject* owner)
+    : QAbstractTableModel(owner), rows_(std::max(rows, 0)) {}
 
 int ResultsGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
 
 int ResultsGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : columns_;
+    return parent.isValid() ? 0 : kColumns;
 }
 
 QVariant ResultsGridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !contains(index.row(), index.column())) {
+    if (role != Qt::DisplayRole) {
         return {};
     }
-    return cells_[offset(index.row(), index.column())];
+    return cell(index.row(), index.column());
 }
 
 QString ResultsGridModel::cell(int row, int column) const {
-    return contains(row, column) ? cells_[offset(row, column)] : QString();
-}
-
-void ResultsGridModel::setCell(int row, int column, const QString& text) {
-    if (!contains(row, column)) {
-        return;
+    if (row < 0 || row >= rows_ || column < 0 || column >= kColumns) {
+        return {};
     }
-    cells_[offset(row, column)] = text;
-    const QModelIndex changed = index(row, column);
-    emit dataChanged(changed, changed, {Qt::DisplayRole});
+    const auto c = static_cast<std::size_t>(column);
+    if (row == 0) {
+        return header_ ? QString::fromStdString(gridHeaderTexts()[c]) : QString();
+    }
+    const auto k = static_cast<std::size_t>(row);
+    if (k > written_.size()) {
+        return {};
+    }
+    return QString::fromStdString(gridCellTexts(written_[k - 1])[c]);
 }
 
 void ResultsGridModel::clearCells() {
-    std::fill(cells_.begin(), cells_.end(), QString());
-    if (rows_ > 0 && columns_ > 0) {
-        emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole});
+    const int filled = writtenRows() + 1;
+    header_ = false;
+    written_.clear();
+    if (rows_ > 0) {
+        emit dataChanged(index(0, 0), index(std::min(filled, rows_) - 1, kColumns - 1),
+                         {Qt::DisplayRole});
+    }
+}
+
+void ResultsGridModel::showHeader() {
+    header_ = true;
+    if (rows_ > 0) {
+        emit dataChanged(index(0, 0), index(0, kColumns - 1), {Qt::DisplayRole});
     }
 }
 
@@ -51,17 +64,29 @@ void ResultsGridModel::setRowCount(int rows) {
     // Resetting is cheaper for a view than announcing thousands of rows one range at a time.
     beginResetModel();
     rows_ = wanted;
-    cells_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_));
+    if (written_.size() + 1 > static_cast<std::size_t>(rows_)) {
+        written_.resize(static_cast<std::size_t>(std::max(rows_ - 1, 0)));
+    }
+    if (rows_ == 0) {
+        header_ = false;
+    }
     endResetModel();
 }
 
-std::size_t ResultsGridModel::offset(int row, int column) const {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-           static_cast<std::size_t>(column);
-}
-
-bool ResultsGridModel::contains(int row, int column) const {
-    return row >= 0 && row < rows_ && column >= 0 && column < columns_;
+void ResultsGridModel::appendResultRows(int firstIndex, std::span<const ResultRow> rows) {
+    if (firstIndex != writtenRows() + 1 || firstIndex >= rows_) {
+        return;
+    }
+    const std::size_t room = static_cast<std::size_t>(rows_ - firstIndex);
+    const std::size_t taken = std::min(room, rows.size());
+    if (taken == 0) {
+        return;
+    }
+    written_.insert(written_.end(), rows.begin(),
+                    rows.begin() + static_cast<std::ptrdiff_t>(taken));
+    emit dataChanged(index(firstIndex, 0),
+                     index(firstIndex + static_cast<int>(taken) - 1, kColumns - 1),
+                     {Qt::DisplayRole});
 }
 
 } // namespace quibrel::ui

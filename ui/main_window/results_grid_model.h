@@ -1,17 +1,24 @@
-// The cells of the results grid: plain text, no headers, no editing.
+// The cells of the results grid: row 0 the column titles, row k the k-th temperature of the
+// last sweep. Cell texts are made from the solved rows when a view asks for them, so a sweep
+// of ten thousand rows costs the grid nothing until it is scrolled.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <span>
 #include <vector>
+
+#include "engine/sweep.h"
 
 namespace quibrel::ui {
 
 class ResultsGridModel final : public QAbstractTableModel {
     Q_OBJECT
   public:
-    // `rows` x `columns` empty cells; negative counts count as 0.
-    ResultsGridModel(int rows, int columns, QObject* owner = nullptr);
+    static constexpr int kColumns = 5;
+
+    // `rows` empty rows (negative counts as 0), five columns.
+    explicit ResultsGridModel(int rows, QObject* owner = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -19,20 +26,23 @@ class ResultsGridModel final : public QAbstractTableModel {
 
     // Text of one cell; a cell outside the grid reads empty.
     QString cell(int row, int column) const;
-    // Writes one cell; a cell outside the grid is ignored.
-    void setCell(int row, int column, const QString& text);
-    // Empties every cell; the row count stays.
+    // Every cell empty, header row included; the row count stays.
     void clearCells();
-    // Grows or shrinks the grid; kept cells keep their texts, new ones are empty.
+    // Row 0 gets the five column titles.
+    void showHeader();
+    // Grows or shrinks the grid (negative counts as 0); kept rows keep their texts.
     void setRowCount(int rows);
+    // Writes `rows` into the rows after the last one written, the first of them into row
+    // `firstIndex` (1 after clearCells). Rows at or beyond the row count are dropped, as is
+    // everything when `firstIndex` is not the next row. One change signal for all of them.
+    void appendResultRows(int firstIndex, std::span<const ResultRow> rows);
+    // Data rows written since clearCells.
+    int writtenRows() const { return static_cast<int>(written_.size()); }
 
   private:
-    std::size_t offset(int row, int column) const;
-    bool contains(int row, int column) const;
-
     int rows_;
-    int columns_;
-    std::vector<QString> cells_;
+    bool header_ = false;
+    std::vector<ResultRow> written_; // written_[k - 1] fills row k
 };
 
 } // namespace quibrel::ui

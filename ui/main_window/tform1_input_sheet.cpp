@@ -328,7 +328,8 @@ void TForm1::buildPlainLog() {
 }
 
 void TForm1::buildResultsGrid() {
-    gridModel = new ResultsGridModel(kGridRows, static_cast<int>(kGridColumnWidths.size()), this);
+    static_assert(kGridColumnWidths.size() == ResultsGridModel::kColumns);
+    gridModel = new ResultsGridModel(kGridRows, this);
     StringGrid1 = new QTableView(TabSheet1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(kResultsPlace);

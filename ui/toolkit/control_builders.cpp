@@ -30,12 +30,35 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
+namespace {
+
+// A label paints with its foreground role, which follows its background role: on a panel
+// filled with the button face that is ButtonText, not WindowText. Fixing the role makes the
+// colour hold on any parent.
+void colourText(QLabel& label, const QColor& colour) {
+    label.setForegroundRole(QPalette::WindowText);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label.setPalette(palette);
+}
+
+} // namespace
+
 QLabel* makeColouredLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
                           const QColor& colour) {
     auto* const label = makeLabel(parent, name, text, x, y);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    colourText(*label, colour);
+    return label;
+}
+
+QLabel* makeStyledLabel(QWidget* parent, const QString& name, const QString& text, QPoint place,
+                        const QFont& font, const QColor& colour) {
+    auto* const label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    colourText(*label, colour);
+    label->move(place);
+    label->adjustSize();
     return label;
 }
 

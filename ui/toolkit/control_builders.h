@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -20,9 +22,13 @@ namespace quibrel::ui {
 
 // A label sized to its text, its top left at (x, y).
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y);
-// The same label in a text colour of its own (the white "inactive" twins, chart legends).
+// The same label in a text colour of its own (the white "inactive" twins, chart legends),
+// whatever panel it lies on.
 QLabel* makeColouredLabel(QWidget* parent, const QString& name, const QString& text, int x, int y,
                           const QColor& colour);
+// A label in a font and colour of its own, sized to its text.
+QLabel* makeStyledLabel(QWidget* parent, const QString& name, const QString& text, QPoint place,
+                        const QFont& font, const QColor& colour);
 // A captioned frame.
 QGroupBox* makeGroupBox(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& place);

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "engine/run_check.h"
+#include "results/run_messages.h"
 
 class QWidget;
 

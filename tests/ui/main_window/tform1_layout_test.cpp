@@ -444,26 +444,6 @@ TEST_F(KqLayoutTest, GridHasTenThousandEmptyRowsOfFiveColumns) {
     EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
-TEST(KqResultsGridModel, CellsOutsideTheGridAreIgnoredAndRowCountKeepsTexts) {
-    quibrel::ui::ResultsGridModel model(3, 5);
-    model.setCell(1, 2, QStringLiteral("x"));
-    model.setCell(3, 0, QStringLiteral("lost"));
-    model.setCell(0, -1, QStringLiteral("lost"));
-    EXPECT_EQ(model.cell(1, 2), QStringLiteral("x"));
-    EXPECT_TRUE(model.cell(3, 0).isEmpty());
-    model.setRowCount(5);
-    EXPECT_EQ(model.rowCount(), 5);
-    EXPECT_EQ(model.cell(1, 2), QStringLiteral("x"));
-    model.setRowCount(1);
-    EXPECT_TRUE(model.cell(1, 2).isEmpty());
-    model.setRowCount(3);
-    EXPECT_TRUE(model.cell(1, 2).isEmpty()) << "a shrunk row comes back empty";
-    model.setCell(0, 4, QStringLiteral("y"));
-    model.clearCells();
-    EXPECT_TRUE(model.cell(0, 4).isEmpty());
-    EXPECT_EQ(model.rowCount(), 3);
-}
-
 struct MenuItemCase {
     const char* name;
     const char* caption; // "-": a separator

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,9 @@ class FakeDialogs final : public Dialogs {
     // Answers for the next file dialogs (open and save share the queue); when empty, cancel.
     std::deque<std::optional<QString>> fileAnswers;
 
+    // Called as each box opens, before it is answered: what lies behind it can be looked at.
+    std::function<void(const ShownMessage&)> whenShown;
+
     std::vector<ShownMessage> messages;
     std::vector<AskedFile> openRequests;
     std::vector<AskedFile> saveRequests;
@@ -41,6 +45,9 @@ class FakeDialogs final : public Dialogs {
     MessageAnswer message(QWidget* owner, const QString& text, const QString& caption,
                           const MessageButtons buttons, const quibrel::MessageIcon icon) override {
         messages.push_back({owner, text, caption, buttons, icon});
+        if (whenShown) {
+            whenShown(messages.back());
+        }
         if (!answers.empty()) {
             const MessageAnswer answer = answers.front();
             answers.pop_front();

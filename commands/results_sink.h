@@ -1,0 +1,49 @@
+// Where a run command shows what it does: the results log and grid, the charts, the carrier
+// display, the progress and status indicators, the parameter record and the run's messages.
+// The window implements it with its views; the batch tool with standard output and error.
+#pragma once
+
+#include <string_view>
+
+#include "engine/run_check.h"
+#include "engine/run_parameters.h"
+#include "engine/sweep.h"
+
+namespace quibrel {
+
+// Calls arrive in the order of RunCommand's steps, all from the caller's thread; a sweep
+// never yields between them, so an implementation may hold results back and show them at
+// the points named below.
+class ResultsSink {
+  public:
+    virtual ~ResultsSink() = default;
+
+    // Empty the log, the grid cells, the parameter record and the chart series; show the grid
+    // and the progress bar at 0. The carrier display and the status text stay.
+    virtual void prepareResults() = 0;
+    // A modal box with OK only for a refusal (never Passed); the run stops after it.
+    virtual void showRunMessage(RunCheck check) = 0;
+    // The intrinsic-case texts of the carrier display.
+    virtual void showIntrinsicCarrier() = 0;
+    // Status text (UTF-8), progress at 0, and the window shown as it now is before the sweep.
+    virtual void showWorkingStatus(std::string_view text) = 0;
+    // Record the twelve values of the run that is about to sweep.
+    virtual void fillParameterRecord(const RunParameters& parameters) = 0;
+    // The log's header line and the grid's header row.
+    virtual void writeResultHeaders() = 0;
+    // trunc(tEnd - tStart); may be 0.
+    virtual void setProgressMaximum(int maximum) = 0;
+    // trunc(T - tStart) of the temperature about to be solved.
+    virtual void showProgress(int position) = 0;
+    // One solved temperature: carrier display, log line, grid row (when `index` is below the
+    // grid's row count for `parameters`), chart points.
+    virtual void showResultRow(int index, const ResultRow& row,
+                               const RunParameters& parameters) = 0;
+    // Some exponential overflowed to +infinity and the sweep goes on with it; at most once
+    // per command. Everything reported before it must be on show when the report opens.
+    virtual void reportExpOverflow() = 0;
+    // Everything on show, the progress bar hidden, then the status text (UTF-8).
+    virtual void finishResults(std::string_view text) = 0;
+};
+
+} // namespace quibrel

@@ -1,0 +1,74 @@
+#include "commands/run_command.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/sweep.h"
+#include "files/parameter_file.h"
+#include "results/run_messages.h"
+#include "results/status_texts.h"
+
+namespace quibrel {
+
+namespace {
+
+// Answers the sweep's events with the sink's operations; the overflow report comes once,
+// however many exponentials overflow.
+class SweepToSink final : public RunObserver {
+  public:
+    SweepToSink(ResultsSink& sink, const RunParameters& parameters)
+        : sink_(sink), parameters_(parameters) {}
+
+    void sweepStarted(int progressMaximum) override { sink_.setProgressMaximum(progressMaximum); }
+    void temperatureStarted(int progressPosition) override { sink_.showProgress(progressPosition); }
+    void exponentOverflow(int) override {
+        if (!overflowReported_) {
+            overflowReported_ = true;
+            sink_.reportExpOverflow();
+        }
+    }
+    void rowReady(int index, const ResultRow& row) override {
+        sink_.showResultRow(index, row, parameters_);
+    }
+    void sweepFinished() override {}
+
+  private:
+    ResultsSink& sink_;
+    const RunParameters& parameters_;
+    bool overflowReported_ = false;
+};
+
+RunCheck refuse(ResultsSink& sink, RunCheck check) {
+    sink.showRunMessage(check);
+    return check;
+}
+
+} // namespace
+
+RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
+    if (mode == RunMode::Run && !inputs.firstDonorOn && !inputs.firstAcceptorOn) {
+        return refuse(sink, RunCheck::NoDopant);
+    }
+    sink.prepareResults();
+    const RunParameters parameters = parseRunParameters(inputs.texts, inputs.material);
+    if (hasOverflowingDensity(parameters)) {
+        throw std::overflow_error(std::string(kDensityOverflowText));
+    }
+    if (const RunCheck check = checkRunParameters(parameters); check != RunCheck::Passed) {
+        return refuse(sink, check);
+    }
+    if (isIntrinsicCase(parameters)) {
+        sink.showIntrinsicCarrier();
+        return refuse(sink, RunCheck::Intrinsic);
+    }
+    const bool replay = mode == RunMode::Replay;
+    sink.showWorkingStatus(replay ? kReplayWorkingStatus : kRunWorkingStatus);
+    sink.fillParameterRecord(parameters);
+    sink.writeResultHeaders();
+    SweepToSink observer(sink, parameters);
+    runSweep(parameters, inputs.constants, observer);
+    sink.finishResults(replay ? kReplayFinishedStatus : kRunFinishedStatus);
+    return RunCheck::Passed;
+}
+
+} // namespace quibrel

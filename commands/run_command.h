@@ -1,0 +1,38 @@
+// The Run command and the replay of a loaded file: the one place that knows the order of a
+// run's steps. Both the window and the batch tool drive it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "commands/results_sink.h"
+#include "engine/material.h"
+#include "engine/run_check.h"
+
+namespace quibrel {
+
+// Run: the window's 実　行 button. Replay: the run that follows loading a parameter file; it
+// skips the dopant-row test and shows its own two status texts, and is otherwise the Run,
+// checks and parameter record included, so a file can neither hang the program nor be lost
+// by the next Save.
+enum class RunMode { Run, Replay };
+
+// What a run reads from the window.
+struct RunInputs {
+    // The eleven numeric edits in parameter-file order: T start, end and step [K]; ΔED1, ΔED2,
+    // ΔEA1, ΔEA2 [meV]; ND1, ND2, NA1, NA2 [cm^-3]. Free text, parsed by the command.
+    std::array<std::string, 11> texts;
+    bool firstDonorOn = false;        // the first donor row's check box
+    bool firstAcceptorOn = false;     // the first acceptor row's check box
+    MaterialCode material = kSilicon; // recorded as it is, even outside 1 to 3
+    MaterialConstants constants{};    // of the sample on show: the ones the sweep uses
+};
+
+// Runs the command's steps against `sink` and returns how it ended: Passed when the sweep
+// completed, else the refusal shown (NoDopant before anything changed; the others after
+// prepareResults). A text that does not parse throws ConversionError and a density beyond
+// the double range in m^-3 throws std::overflow_error, both after prepareResults and before
+// any check; the caller's error report shows them.
+RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink);
+
+} // namespace quibrel

@@ -1,0 +1,31 @@
+// The message boxes a run can show: its refusals and the overflow report.
+#pragma once
+
+#include <string_view>
+
+#include "engine/run_check.h"
+
+namespace quibrel {
+
+enum class MessageIcon { Error, Warning, Information };
+
+// A modal box with an OK button only.
+struct RunCheckMessage {
+    std::string_view text;    // UTF-8
+    std::string_view caption; // UTF-8, begins with one ASCII space
+    MessageIcon icon;
+};
+
+// The box of a refusal; Passed has none and throws std::invalid_argument.
+RunCheckMessage runCheckMessage(RunCheck check);
+
+// The math library's wording for an exponential that overflowed to +infinity; the computation
+// goes on with +infinity. Shown with the error icon under the program's name.
+inline constexpr std::string_view kExpOverflowText = "exp: OVERFLOW error";
+
+// Why a density was refused: in m^-3 it would leave the double range (above about
+// 1.8E302 cm^-3), which the charge balance cannot hold.
+inline constexpr std::string_view kDensityOverflowText =
+    "ドーパント密度が大きすぎます。密度は 1.7E302 [cm^-3] 以下で指定してください";
+
+} // namespace quibrel

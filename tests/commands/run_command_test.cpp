@@ -1,0 +1,211 @@
+// The order of a run's steps, seen through a sink that records every call.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "commands/run_command.h"
+#include "files/errors.h"
+#include "results/status_texts.h"
+
+namespace quibrel {
+namespace {
+
+class RecordingSink final : public ResultsSink {
+  public:
+    std::vector<std::string> calls;
+    std::vector<ResultRow> rows;
+    std::vector<int> positions;
+    RunParameters recorded;
+
+    void prepareResults() override { calls.push_back("prepare"); }
+    void showRunMessage(RunCheck check) override {
+        calls.push_back("message " + std::to_string(static_cast<int>(check)));
+    }
+    void showIntrinsicCarrier() override { calls.push_back("intrinsic"); }
+    void showWorkingStatus(std::string_view text) override {
+        calls.push_back("working " + std::string(text));
+    }
+    void fillParameterRecord(const RunParameters& parameters) override {
+        recorded = parameters;
+        calls.push_back("record");
+    }
+    void writeResultHeaders() override { calls.push_back("headers"); }
+    void setProgressMaximum(int maximum) override {
+        calls.push_back("maximum " + std::to_string(maximum));
+    }
+    void showProgress(int position) override { positions.push_back(position); }
+    void showResultRow(int index, const ResultRow& row, const RunParameters&) override {
+        if (index != static_cast<int>(rows.size()) + 1) {
+            calls.push_back("row out of order");
+        }
+        rows.push_back(row);
+    }
+    void reportExpOverflow() override {
+        calls.push_back("overflow after row " + std::to_string(rows.size()));
+    }
+    void finishResults(std::string_view text) override {
+        calls.push_back("finish " + std::string(text));
+    }
+};
+
+std::string message(RunCheck check) {
+    return "message " + std::to_string(static_cast<int>(check));
+}
+
+// Si with the first donor row on at 39 meV and 1E16 cm^-3, 10 K to 700 K by 1 K: the inputs
+// of a first run after start-up.
+RunInputs donorInputs() {
+    RunInputs inputs;
+    inputs.texts = {"10", "700", "1", "39", "0", "0", "0", "1e16", "0", "0", "0"};
+    inputs.firstDonorOn = true;
+    inputs.material = kSilicon;
+    inputs.constants = materialConstantsFor(kSilicon);
+    return inputs;
+}
+
+TEST(RunCommand, CompletedRunCallsEveryStepInOrder) {
+    RecordingSink sink;
+    EXPECT_EQ(runCommand(RunMode::Run, donorInputs(), sink), RunCheck::Passed);
+    const std::vector<std::string> expected{
+        "prepare",     "working " + std::string(kRunWorkingStatus), "record", "headers",
+        "maximum 690", "finish " + std::string(kRunFinishedStatus)};
+    EXPECT_EQ(sink.calls, expected);
+    ASSERT_EQ(sink.rows.size(), 691u);
+    EXPECT_EQ(sink.rows.front().temperature, 10.0);
+    EXPECT_EQ(sink.rows.back().temperature, 700.0);
+    EXPECT_EQ(sink.positions.front(), 0);
+    EXPECT_EQ(sink.positions.back(), 690);
+    EXPECT_EQ(sink.recorded.nd1, 1e16);
+    EXPECT_EQ(sink.recorded.tEnd, 700.0);
+}
+
+TEST(RunCommand, RefusalsStopAtTheirStepWithTheirMessage) {
+    const auto withTexts = [](double start, double end, double step) {
+        RunInputs inputs = donorInputs();
+        inputs.texts[0] = std::to_string(start);
+        inputs.texts[1] = std::to_string(end);
+        inputs.texts[2] = std::to_string(step);
+        return inputs;
+    };
+    RunInputs intrinsic = donorInputs();
+    intrinsic.texts[7] = "0"; // ND1 0 against the unticked acceptor row's NA1 0
+    RunInputs noDopant = donorInputs();
+    noDopant.firstDonorOn = false;
+    noDopant.texts[3] = "abc"; // not even read: the dopant test comes first
+    const struct {
+        const char* name;
+        RunInputs inputs;
+        RunCheck check;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"no dopant", noDopant, RunCheck::NoDopant, {message(RunCheck::NoDopant)}},
+        {"negative start",
+         withTexts(-5, -1, 1),
+         RunCheck::NegativeStart,
+         {"prepare", message(RunCheck::NegativeStart)}},
+        {"negative end",
+         withTexts(10, -1, 1),
+         RunCheck::NegativeEnd,
+         {"prepare", message(RunCheck::NegativeEnd)}},
+        {"end before start",
+         withTexts(20, 15, 1),
+         RunCheck::EndBeforeStart,
+         {"prepare", message(RunCheck::EndBeforeStart)}},
+        {"start too low",
+         withTexts(9.99, 700, 1),
+         RunCheck::StartTooLow,
+         {"prepare", message(RunCheck::StartTooLow)}},
+        {"end too high",
+         withTexts(10, 1000.01, 1),
+         RunCheck::EndTooHigh,
+         {"prepare", message(RunCheck::EndTooHigh)}},
+        {"step too small",
+         withTexts(10, 700, 0),
+         RunCheck::StepTooSmall,
+         {"prepare", message(RunCheck::StepTooSmall)}},
+        {"intrinsic",
+         intrinsic,
+         RunCheck::Intrinsic,
+         {"prepare", "intrinsic", message(RunCheck::Intrinsic)}},
+    };
+    for (const auto& c : cases) {
+        RecordingSink sink;
+        EXPECT_EQ(runCommand(RunMode::Run, c.inputs, sink), c.check) << c.name;
+        EXPECT_EQ(sink.calls, c.calls) << c.name;
+        EXPECT_TRUE(sink.rows.empty()) << c.name;
+    }
+}
+
+TEST(RunCommand, TheFirstTextThatDoesNotParseEndsTheRunBeforeAnyCheck) {
+    RunInputs inputs = donorInputs();
+    inputs.texts[0] = "-5";  // Edit11: parses, and would fail the first check
+    inputs.texts[1] = "abc"; // Edit12
+    inputs.texts[3] = "";    // Edit1, read first of all
+    RecordingSink sink;
+    try {
+        runCommand(RunMode::Run, inputs, sink);
+        FAIL() << "no conversion error";
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(), "'' は浮動小数点数ではありません");
+    }
+    EXPECT_EQ(sink.calls, std::vector<std::string>{"prepare"});
+
+    inputs.texts[3] = "39";
+    RecordingSink second;
+    try {
+        runCommand(RunMode::Run, inputs, second);
+        FAIL() << "no conversion error";
+    } catch (const ConversionError& error) {
+        // The edits are read before any check, so the text wins over the negative start.
+        EXPECT_STREQ(error.what(), "'abc' は浮動小数点数ではありません");
+    }
+    EXPECT_EQ(second.calls, std::vector<std::string>{"prepare"});
+}
+
+TEST(RunCommand, ADensityBeyondTheDoubleRangeIsRefusedBeforeTheChecks) {
+    RunInputs inputs = donorInputs();
+    inputs.texts[0] = "-5";
+    inputs.texts[10] = "1e303"; // NA2
+    RecordingSink sink;
+    EXPECT_THROW(runCommand(RunMode::Run, inputs, sink), std::overflow_error);
+    EXPECT_EQ(sink.calls, std::vector<std::string>{"prepare"});
+}
+
+TEST(RunCommand, ReplaySkipsTheDopantTestAndShowsItsOwnStatusTexts) {
+    RunInputs inputs = donorInputs();
+    inputs.firstDonorOn = false;
+    inputs.texts[2] = "10";
+    RecordingSink sink;
+    EXPECT_EQ(runCommand(RunMode::Replay, inputs, sink), RunCheck::Passed);
+    const std::vector<std::string> expected{
+        "prepare",     "working " + std::string(kReplayWorkingStatus), "record", "headers",
+        "maximum 690", "finish " + std::string(kReplayFinishedStatus)};
+    EXPECT_EQ(sink.calls, expected);
+    EXPECT_EQ(sink.rows.size(), 70u);
+
+    // A step of zero would never end; the replay refuses it as the Run does.
+    inputs.texts[2] = "0";
+    RecordingSink zeroStep;
+    EXPECT_EQ(runCommand(RunMode::Replay, inputs, zeroStep), RunCheck::StepTooSmall);
+}
+
+TEST(RunCommand, OverflowIsReportedOnceBeforeTheRowThatCausedIt) {
+    // A level 1000 meV deep overflows its ionisation factor at the lowest temperatures.
+    RunInputs inputs = donorInputs();
+    inputs.texts[4] = "1000"; // ΔED2: no density, yet its exponential is evaluated
+    inputs.texts[1] = "20";
+    RecordingSink sink;
+    EXPECT_EQ(runCommand(RunMode::Run, inputs, sink), RunCheck::Passed);
+    const auto overflowReports =
+        std::count_if(sink.calls.begin(), sink.calls.end(),
+                      [](const std::string& call) { return call.starts_with("overflow"); });
+    EXPECT_EQ(overflowReports, 1);
+    EXPECT_EQ(sink.calls.at(4), "maximum 10");
+    EXPECT_EQ(sink.calls.at(5), "overflow after row 0");
+    EXPECT_EQ(sink.rows.size(), 11u);
+}
+
+} // namespace
+} // namespace quibrel

@@ -1,0 +1,89 @@
+// The ten result series: every point kept, each series fed in one step.
+#include <QChart>
+#include <QChartView>
+#include <QSignalSpy>
+#include <QWidget>
+#include <QXYSeries>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "ui/charts/chart_design.h"
+#include "ui/charts/result_charts.h"
+
+namespace quibrel::ui {
+namespace {
+
+class ResultChartsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (int number = 1; number <= 8; ++number) {
+            views.push_back(buildChart(number, &parent));
+        }
+        charts = std::make_unique<ResultCharts>(views);
+    }
+
+    QXYSeries* series(int number) const {
+        for (QChartView* const view : views) {
+            for (QAbstractSeries* const candidate : view->chart()->series()) {
+                if (candidate->objectName() == QStringLiteral("Series%1").arg(number)) {
+                    return qobject_cast<QXYSeries*>(candidate);
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    QWidget parent;
+    std::vector<QChartView*> views;
+    std::unique_ptr<ResultCharts> charts;
+};
+
+TEST_F(ResultChartsTest, PointsWaitForPublishThenEachSeriesGetsThemInOneStep) {
+    std::vector<std::unique_ptr<QSignalSpy>> replaced;
+    for (int number = 1; number <= 10; ++number) {
+        replaced.push_back(
+            std::make_unique<QSignalSpy>(series(number), &QXYSeries::pointsReplaced));
+    }
+    for (double t = 10.0; t <= 700.0; t += 1.0) {
+        charts->add({t, 1.1, 0.5 + t / 1e4, 1e10 * t, 1e3 * t});
+    }
+    EXPECT_EQ(series(1)->count(), 0);
+    charts->publish();
+    for (int number = 1; number <= 10; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(replaced[static_cast<std::size_t>(number - 1)]->count(), 1);
+        EXPECT_EQ(series(number)->count(), 691);
+        EXPECT_EQ(charts->points(number).size(), 691u);
+    }
+    // x ascending everywhere: on 1000/T the newest point lies in front.
+    EXPECT_DOUBLE_EQ(series(5)->at(0).x(), 1000.0 / 700.0);
+    EXPECT_DOUBLE_EQ(series(5)->at(690).x(), 100.0);
+    EXPECT_DOUBLE_EQ(series(5)->at(690).y(), 1e11);
+    EXPECT_DOUBLE_EQ(series(9)->at(0).x(), 10.0);
+    EXPECT_DOUBLE_EQ(series(10)->at(0).y(), 1e4);
+    EXPECT_DOUBLE_EQ(series(2)->at(0).y(), 0.57) << "EF against 1000/T starts at 700 K";
+
+    charts->clear();
+    for (int number = 1; number <= 10; ++number) {
+        EXPECT_EQ(series(number)->count(), 0);
+        EXPECT_TRUE(charts->points(number).empty());
+    }
+}
+
+TEST_F(ResultChartsTest, ValuesALogarithmicAxisCannotPlaceAreKeptButNotDrawn) {
+    charts->add({10.0, 1.17, 1.15, 4.4e6, 0.0}); // p underflows to exactly 0 at 10 K
+    charts->add({11.0, 1.17, -0.01, 5.0e6, NAN});
+    charts->add({12.0, 1.17, 1.14, INFINITY, 3.0});
+    charts->publish();
+    EXPECT_EQ(charts->points(4).size(), 3u);
+    EXPECT_EQ(charts->points(4)[0].y(), 0.0);
+    EXPECT_EQ(series(4)->count(), 1) << "0 and NaN left out of the holes' line";
+    EXPECT_EQ(series(1)->count(), 2) << "infinity left out of the electrons' line";
+    EXPECT_EQ(series(3)->count(), 3) << "a negative Fermi level is an ordinary value";
+    EXPECT_EQ(charts->points(11).size(), 0u);
+}
+
+} // namespace
+} // namespace quibrel::ui

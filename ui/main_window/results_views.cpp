@@ -1,0 +1,174 @@
+#include "ui/main_window/results_views.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "results/grid_row_count.h"
+#include "results/log_text.h"
+#include "ui/charts/result_charts.h"
+#include "ui/main_window/results_grid_model.h"
+
+namespace quibrel::ui {
+
+namespace {
+
+constexpr int kNineXFamily = 1;
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Lines are only ever added at the end: a new block unless the document is empty.
+void appendLines(QTextDocument& document, const QString& lines) {
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    if (!document.isEmpty()) {
+        cursor.insertBlock();
+    }
+    cursor.insertText(lines);
+    cursor.endEditBlock();
+}
+
+} // namespace
+
+ResultsViews::ResultsViews(const ResultsWidgets& widgets, ResultCharts& charts,
+                           ParameterRecord& record, const int& osFamily)
+    : widgets_(widgets), charts_(charts), record_(record), osFamily_(osFamily) {
+    // The log is read-only; an undo history of ten thousand lines would only cost memory.
+    widgets_.richLog->document()->setUndoRedoEnabled(false);
+    widgets_.plainLog->document()->setUndoRedoEnabled(false);
+}
+
+QTextDocument& ResultsViews::log() const {
+    return osFamily_ == kNineXFamily ? *widgets_.richLog->document()
+                                     : *widgets_.plainLog->document();
+}
+
+void ResultsViews::prepare() {
+    widgets_.grid->show();
+    log().clear();
+    widgets_.gridModel->clearCells();
+    emptyRecord();
+    widgets_.progress->show();
+    widgets_.progress->setValue(0);
+    charts_.clear();
+}
+
+void ResultsViews::showWorkingStatus(const QString& text) {
+    widgets_.status->setText(text);
+    widgets_.progress->setValue(0);
+    widgets_.window->repaint();
+}
+
+void ResultsViews::fillRecord(const RunParameters& parameters) {
+    record_.fill(parameters);
+    QStringList lines;
+    for (const std::string& line : record_.lines()) {
+        lines.append(QString::fromStdString(line));
+    }
+    widgets_.recordLines->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void ResultsViews::writeHeaders() {
+    appendLines(log(), fromUtf8(logHeaderText()));
+    widgets_.gridModel->showHeader();
+}
+
+void ResultsViews::setProgressMaximum(int maximum) {
+    widgets_.progress->setMaximum(std::max(maximum, 0));
+}
+
+void ResultsViews::showProgress(int position) {
+    progress_ = position;
+}
+
+void ResultsViews::showRow(int index, const ResultRow& row, const RunParameters& parameters) {
+    if (const CarrierType type = carrierTypeOf(row.electrons, row.holes);
+        type != CarrierType::Undecided) {
+        carrier_ = type;
+    }
+    if (!logLines_.empty()) {
+        logLines_ += '\n';
+    }
+    logLines_ += logLineText(row);
+    const int rowCount = gridRowCount(parameters.tStart, parameters.tEnd, parameters.tStep);
+    gridRowCount_ = rowCount;
+    if (index < rowCount) {
+        if (gridRows_.empty()) {
+            firstGridIndex_ = index;
+        }
+        gridRows_.push_back(row);
+    }
+    charts_.add(row);
+    chartsChanged_ = true;
+}
+
+void ResultsViews::publish() {
+    if (carrier_ != CarrierType::Undecided) {
+        showCarrierTexts(carrierTexts(carrier_));
+        carrier_ = CarrierType::Undecided;
+    }
+    if (!logLines_.empty()) {
+        appendLines(log(), QString::fromStdString(logLines_));
+        logLines_.clear();
+    }
+    if (gridRowCount_ >= 0) {
+        widgets_.gridModel->setRowCount(gridRowCount_);
+        gridRowCount_ = -1;
+    }
+    if (!gridRows_.empty()) {
+        widgets_.gridModel->appendResultRows(firstGridIndex_, gridRows_);
+        gridRows_.clear();
+    }
+    if (chartsChanged_) {
+        charts_.publish();
+        chartsChanged_ = false;
+    }
+    if (progress_ >= 0) {
+        widgets_.progress->setValue(progress_);
+        progress_ = -1;
+    }
+}
+
+void ResultsViews::finish(const QString& text) {
+    publish();
+    widgets_.window->repaint();
+    widgets_.progress->hide();
+    widgets_.status->setText(text);
+}
+
+void ResultsViews::clear(const QString& status) {
+    log().clear();
+    widgets_.gridModel->clearCells();
+    emptyRecord();
+    charts_.clear();
+    showCarrierTexts(carrierAwaitingTexts());
+    widgets_.status->setText(status);
+    widgets_.progress->setValue(0);
+}
+
+void ResultsViews::showCarrierTexts(const CarrierTexts& texts) {
+    widgets_.majority->setText(fromUtf8(texts.majorityCarrier));
+    widgets_.conduction->setText(fromUtf8(texts.conductionType));
+}
+
+void ResultsViews::showCarrierType(double electrons, double holes) {
+    if (const CarrierType type = carrierTypeOf(electrons, holes); type != CarrierType::Undecided) {
+        showCarrierTexts(carrierTexts(type));
+    }
+}
+
+void ResultsViews::emptyRecord() {
+    record_.empty();
+    widgets_.recordLines->clear();
+}
+
+} // namespace quibrel::ui

@@ -1,0 +1,110 @@
+// The main window's result operations: the steps of a run as the window shows them, each
+// forwarded to the result views; and the run itself on the inputs on show.
+#include <QChartView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTextEdit>
+
+#include "results/run_messages.h"
+#include "results/status_texts.h"
+#include "ui/charts/result_charts.h"
+#include "ui/main_window/Kq.h"
+#include "ui/main_window/results_views.h"
+#include "ui/toolkit/error_report.h"
+
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void TForm1::buildResultViews() {
+    resultCharts_ = std::make_unique<quibrel::ui::ResultCharts>(
+        std::vector<QChartView*>{Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8});
+    const quibrel::ui::ResultsWidgets widgets{this,      RichEdit1,    Memo1,           StringGrid1,
+                                              gridModel, ProgressBar1, StatusPanels[0], Edit9,
+                                              Edit10,    Memo2};
+    results_ = std::make_unique<quibrel::ui::ResultsViews>(widgets, *resultCharts_, parameterRecord,
+                                                           OsFamily);
+}
+
+void TForm1::runOnInputs(quibrel::RunMode mode) {
+    const auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
+    quibrel::RunInputs inputs;
+    inputs.texts = {text(Edit11), text(Edit12), text(Edit13), text(Edit1), text(Edit2), text(Edit3),
+                    text(Edit4),  text(Edit5),  text(Edit6),  text(Edit7), text(Edit8)};
+    inputs.firstDonorOn = CheckBox1->isChecked();
+    inputs.firstAcceptorOn = CheckBox3->isChecked();
+    inputs.material = materialCode;
+    inputs.constants = material;
+    // An error escaping the sweep must not leave its rows held back.
+    const auto showHeldBack = qScopeGuard([this] { results_->publish(); });
+    quibrel::runCommand(mode, inputs, *this);
+}
+
+void TForm1::prepareResults() {
+    results_->prepare();
+}
+
+void TForm1::showRunMessage(quibrel::RunCheck check) {
+    const quibrel::RunCheckMessage message = quibrel::runCheckMessage(check);
+    dialogs_.message(this, fromUtf8(message.text), fromUtf8(message.caption),
+                     quibrel::ui::MessageButtons::Ok, message.icon);
+}
+
+void TForm1::showIntrinsicCarrier() {
+    results_->showCarrierTexts(quibrel::carrierIntrinsicTexts());
+}
+
+void TForm1::showWorkingStatus(std::string_view text) {
+    results_->showWorkingStatus(fromUtf8(text));
+}
+
+void TForm1::fillParameterRecord(const quibrel::RunParameters& parameters) {
+    results_->fillRecord(parameters);
+}
+
+void TForm1::writeResultHeaders() {
+    results_->writeHeaders();
+}
+
+void TForm1::setProgressMaximum(int maximum) {
+    results_->setProgressMaximum(maximum);
+}
+
+void TForm1::showProgress(int position) {
+    results_->showProgress(position);
+}
+
+void TForm1::showResultRow(int index, const quibrel::ResultRow& row,
+                           const quibrel::RunParameters& parameters) {
+    results_->showRow(index, row, parameters);
+}
+
+void TForm1::reportExpOverflow() {
+    // The box runs its own event loop: what the sweep has solved so far is on show behind it.
+    results_->publish();
+    dialogs_.message(nullptr, fromUtf8(quibrel::kExpOverflowText), quibrel::ui::applicationTitle(),
+                     quibrel::ui::MessageButtons::Ok, quibrel::MessageIcon::Error);
+}
+
+void TForm1::finishResults(std::string_view text) {
+    results_->finish(fromUtf8(text));
+}
+
+void TForm1::clearResults() {
+    results_->clear(fromUtf8(quibrel::kClearedStatus));
+}
+
+void TForm1::showCarrierType(double electrons, double holes) {
+    results_->showCarrierType(electrons, holes);
+}
+
+void TForm1::showCarrierAwaiting() {
+    results_->showCarrierTexts(quibrel::carrierAwaitingTexts());
+}
