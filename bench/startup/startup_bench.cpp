@@ -5,28 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/bench_dialogs.h"
 #include "ui/main_window/Kq.h"
 #include "ui/toolkit/fonts.h"
 
 namespace {
 
-// Answers nothing: the constructor shows no box.
-class SilentDialogs final : public quibrel::ui::Dialogs {
-  public:
-    quibrel::ui::MessageAnswer message(QWidget*, const QString&, const QString&,
-                                       quibrel::ui::MessageButtons, quibrel::MessageIcon) override {
-        return quibrel::ui::MessageAnswer::Ok;
-    }
-    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
-
 void MainWindowConstructor(benchmark::State& state) {
-    SilentDialogs dialogs;
+    quibrel::bench::BenchDialogs dialogs;
     for (auto _ : state) {
         TForm1 window(dialogs);
         benchmark::DoNotOptimize(window.OsFamily);

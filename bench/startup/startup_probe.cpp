@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "ui/program_windows.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/fonts.h"
-#include "ui/program_windows.h"
 
 namespace {
 

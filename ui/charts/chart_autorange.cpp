@@ -33,12 +33,14 @@ QList<QXYSeries*> seriesOn(QChart& chart, QAbstractAxis* axis) {
     return attached;
 }
 
-std::optional<Span> valueSpan(const QList<QXYSeries*>& series, Qt::Orientation orientation,
-                              bool positiveOnly) {
+using PointsOf = std::function<QList<QPointF>(QXYSeries*)>;
+
+std::optional<Span> valueSpan(const QList<QXYSeries*>& series, const PointsOf& pointsOf,
+                              Qt::Orientation orientation, bool positiveOnly) {
     double low = std::numeric_limits<double>::infinity();
     double high = -std::numeric_limits<double>::infinity();
-    for (const QXYSeries* xy : series) {
-        for (const QPointF& point : xy->points()) {
+    for (QXYSeries* xy : series) {
+        for (const QPointF& point : pointsOf(xy)) {
             const double value = coordinate(point, orientation);
             if (std::isfinite(value) && (!positiveOnly || value > 0.0)) {
                 low = std::min(low, value);
@@ -66,11 +68,11 @@ Span decadeSpan(Span values) {
     return {low, high > low ? high : low * 10.0};
 }
 
-void fitAxis(QChart& chart, QAbstractAxis* axis) {
+void fitAxis(QChart& chart, QAbstractAxis* axis, const PointsOf& pointsOf) {
     const QList<QXYSeries*> series = seriesOn(chart, axis);
     const Qt::Orientation orientation = axis->orientation();
     auto* logAxis = qobject_cast<QLogValueAxis*>(axis);
-    const std::optional<Span> values = valueSpan(series, orientation, logAxis != nullptr);
+    const std::optional<Span> values = valueSpan(series, pointsOf, orientation, logAxis != nullptr);
     if (logAxis == nullptr) {
         if (values) {
             const Span span = linearSpan(*values);
@@ -87,9 +89,13 @@ void fitAxis(QChart& chart, QAbstractAxis* axis) {
 } // namespace
 
 void fitAxesToPoints(QChart& chart) {
+    fitAxesToPoints(chart, [](QXYSeries* series) { return series->points(); });
+}
+
+void fitAxesToPoints(QChart& chart, const PointsOf& pointsOf) {
     chart.zoomReset();
     for (QAbstractAxis* axis : chart.axes()) {
-        fitAxis(chart, axis);
+        fitAxis(chart, axis, pointsOf);
     }
 }
 

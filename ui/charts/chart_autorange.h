@@ -1,7 +1,12 @@
 // Automatic axis ranges of the result charts.
 #pragma once
 
+#include <QList>
+#include <QPointF>
+#include <functional>
+
 class QChart;
+class QXYSeries;
 
 namespace quibrel::ui {
 
@@ -12,5 +17,8 @@ namespace quibrel::ui {
 // the series, since one of them would blank a logarithmic plot. An axis without usable values
 // keeps its range.
 void fitAxesToPoints(QChart& chart);
+// The same for the points `pointsOf` gives for each series, so that a chart can get its ranges
+// before its series get their points: each series is then laid out once, not once per axis.
+void fitAxesToPoints(QChart& chart, const std::function<QList<QPointF>(QXYSeries*)>& pointsOf);
 
 } // namespace quibrel::ui

@@ -13,7 +13,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/charts/chart_autorange.h"
 #include "ui/charts/chart_axis_labels.h"
 #include "ui/charts/chart_view.h"
 #include "ui/toolkit/fonts.h"
@@ -238,9 +237,6 @@ QChart* chartOf(const ChartDesign& design) {
             continue;
         }
         QLineSeries* series = lineSeries(seriesDesign);
-        // A run hands each series its points in one replace(): the axes fit them at once.
-        QObject::connect(series, &QXYSeries::pointsReplaced, chart,
-                         [chart] { fitAxesToPoints(*chart); });
         chart->addSeries(series);
         series->attachAxis(bottom);
         series->attachAxis(left);

@@ -2,15 +2,18 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QList>
 #include <QLogValueAxis>
 #include <QXYSeries>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 
 #include "results/chart_points.h"
+#include "ui/charts/chart_autorange.h"
 
 namespace quibrel::ui {
 
@@ -28,9 +31,25 @@ bool drawable(const QPointF& point, bool logarithmicY) {
            (!logarithmicY || point.y() > 0.0);
 }
 
+bool lessInX(const QPointF& a, const QPointF& b) {
+    return a.x() < b.x();
+}
+
+// A sweep's T only grows, so a 1000/T line arrives in descending order: each new point goes in
+// front of the others. Points of equal x keep the order they came in.
+std::vector<QPointF> ascendingInX(const std::vector<QPointF>& arrived) {
+    std::vector<QPointF> sorted = arrived;
+    const auto notFalling = [](const QPointF& a, const QPointF& b) { return !(a.x() > b.x()); };
+    if (std::adjacent_find(sorted.begin(), sorted.end(), notFalling) == sorted.end()) {
+        std::reverse(sorted.begin(), sorted.end());
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), lessInX);
+    return sorted;
+}
+
 } // namespace
 
-ResultCharts::ResultCharts(const std::vector<QChartView*>& charts) {
+ResultCharts::ResultCharts(const std::vector<QChartView*>& charts) : views_(charts) {
     for (QChartView* const view : charts) {
         for (QAbstractSeries* const series : view->chart()->series()) {
             auto* const xy = qobject_cast<QXYSeries*>(series);
@@ -39,10 +58,13 @@ ResultCharts::ResultCharts(const std::vector<QChartView*>& charts) {
             const int number =
                 name.startsWith(QLatin1String("Series")) ? name.mid(6).toInt(&numbered) : 0;
             if (xy != nullptr && numbered && number >= 1 && number <= 10) {
-                lines_[static_cast<std::size_t>(number - 1)] = {
-                    xy, onLogarithmicAxis(*xy), {}, {}, false};
+                Line& line = lines_[static_cast<std::size_t>(number - 1)];
+                line.series = xy;
+                line.view = view;
+                line.logarithmicY = onLogarithmicAxis(*xy);
             }
         }
+        view->installEventFilter(this);
     }
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].series == nullptr) {
@@ -55,7 +77,8 @@ void ResultCharts::clear() {
     for (Line& line : lines_) {
         line.arrived.clear();
         line.sorted.clear();
-        line.changed = false;
+        line.added = false;
+        line.stale = false;
         line.series->clear();
     }
 }
@@ -64,35 +87,57 @@ void ResultCharts::add(const ResultRow& row) {
     for (const ChartPoint& point : chartPoints(row)) {
         Line& line = lines_[static_cast<std::size_t>(point.series - 1)];
         line.arrived.emplace_back(point.x, point.y);
-        line.changed = true;
+        line.added = true;
     }
 }
 
 void ResultCharts::publish() {
     for (Line& line : lines_) {
-        if (!line.changed) {
+        if (line.added) {
+            line.sorted = ascendingInX(line.arrived);
+            line.added = false;
+            line.stale = true;
+        }
+    }
+    for (QChartView* const view : views_) {
+        if (view->isVisible()) {
+            draw(view);
+        }
+    }
+}
+
+void ResultCharts::draw(QChartView* view) {
+    std::map<QXYSeries*, QList<QPointF>> drawn;
+    for (Line& line : lines_) {
+        if (line.view != view || !line.stale) {
             continue;
         }
-        line.changed = false;
-        line.sorted = line.arrived;
-        // A sweep's T only grows, so a 1000/T line arrives in descending order: each new point
-        // goes in front of the others. Equal x keep the order they came in.
-        const auto notFalling = [](const QPointF& a, const QPointF& b) { return !(a.x() > b.x()); };
-        if (std::adjacent_find(line.sorted.begin(), line.sorted.end(), notFalling) ==
-            line.sorted.end()) {
-            std::reverse(line.sorted.begin(), line.sorted.end());
-        }
-        std::stable_sort(line.sorted.begin(), line.sorted.end(),
-                         [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-        QList<QPointF> drawn;
-        drawn.reserve(static_cast<qsizetype>(line.sorted.size()));
+        QList<QPointF>& points = drawn[line.series];
+        points.reserve(static_cast<qsizetype>(line.sorted.size()));
         for (const QPointF& point : line.sorted) {
             if (drawable(point, line.logarithmicY)) {
-                drawn.append(point);
+                points.append(point);
             }
         }
-        line.series->replace(drawn);
+        line.stale = false;
     }
+    if (drawn.empty()) {
+        return;
+    }
+    fitAxesToPoints(*view->chart(), [&drawn](QXYSeries* series) {
+        const auto found = drawn.find(series);
+        return found != drawn.end() ? found->second : series->points();
+    });
+    for (const auto& [series, points] : drawn) {
+        series->replace(points);
+    }
+}
+
+bool ResultCharts::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        draw(qobject_cast<QChartView*>(watched));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 const std::vector<QPointF>& ResultCharts::points(int number) const {

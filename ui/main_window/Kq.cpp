@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 
 #include "ui/charts/result_charts.h"
 #include "ui/help/Kq_Versin.h"

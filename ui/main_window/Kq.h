@@ -29,7 +29,6 @@ class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class QTableView;
-class QTextEdit;
 
 namespace quibrel::ui {
 class ResultCharts;
@@ -189,7 +188,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink {
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     QLabel* Panel2 = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
+    QPlainTextEdit* RichEdit1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QTableView* StringGrid1 = nullptr;
     quibrel::ui::ResultsGridModel* gridModel = nullptr;

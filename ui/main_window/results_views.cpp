@@ -7,7 +7,6 @@
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <algorithm>
 
 #include "results/grid_row_count.h"

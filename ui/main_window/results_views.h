@@ -23,7 +23,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QTableView;
 class QTextDocument;
-class QTextEdit;
 class QWidget;
 
 namespace quibrel::ui {
@@ -33,7 +32,7 @@ class ResultsGridModel;
 
 struct ResultsWidgets {
     QWidget* window = nullptr;          // repainted at once at the repaint points
-    QTextEdit* richLog = nullptr;       // the log while OsFamily is 1
+    QPlainTextEdit* richLog = nullptr;  // the log while OsFamily is 1
     QPlainTextEdit* plainLog = nullptr; // the log for any other OsFamily
     QTableView* grid = nullptr;
     ResultsGridModel* gridModel = nullptr;

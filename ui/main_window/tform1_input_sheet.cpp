@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTextEdit>
 #include <array>
 
 #include "ui/main_window/Kq.h"
@@ -177,6 +176,21 @@ QComboBox* makeImpurityBox(QWidget* box, const DopantRowDesign& row, int top) {
     return combo;
 }
 
+// Both results boxes are plain-text views: the log is plain text, and a plain-text document
+// lays out only the lines on show, where a rich-text one lays out all ten thousand lines of
+// the largest sweep each time it gets them.
+QPlainTextEdit* makeLogBox(QWidget* sheet, const QString& name, const QStringList& usage) {
+    auto* const box = new QPlainTextEdit(sheet);
+    box->setObjectName(name);
+    box->setGeometry(kResultsPlace);
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setPlainText(usage.join(QLatin1Char('\n')));
+    return box;
+}
+
 } // namespace
 
 void TForm1::buildInputSheet() {
@@ -305,26 +319,11 @@ void TForm1::buildTemperatureBox() {
 }
 
 void TForm1::buildRichLog() {
-    RichEdit1 = new QTextEdit(TabSheet1);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setGeometry(kResultsPlace);
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setAcceptRichText(false);
-    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
-    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setPlainText(usageLinesRich().join(QLatin1Char('\n')));
+    RichEdit1 = makeLogBox(TabSheet1, QStringLiteral("RichEdit1"), usageLinesRich());
 }
 
 void TForm1::buildPlainLog() {
-    Memo1 = new QPlainTextEdit(TabSheet1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(kResultsPlace);
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setPlainText(usageLinesPlain().join(QLatin1Char('\n')));
+    Memo1 = makeLogBox(TabSheet1, QStringLiteral("Memo1"), usageLinesPlain());
 }
 
 void TForm1::buildResultsGrid() {

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QTextEdit>
 
 #include "results/run_messages.h"
 #include "results/status_texts.h"

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ui/charts/chart_autorange.h"
 #include "ui/charts/chart_axis_labels.h"
 #include "ui/charts/chart_design.h"
 
@@ -254,7 +255,7 @@ TEST(ChartAxisLabels, LinearAxisTicksFallOnRoundSteps) {
     EXPECT_EQ(axis.categoriesLabels(), QStringList({"0.2", "0.4", "0.6", "0.8", "1"}));
 }
 
-TEST(ChartRanges, ReplacedPointsFitTheAxes) {
+TEST(ChartRanges, AxesFitThePointsOfTheirSeries) {
     QWidget parent;
     std::unique_ptr<QChartView> view(buildChart(8, &parent));
     QChart& chart = *view->chart();
@@ -262,6 +263,7 @@ TEST(ChartRanges, ReplacedPointsFitTheAxes) {
     auto* holes = chart.findChild<QLineSeries*>(QStringLiteral("Series10"));
     electrons->replace(QList<QPointF>{{10.0, 4.4e6}, {300.0, 9.97e15}, {700.0, 1.2e16}});
     holes->replace(QList<QPointF>{{10.0, -1.0}, {300.0, 2.25e4}, {700.0, 3.1e12}});
+    quibrel::ui::fitAxesToPoints(chart);
 
     const Range x = rangeOf(axisAt(chart, Qt::AlignBottom));
     EXPECT_DOUBLE_EQ(x.min, 10.0);
@@ -278,9 +280,11 @@ TEST(ChartRanges, LinearAxesSpanTheValuesAndEmptySeriesKeepTheRange) {
     auto* fermi = chart.findChild<QLineSeries*>(QStringLiteral("Series3"));
     const Range before = rangeOf(axisAt(chart, Qt::AlignLeft));
     fermi->replace(QList<QPointF>{});
+    quibrel::ui::fitAxesToPoints(chart);
     EXPECT_DOUBLE_EQ(rangeOf(axisAt(chart, Qt::AlignLeft)).max, before.max);
 
     fermi->replace(QList<QPointF>{{10.0, 1.149}, {300.0, 0.919}, {700.0, 0.62}});
+    quibrel::ui::fitAxesToPoints(chart);
     const Range y = rangeOf(axisAt(chart, Qt::AlignLeft));
     EXPECT_DOUBLE_EQ(y.min, 0.62);
     EXPECT_DOUBLE_EQ(y.max, 1.149);
@@ -297,6 +301,7 @@ class ChartMouse : public ::testing::Test {
         view_->chart()
             ->findChild<QLineSeries*>(QStringLiteral("Series1"))
             ->replace(QList<QPointF>{{10.0, 1e6}, {300.0, 1e15}, {700.0, 1e16}});
+        quibrel::ui::fitAxesToPoints(*view_->chart());
         QApplication::processEvents();
         plot_ = view_->chart()->plotArea().toRect();
     }

@@ -1,7 +1,9 @@
 // The ten result series: every point kept, each series fed in one step.
 #include <QChart>
 #include <QChartView>
+#include <QLogValueAxis>
 #include <QSignalSpy>
+#include <QValueAxis>
 #include <QWidget>
 #include <QXYSeries>
 #include <cmath>
@@ -22,6 +24,8 @@ class ResultChartsTest : public ::testing::Test {
             views.push_back(buildChart(number, &parent));
         }
         charts = std::make_unique<ResultCharts>(views);
+        parent.resize(800, 600);
+        parent.show();
     }
 
     QXYSeries* series(int number) const {
@@ -83,6 +87,44 @@ TEST_F(ResultChartsTest, ValuesALogarithmicAxisCannotPlaceAreKeptButNotDrawn) {
     EXPECT_EQ(series(1)->count(), 2) << "infinity left out of the electrons' line";
     EXPECT_EQ(series(3)->count(), 3) << "a negative Fermi level is an ordinary value";
     EXPECT_EQ(charts->points(11).size(), 0u);
+}
+
+TEST_F(ResultChartsTest, AHiddenChartKeepsItsPointsAndDrawsThemWhenShown) {
+    views[4]->hide(); // Chart5
+    charts->add({10.0, 1.17, 1.15, 4.4e6, 1.0});
+    charts->add({20.0, 1.17, 1.14, 5.0e6, 2.0});
+    charts->publish();
+    EXPECT_EQ(charts->points(5).size(), 2u);
+    EXPECT_EQ(series(5)->count(), 0);
+    EXPECT_EQ(series(1)->count(), 2);
+    QSignalSpy replaced(series(5), &QXYSeries::pointsReplaced);
+    views[4]->show();
+    EXPECT_EQ(replaced.count(), 1);
+    ASSERT_EQ(series(5)->count(), 2);
+    EXPECT_DOUBLE_EQ(series(5)->at(0).x(), 50.0);
+    views[4]->hide();
+    views[4]->show();
+    EXPECT_EQ(replaced.count(), 1) << "nothing new: nothing drawn again";
+}
+
+TEST_F(ResultChartsTest, AxesFitTheNewPointsOfEveryChart) {
+    charts->add({10.0, 1.17, 1.15, 4.4e6, 0.0});
+    charts->add({700.0, 1.05, 0.62, 1.2e16, 3.1e12});
+    charts->publish();
+    const auto range = [this](int chart, Qt::Orientation orientation) {
+        QAbstractAxis* const axis =
+            views[static_cast<std::size_t>(chart - 1)]->chart()->axes(orientation).front();
+        if (auto* const log = qobject_cast<QLogValueAxis*>(axis)) {
+            return std::pair(log->min(), log->max());
+        }
+        auto* const linear = qobject_cast<QValueAxis*>(axis);
+        return std::pair(linear->min(), linear->max());
+    };
+    EXPECT_EQ(range(1, Qt::Horizontal), std::pair(10.0, 700.0));
+    EXPECT_EQ(range(1, Qt::Vertical), std::pair(1e6, 1e17));
+    EXPECT_EQ(range(3, Qt::Vertical), std::pair(0.62, 1.15));
+    EXPECT_EQ(range(8, Qt::Vertical), std::pair(1e6, 1e17)) << "both series of the merged chart";
+    EXPECT_DOUBLE_EQ(range(2, Qt::Horizontal).first, 1000.0 / 700.0);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTextEdit>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -77,9 +76,6 @@ int stateOf(const QWidget* control) {
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
         return edit->isReadOnly() ? 1 : 0;
-    }
-    if (const auto* rich = qobject_cast<const QTextEdit*>(control)) {
-        return rich->isReadOnly() ? 1 : 0;
     }
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control)) {
         return plain->isReadOnly() ? 1 : 0;
@@ -411,7 +407,7 @@ TEST_F(KqLayoutTest, ComboBoxesListTheirImpuritiesAndAcceptTyping) {
 
 TEST_F(KqLayoutTest, ResultsBoxesHoldTheirUsageNotes) {
     const QStringList rich =
-        qobject_cast<QTextEdit*>(widget("RichEdit1"))->toPlainText().split(QLatin1Char('\n'));
+        qobject_cast<QPlainTextEdit*>(widget("RichEdit1"))->toPlainText().split(QLatin1Char('\n'));
     const QStringList plain =
         qobject_cast<QPlainTextEdit*>(widget("Memo1"))->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(rich.size(), 25);

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
-#include <QTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
 

@@ -1,0 +1,105 @@
+// The Run command in the window on the largest sweep a run allows (Si, four dopant rows as in
+// default set 4, 10 K to 1000 K by 0.1 K: 9,900 rows), from the click on the Run button until
+// the window has painted, for both OS families; and the engine alone on the same sweep, in the
+// same process, as the yardstick.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/support/bench_dialogs.h"
+#include "engine/run_check.h"
+#include "engine/sweep.h"
+#include "ui/main_window/Kq.h"
+#include "ui/toolkit/fonts.h"
+
+namespace {
+
+using namespace quibrel;
+
+RunParameters largestSweep() {
+    RunParameters p;
+    p.tStart = 10;
+    p.tEnd = 1000;
+    p.tStep = 0.1;
+    p.dEd1 = 39;
+    p.nd1 = 2e15;
+    p.dEd2 = 100;
+    p.nd2 = 2e15;
+    p.dEa1 = 45;
+    p.na1 = 1e15;
+    p.dEa2 = 100;
+    p.na2 = 1e15;
+    return p;
+}
+
+struct NullObserver final : RunObserver {
+    double sink = 0;
+    void sweepStarted(int) override {}
+    void temperatureStarted(int) override {}
+    void exponentOverflow(int) override {}
+    void rowReady(int, const ResultRow& row) override { sink += row.fermiLevel; }
+    void sweepFinished() override {}
+};
+
+void EngineAlone(benchmark::State& state) {
+    const RunParameters p = largestSweep();
+    const MaterialConstants si = materialConstantsFor(kSilicon);
+    for (auto _ : state) {
+        NullObserver observer;
+        runSweep(p, si, observer);
+        benchmark::DoNotOptimize(observer.sink);
+    }
+}
+BENCHMARK(EngineAlone)->Unit(benchmark::kMillisecond);
+
+// The window shown, the family confirmed, the inputs typed in as a user would.
+void prepareWindow(TForm1& window, int osFamily) {
+    window.show();
+    (osFamily == 1 ? window.RadioButton6 : window.RadioButton7)->setChecked(true);
+    window.Button5->click();
+    for (QCheckBox* const box :
+         {window.CheckBox1, window.CheckBox2, window.CheckBox3, window.CheckBox4}) {
+        box->setChecked(true);
+    }
+    const std::pair<QLineEdit*, const char*> texts[] = {
+        {window.Edit1, "39"},    {window.Edit5, "2e15"}, {window.Edit2, "100"},
+        {window.Edit6, "2e15"},  {window.Edit3, "45"},   {window.Edit7, "1e15"},
+        {window.Edit4, "100"},   {window.Edit8, "1e15"}, {window.Edit11, "10"},
+        {window.Edit12, "1000"}, {window.Edit13, "0.1"},
+    };
+    for (const auto& [edit, text] : texts) {
+        edit->setText(QString::fromLatin1(text));
+    }
+    QApplication::processEvents();
+}
+
+void RunClickToPaint(benchmark::State& state) {
+    bench::BenchDialogs dialogs;
+    TForm1 window(dialogs);
+    prepareWindow(window, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        window.Button1->click();
+        // Whatever the click left for the window system is painted before the clock stops.
+        QApplication::processEvents();
+    }
+    state.counters["OsFamily"] = static_cast<double>(window.OsFamily);
+}
+BENCHMARK(RunClickToPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    quibrel::ui::installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
