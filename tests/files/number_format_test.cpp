@@ -81,7 +81,8 @@ std::string exactlyRounded(double value) {
             digits[static_cast<std::size_t>(i)] = '0';
         }
         if (i < 0) {
-            digits = "1" + digits.substr(0, 14);
+            digits.pop_back();
+            digits.insert(digits.begin(), '1');
             ++exponent;
         } else {
             ++digits[static_cast<std::size_t>(i)];
@@ -89,10 +90,15 @@ std::string exactlyRounded(double value) {
     }
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
+    // Appended piece by piece: GCC 12 at -O3 takes "." + substr for an overlapping copy.
     std::string text(1, digits[0]);
-    if (digits.size() > 1)
-        text += "." + digits.substr(1);
-    return text + "E" + std::to_string(exponent);
+    if (digits.size() > 1) {
+        text += '.';
+        text.append(digits, 1);
+    }
+    text += 'E';
+    text += std::to_string(exponent);
+    return text;
 }
 
 TEST(FormatGeneral, AgreesWithTheExactExpansionNearHalves) {

@@ -100,7 +100,9 @@ std::string readAllLines(const std::string& bytes, int count) {
     ParameterLineReader reader(in);
     std::string joined;
     for (int i = 0; i < count; ++i) {
-        joined += "[" + reader.next() + "]";
+        joined += '[';
+        joined += reader.next();
+        joined += ']';
     }
     return joined;
 }
