@@ -39,7 +39,14 @@ class ScratchFolder : public ::testing::Test {
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
+        // Tests leave read-only folders behind, which an ordinary user could not empty.
         std::error_code ignored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ignored)) {
+            if (entry.symlink_status(ignored).type() == std::filesystem::file_type::directory) {
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add, ignored);
+            }
+        }
         std::filesystem::remove_all(dir, ignored);
     }
 
