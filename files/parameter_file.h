@@ -71,9 +71,10 @@ ParameterFileContents readParameterFile(const std::filesystem::path& path);
 // Saves `text` as the file `path` (see replaceFileContents for what is promised): when it
 // returns, the file named by `path` (through symbolic links) holds exactly `text`, synced to
 // disk, with the permission bits of the file it replaced; when it throws FileError, that file
-// is unchanged and no temporary file is left. A target that may not be written, is not a
-// regular file, or whose folder is missing or not writable throws "ファイル %s を作成できません";
-// a failure while writing or syncing throws "ファイル %s に書き込めません".
+// is unchanged (unless only the folder's sync after the rename failed) and no temporary file
+// is left. A target that may not be written, is not a regular file, or whose folder is missing
+// or not writable throws "ファイル %s を作成できません"; a failure while writing or syncing
+// throws "ファイル %s に書き込めません".
 void writeParameterFile(const std::filesystem::path& path, const std::string& text);
 
 // The window's edit order, Edit1..Edit8 then Edit11..Edit13, as indices into file order.
