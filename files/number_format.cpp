@@ -9,12 +9,18 @@
 #include <system_error>
 
 #include "errors.h"
+#include "escaped_text.h"
 
 namespace quibrel {
 
 namespace {
 
 constexpr int kSignificantDigits = 15;
+
+// The largest magnitude whose general form reads back: 0x1.ffffffffffffbp+1023 prints as
+// "1.79769313486231E308"; the four doubles above it (up to DBL_MAX) round up to
+// "1.79769313486232E308", which lies beyond the double range.
+constexpr double kLargestReadableBack = 0x1.ffffffffffffbp+1023;
 
 // Significant digits and decimal exponent of a positive finite value: value = 0.d1d2... * 10^e.
 // Held in place: the log formats two of these per line, thousands of lines per run.
@@ -80,18 +86,14 @@ Decimal roundedTo15Digits(double magnitude) {
     return decimal;
 }
 
-// The offending text as the message shows it. A NUL byte would cut the message short
-// wherever it is read as a C string, so it is shown as U+FFFD.
+// The offending text as the message shows it: escaped, since it comes from a file and the
+// message goes to a terminal or a window.
 std::string quoted(std::string_view text) {
-    std::string result = "'";
-    for (const char c : text) {
-        if (c == '\0') {
-            result += "\xEF\xBF\xBD";
-        } else {
-            result += c;
-        }
-    }
-    return result + "'";
+    return "'" + escapedText(text) + "'";
+}
+
+std::string tooLargeMessage(std::string_view text) {
+    return quoted(text) + " は大きすぎて浮動小数点数で表せません";
 }
 
 std::string floatMessage(std::string_view text) {
@@ -247,13 +249,17 @@ double ParseNumber(std::string_view text) {
     const auto result = std::from_chars(core.data(), core.data() + core.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         if (decimalMagnitude(core) > 0) {
-            throw ConversionError(quoted(text) + " は大きすぎて浮動小数点数で表せません");
+            throw ConversionError(tooLargeMessage(text));
         }
         return core[0] == '-' ? -0.0 : 0.0;
     }
     if (result.ec != std::errc() || result.ptr != core.data() + core.size() ||
         !std::isfinite(value)) {
         throw ConversionError(floatMessage(text));
+    }
+    // A value accepted here is saved in the general form after a run, and must open again.
+    if (std::fabs(value) > kLargestReadableBack) {
+        throw ConversionError(tooLargeMessage(text));
     }
     return value;
 }

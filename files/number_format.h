@@ -16,12 +16,16 @@ std::string FormatGeneral(double value);
 void appendGeneral(std::string& text, double value);
 
 // Spaces, optional sign, digits with at most one '.', optional exponent (E/e, sign, digits),
-// spaces. Anything else throws ConversionError "'%s' は浮動小数点数ではありません"; a magnitude
-// beyond the double range throws ConversionError too. Underflow gives 0.
+// spaces. Anything else throws ConversionError "'%s' は浮動小数点数ではありません". A magnitude
+// whose general form would not read back throws ConversionError "'%s' は大きすぎて浮動小数点数で
+// 表せません": beyond the double range, and the four largest doubles of each sign (from
+// 1.7976931348623151e308), whose 15-digit form rounds past DBL_MAX; so every accepted value
+// survives FormatGeneral then ParseNumber. Underflow gives 0. The text in a message is shown
+// escaped (see escapedText).
 double ParseNumber(std::string_view text);
 
 // Leading spaces, optional sign, decimal digits, nothing after; within 32 bits. Else throws
-// ConversionError "'%s' は整数ではありません".
+// ConversionError "'%s' は整数ではありません", the text shown escaped.
 std::int32_t ParseInteger(std::string_view text);
 
 // Fixed-point with `decimals` decimals, rounded to nearest on the exact binary value, like

@@ -1,22 +1,57 @@
 #include "parameter_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <random>
-#include <system_error>
+#include <utility>
 
 #include "errors.h"
+#include "file_messages.h"
+#include "file_replacement.h"
+#include "foreign_encoding.h"
 #include "number_format.h"
 
 namespace quibrel {
 
+ParameterLineReader::ParameterLineReader(std::istream& in) : buffer_(in.rdbuf()) {}
+
+ParameterLineReader::ParameterLineReader(const std::filesystem::path& path)
+    : file_(std::make_unique<RegularFileBuffer>(path)), buffer_(file_.get()), path_(path) {}
+
+ParameterLineReader::ParameterLineReader(ParameterLineReader&& other) noexcept
+    : file_(std::move(other.file_)), buffer_(std::exchange(other.buffer_, nullptr)),
+      path_(std::move(other.path_)), atFirstLine_(other.atFirstLine_) {}
+
+ParameterLineReader& ParameterLineReader::operator=(ParameterLineReader&& other) noexcept {
+    if (this != &other) {
+        file_ = std::move(other.file_);
+        buffer_ = std::exchange(other.buffer_, nullptr);
+        path_ = std::move(other.path_);
+        atFirstLine_ = other.atFirstLine_;
+    }
+    return *this;
+}
+
+ParameterLineReader::~ParameterLineReader() = default;
+
 std::string ParameterLineReader::next() {
-    if (in_ == nullptr) {
+    if (buffer_ == nullptr) {
         return {};
     }
-    std::streambuf& buffer = *in_->rdbuf();
+    try {
+        std::string line = nextLine();
+        if (std::exchange(atFirstLine_, false)) {
+            if (const auto encoding = foreignEncodingOf(line)) {
+                throw FileError(foreignEncodingMessage(path_, encodingName(*encoding)));
+            }
+        }
+        return line;
+    } catch (...) {
+        buffer_ = nullptr;
+        file_.reset();
+        throw;
+    }
+}
+
+std::string ParameterLineReader::nextLine() {
+    std::streambuf& buffer = *buffer_;
     constexpr int eof = std::char_traits<char>::eof();
     std::string line;
     for (;;) {
@@ -32,7 +67,7 @@ std::string ParameterLineReader::next() {
         }
         if (c == eof) {
             if (line.empty()) {
-                in_ = nullptr;
+                buffer_ = nullptr;
             }
             return line;
         }
@@ -44,15 +79,16 @@ std::string ParameterLineReader::next() {
             } else if (after == '\r' && buffer.snextc() == '\n') {
                 buffer.sbumpc();
             } else {
-                in_ = nullptr;
+                buffer_ = nullptr;
             }
             return line;
         }
     }
 }
 
-ParameterFileContents readParameterFile(std::istream& in) {
-    ParameterLineReader reader(in);
+namespace {
+
+ParameterFileContents readValues(ParameterLineReader& reader) {
     ParameterFileContents contents;
     for (std::string& text : contents.texts) {
         text = FormatGeneral(ParseNumber(reader.next()));
@@ -61,43 +97,20 @@ ParameterFileContents readParameterFile(std::istream& in) {
     return contents;
 }
 
+} // namespace
+
+ParameterFileContents readParameterFile(std::istream& in) {
+    ParameterLineReader reader(in);
+    return readValues(reader);
+}
+
 ParameterFileContents readParameterFile(const std::filesystem::path& path) {
-    std::error_code error;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(path, error)) {
-        in.open(path, std::ios::binary);
-    }
-    if (!in.is_open()) {
-        throw FileError("ファイル " + path.string() + " を開けません");
-    }
-    return readParameterFile(in);
+    ParameterLineReader reader(path);
+    return readValues(reader);
 }
 
 void writeParameterFile(const std::filesystem::path& path, const std::string& text) {
-    const std::string cannotCreate = "ファイル " + path.string() + " を作成できません";
-    std::error_code error;
-    if (path.filename().empty() || std::filesystem::is_directory(path, error)) {
-        throw FileError(cannotCreate);
-    }
-    std::filesystem::path temporary = path;
-    temporary += ".tmp" + std::to_string(std::random_device{}());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out.is_open()) {
-            throw FileError(cannotCreate);
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            throw FileError("ファイル " + path.string() + " に書き込めません");
-        }
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        throw FileError(cannotCreate);
-    }
+    replaceFileContents(path, text);
 }
 
 RunParameters parseRunParameters(const std::array<std::string, 11>& texts, MaterialCode material) {

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <memory>
+#include <streambuf>
 #include <string>
 
 #include "engine/run_parameters.h"
+#include "regular_file_buffer.h"
 
 namespace quibrel {
 
@@ -22,12 +25,31 @@ class ParameterLineReader {
   public:
     // A reader that failed from the start, as for a file that could not be opened.
     ParameterLineReader() = default;
-    explicit ParameterLineReader(std::istream& in) : in_(&in) {}
+    // Reads `in`'s buffer, which must outlive the reader; a stream without one has failed.
+    explicit ParameterLineReader(std::istream& in);
+    // Opens `path` for reading without blocking: anything but a regular file (a FIFO, a
+    // device, a folder), a missing file or one without read permission throws FileError
+    // "ファイル %s を開けません" at once, the path shown escaped.
+    explicit ParameterLineReader(const std::filesystem::path& path);
+    // Move-only; a moved-from reader has failed.
+    ParameterLineReader(ParameterLineReader&& other) noexcept;
+    ParameterLineReader& operator=(ParameterLineReader&& other) noexcept;
+    ~ParameterLineReader();
+
+    // The next line's value (at most 49 bytes, as the file holds them). A failed read of the
+    // file throws FileError "ファイル %s を読み込めません". A first line that starts with a
+    // byte-order mark or is UTF-16 text throws FileError naming the encoding (see
+    // foreignEncodingMessage). After a throw the reader has failed.
     std::string next();
-    bool failed() const { return in_ == nullptr; }
+    bool failed() const { return buffer_ == nullptr; }
 
   private:
-    std::istream* in_ = nullptr;
+    std::string nextLine();
+
+    std::unique_ptr<RegularFileBuffer> file_; // when reading a file of its own
+    std::streambuf* buffer_ = nullptr;
+    std::filesystem::path path_; // empty for a stream
+    bool atFirstLine_ = true;
 };
 
 // The eleven numbers of a file in file order, each as the normalised text the window's edit
@@ -39,16 +61,20 @@ struct ParameterFileContents {
 
 // Reads the twelve values in file order. The first value that does not parse throws its
 // ConversionError (an empty or missing line gives "''"); lines after the twelfth are ignored.
+// A first line in another encoding throws FileError (see ParameterLineReader::next).
 ParameterFileContents readParameterFile(std::istream& in);
 
-// Opens and reads `path`. A path that cannot be opened for reading (missing, a directory,
-// no permission) throws FileError "ファイル %s を開けません".
+// Opens and reads `path` through ParameterLineReader: FileError when it cannot be opened or
+// read, or is in another encoding; ConversionError for the first value that does not parse.
 ParameterFileContents readParameterFile(const std::filesystem::path& path);
 
-// Writes `text` to `path`, replacing the file only once the whole text is on disk (written to
-// a temporary file beside it, then renamed), so a failed save never leaves a truncated file.
-// A file that cannot be created throws FileError "ファイル %s を作成できません"; a failure
-// while writing throws FileError with its own message.
+// Saves `text` as the file `path` (see replaceFileContents for what is promised): when it
+// returns, the file named by `path` (through symbolic links) holds exactly `text`, synced to
+// disk, with the permission bits of the file it replaced; when it throws FileError, that file
+// is unchanged (unless only the folder's sync after the rename failed) and no temporary file
+// is left. A target that may not be written, is not a regular file, or whose folder is missing
+// or not writable throws "ファイル %s を作成できません"; a failure while writing or syncing
+// throws "ファイル %s に書き込めません".
 void writeParameterFile(const std::filesystem::path& path, const std::string& text);
 
 // The window's edit order, Edit1..Edit8 then Edit11..Edit13, as indices into file order.

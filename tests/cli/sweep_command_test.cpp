@@ -117,6 +117,24 @@ TEST_F(SweepCommand, RefusalsAndErrorsExitNonZeroWithAMessage) {
     EXPECT_EQ(run({(dir / "missing.np").string()}).code, kExitError);
 }
 
+// Standard error is often a terminal: a file must not be able to send it escape sequences.
+TEST_F(SweepCommand, FileTextReachesStandardErrorEscaped) {
+    const Outcome title = run({file("title.np", "\x1B]0;owned\x07\x1B[2J\r\n")});
+    EXPECT_EQ(title.code, kExitError);
+    EXPECT_EQ(title.err,
+              "quibrel-sweep: '\\x1B]0;owned\\x07\\x1B[2J' は浮動小数点数ではありません\n");
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : kDonor) {
+        utf16 += {c, '\0'};
+    }
+    const std::string wide = file("wide.np", utf16);
+    const Outcome encoded = run({wide});
+    EXPECT_EQ(encoded.code, kExitError);
+    EXPECT_EQ(encoded.err, "quibrel-sweep: ファイル " + wide +
+                               " は UTF-16LE のテキストです。BOM のない ASCII のテキストで保存"
+                               "してください\n");
+}
+
 TEST_F(SweepCommand, OverflowIsReportedOnceAndTheRunGoesOn) {
     // A 1 eV second donor without density overflows at every low temperature.
     const Outcome r = run({file("deep.np", "10\n40\n1\n39\n1000\n0\n0\n1E16\n0\n0\n0\n1\n")});

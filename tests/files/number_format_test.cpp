@@ -140,7 +140,7 @@ TEST(ParseNumber, AcceptsTheProgramsGrammar) {
         {"039", 39},    {"-2.5e-3", -2.5e-3},
         {"1.", 1},      {".5", 0.5},
         {"1e+3", 1000}, {"1e-400", 0},
-        {"0", 0},       {"1.7976931348623157e308", DBL_MAX},
+        {"0", 0},       {"1.7976931348623149e308", 0x1.ffffffffffffbp+1023},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
@@ -148,9 +148,8 @@ TEST(ParseNumber, AcceptsTheProgramsGrammar) {
 }
 
 TEST(ParseNumber, RefusesEverythingElseWithTheTextInTheMessage) {
-    for (const char* text :
-         {"",    " ",   "abc",  "1,5", "1.2.3", ".",   "+",     "-",   "e5", "1e", "1e+",
-          "\t1", "1\t", "0x10", "nan", "inf",   "1 2", "1e5.0", "++1", "1-", "\r"}) {
+    for (const char* text : {"", " ", "abc", "1,5", "1.2.3", ".", "+", "-", "e5", "1e", "1e+",
+                             "0x10", "nan", "inf", "1 2", "1e5.0", "++1", "1-"}) {
         try {
             ParseNumber(text);
             ADD_FAILURE() << "accepted '" << text << "'";
@@ -160,12 +159,37 @@ TEST(ParseNumber, RefusesEverythingElseWithTheTextInTheMessage) {
     }
 }
 
-TEST(ParseNumber, NulBytesDoNotCutTheMessageShort) {
-    try {
-        ParseNumber(std::string_view("1\0x", 3));
-        ADD_FAILURE();
-    } catch (const ConversionError& error) {
-        EXPECT_STREQ(error.what(), "'1\xEF\xBF\xBDx' は浮動小数点数ではありません");
+// File text reaches a terminal (the batch tool's standard error) and the window through these
+// messages: nothing in it may act on either or break the message's UTF-8.
+TEST(ConversionMessages, ShowTheTextEscaped) {
+    const struct {
+        std::string_view text;
+        const char* shown;
+    } cases[] = {
+        {"\t1", "\\x091"},
+        {"1\t", "1\\x09"},
+        {"\r", "\\x0D"},
+        {std::string_view("1\0x", 3), "1\\x00x"}, // a NUL would end the message as a C string
+        {"\x1B]0;title\x07", "\\x1B]0;title\\x07"},
+        {"\xFF\xFE"
+         "1",
+         "\\xFF\\xFE"
+         "1"},
+        {"C:\\1", "C:\\\\1"}, // a backslash in the text cannot pass for an escape
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseNumber(c.text);
+            ADD_FAILURE() << c.shown;
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.what(), "'" + std::string(c.shown) + "' は浮動小数点数ではありません");
+        }
+        try {
+            ParseInteger(c.text);
+            ADD_FAILURE() << c.shown;
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.what(), "'" + std::string(c.shown) + "' は整数ではありません");
+        }
     }
 }
 
@@ -174,6 +198,42 @@ TEST(ParseNumber, MagnitudeBeyondTheDoubleRangeFailsClearly) {
         EXPECT_THROW(ParseNumber(text), ConversionError) << text;
     }
     EXPECT_EQ(ParseNumber("-1e-999"), 0.0);
+}
+
+std::string shortest(double value) {
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
+}
+
+// A run saves FormatGeneral of each value ParseNumber accepted, and the file must open again.
+// The largest doubles are where the 15-digit rounding can carry past DBL_MAX.
+TEST(ParseNumber, EveryAcceptedValueReadsBackFromItsGeneralForm) {
+    int refused = 0;
+    for (const double sign : {1.0, -1.0}) {
+        double value = sign * DBL_MAX;
+        for (int step = 0; step < 8; ++step, value = std::nextafter(value, 0.0)) {
+            const std::string text = shortest(value);
+            SCOPED_TRACE(text);
+            double accepted = 0;
+            try {
+                accepted = ParseNumber(text);
+            } catch (const ConversionError& error) {
+                EXPECT_EQ(error.what(), "'" + text + "' は大きすぎて浮動小数点数で表せません");
+                ++refused;
+                continue;
+            }
+            EXPECT_EQ(accepted, value);
+            const std::string saved = FormatGeneral(accepted);
+            EXPECT_EQ(FormatGeneral(ParseNumber(saved)), saved);
+        }
+    }
+    EXPECT_EQ(refused, 8); // DBL_MAX and the three below it, of each sign
+    // The boundary from both sides, as texts a user or a file could give.
+    EXPECT_EQ(FormatGeneral(ParseNumber("1.7976931348623149e308")), "1.79769313486231E308");
+    EXPECT_EQ(ParseNumber("-1.79769313486231E308"), -1.79769313486231E308);
+    EXPECT_THROW(ParseNumber("1.7976931348623151e308"), ConversionError);
+    EXPECT_THROW(ParseNumber("1.79769313486232E308"), ConversionError);
+    EXPECT_THROW(ParseNumber("-1.7976931348623157e308"), ConversionError);
 }
 
 TEST(ParseInteger, GrammarAndRange) {

@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "files/errors.h"
 #include "files/parameter_file.h"
 #include "files/parameter_record.h"
+#include "scratch_folder.h"
 
 namespace quibrel {
 namespace {
@@ -29,20 +29,7 @@ RunParameters workedExample() {
 const std::string kWorkedExampleFile =
     "10\r\n700\r\n1\r\n39\r\n0\r\n45\r\n0\r\n1E16\r\n0\r\n1E15\r\n0\r\n1\r\n";
 
-// A scratch folder removed with the fixture.
-class ParameterFileOnDisk : public ::testing::Test {
-  protected:
-    fs::path dir =
-        fs::temp_directory_path() /
-        ("quibrel-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string contents(const fs::path& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-};
+class ParameterFileOnDisk : public testing::ScratchFolder {};
 
 TEST(ParameterRecord, LifecycleAndText) {
     ParameterRecord record;
@@ -66,9 +53,9 @@ TEST(ParameterRecord, SavesTheParsedNumberNotTheTypedText) {
 TEST_F(ParameterFileOnDisk, WriteThenReadRoundTrips) {
     const fs::path path = dir / "example.np";
     writeParameterFile(path, kWorkedExampleFile);
-    EXPECT_EQ(contents(path), kWorkedExampleFile);
+    EXPECT_EQ(testing::fileBytes(path), kWorkedExampleFile);
     writeParameterFile(path, ""); // replaces without asking; an empty record gives 0 bytes
-    EXPECT_EQ(contents(path), "");
+    EXPECT_EQ(testing::fileBytes(path), "");
     writeParameterFile(path, kWorkedExampleFile);
     const ParameterFileContents read = readParameterFile(path);
     EXPECT_EQ(read.texts[7], "1E16");
