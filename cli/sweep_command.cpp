@@ -5,8 +5,9 @@
 #include <exception>
 #include <string>
 
+#include "commands/input_values.h"
+#include "commands/load_command.h"
 #include "commands/run_command.h"
-#include "files/parameter_file.h"
 #include "results/log_text.h"
 #include "results/run_messages.h"
 
@@ -124,15 +125,12 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
     }
 
     try {
-        const ParameterFileContents contents = readParameterFile(std::filesystem::path(file));
-        RunInputs inputs;
-        inputs.texts = contents.texts;
-        inputs.material = contents.material;
-        // Codes other than 1 to 3 keep the sample selected before: Si at start-up.
-        inputs.constants =
-            materialConstantsFor(isKnownMaterial(contents.material) ? contents.material : kSilicon);
+        // The file goes into the inputs as the window's Open puts it into its controls; a
+        // material code other than 1 to 3 keeps the sample on show at start-up, Si.
+        InputValues inputs;
+        loadParameterFile(std::filesystem::path(file), inputs);
         PrintingSink sink(form, out, err);
-        if (runCommand(RunMode::Replay, inputs, sink) != RunCheck::Passed) {
+        if (runCommand(RunMode::Replay, inputs.runInputs(), sink) != RunCheck::Passed) {
             return kExitError;
         }
         out.flush();

@@ -1,4 +1,4 @@
-// The status line's texts around a sweep and after Clear. Each begins with one ideographic
+// The status line's texts around a sweep and after the input and settings commands. Each begins with one ideographic
 // space (U+3000), written as an escape so that it stays visible here.
 #pragma once
 
@@ -14,5 +14,9 @@ inline constexpr std::string_view kReplayWorkingStatus =
 inline constexpr std::string_view kReplayFinishedStatus =
     "\u3000ファイルの読み込みが終了しました。";
 inline constexpr std::string_view kClearedStatus = "\u3000計算結果を消去しました。";
+inline constexpr std::string_view kInitializedStatus =
+    "\u3000設定を初期化しました。試料選択、温度設定、ドーパント条件の入力をやり直して下さい。";
+inline constexpr std::string_view kSettingsOpenStatus = "\u3000使用環境を変更できます。";
+inline constexpr std::string_view kSettingsAppliedStatus = "\u3000使用環境を変更しました。";
 
 } // namespace quibrel

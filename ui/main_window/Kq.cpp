@@ -167,37 +167,3 @@ void TForm1::Tutorial2Click() {
 void TForm1::Exit1Click() {
     close();
 }
-
-// --- Commands built in later steps -----------------------------------------------------------
-
-void TForm1::Button3Click() {}      // Initialize the inputs
-void TForm1::Button4Click() {}      // close the settings panel
-void TForm1::RadioButton1Click() {} // select Si
-void TForm1::RadioButton2Click() {} // select Ge
-void TForm1::RadioButton3Click() {} // select GaAs
-void TForm1::RadioButton4Click() {} // Fermi-level chart against T
-void TForm1::RadioButton5Click() {} // Fermi-level chart against 1000/T
-void TForm1::CheckBox1Click() {}    // first donor row on/off
-void TForm1::CheckBox2Click() {}    // second donor row on/off
-void TForm1::CheckBox3Click() {}    // first acceptor row on/off
-void TForm1::CheckBox4Click() {}    // second acceptor row on/off
-void TForm1::CheckBox5Click() {}    // hints off
-void TForm1::CheckBox6Click() {}    // unlock the temperature edits
-void TForm1::CheckBox7Click() {}    // carrier charts against 1000/T
-void TForm1::CheckBox8Click() {}    // merged carrier chart
-void TForm1::ComboBox1Change() {}   // donor impurity preset
-void TForm1::ComboBox3Change() {}   // acceptor impurity preset
-void TForm1::Open1Click() {}        // load a parameter file and run it
-void TForm1::S1Click() {}           // save the last run's parameters
-void TForm1::E1Click() {}           // open the settings panel
-void TForm1::N3Click() {}           // default parameter set 1
-void TForm1::N4Click() {}           // default parameter set 2
-void TForm1::N5Click() {}           // default parameter set 3
-void TForm1::N6Click() {}           // default parameter set 4
-void TForm1::Open2Click() {}        // load a parameter file and run it
-void TForm1::N7Click() {}           // save the last run's parameters
-void TForm1::N9Click() {}           // open the settings panel
-void TForm1::N12Click() {}          // default parameter set 1
-void TForm1::N21Click() {}          // default parameter set 2
-void TForm1::N31Click() {}          // default parameter set 3
-void TForm1::N41Click() {}          // default parameter set 4

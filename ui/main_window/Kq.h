@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "commands/load_command.h"
 #include "commands/results_sink.h"
 #include "commands/run_command.h"
 #include "engine/material.h"
@@ -36,9 +37,9 @@ class ResultsGridModel;
 class ResultsViews;
 } // namespace quibrel::ui
 
-// The window is the sink of its own Run and replay: the result operations below are the
-// steps the run command calls, each forwarded to the result views.
-class TForm1 : public QMainWindow, public quibrel::ResultsSink {
+// The window is the sink of its own Run and replay (the result operations below are the steps
+// the run command calls, each forwarded to the result views) and the target of a loaded file.
+class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::InputTarget {
     Q_OBJECT
   public:
     // Builds every control from the window design, then sets the start-up state: the
@@ -89,6 +90,13 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink {
     void clearResults();
     void showCarrierType(double electrons, double holes);
     void showCarrierAwaiting();
+    // Where a loaded file's values go: the numeric edits, the dopant rows' check boxes (their
+    // handlers run), the material code and the sample radio buttons (theirs too).
+    void setNumberText(int field, const std::string& text) override;
+    void switchRowOn(int row) override;
+    void setMaterialCode(quibrel::MaterialCode code) override;
+    void pickSample(quibrel::MaterialCode code) override;
+
     // The ten chart series: every point of the last sweep, also of hidden charts.
     quibrel::ui::ResultCharts& resultCharts() { return *resultCharts_; }
 
@@ -251,6 +259,16 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink {
     void showHelpWindow(QWidget* window);
     // The run command on the inputs on show; what it held back is shown however it ends.
     void runOnInputs(quibrel::RunMode mode);
+    // The control of design name `name`; a name the window does not have throws
+    // std::invalid_argument.
+    QWidget* control(std::string_view name) const;
+    // A dopant row's check box changed: the row's effects, the switch-off ones when unticked.
+    void applyRowChange(int row, const QCheckBox* box);
+    void applyDefaultSet(int number);
+    void applyImpurityPreset(const QComboBox* comboBox, QLineEdit* levelEdit);
+    void openAndReplay();
+    void saveRecord();
+    void openSettings();
     void buildSettingsPanel();
     void buildOsFamilyPanel();
     void buildMenus();

@@ -49,7 +49,10 @@ std::optional<QString> QtDialogs::openFileName(QWidget* owner, const QString& fi
 
 std::optional<QString> QtDialogs::saveFileName(QWidget* owner, const QString& filter,
                                                const QString& initialName) {
-    return chosenPath(QFileDialog::getSaveFileName(owner, QString(), initialName, filter));
+    // Saving over an existing file is not asked about, and a name typed without an extension
+    // is used as typed: no suffix is added.
+    return chosenPath(QFileDialog::getSaveFileName(owner, QString(), initialName, filter, nullptr,
+                                                   QFileDialog::DontConfirmOverwrite));
 }
 
 } // namespace quibrel::ui

@@ -1,60 +1,45 @@
 #include "ui/toolkit/hints.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QToolTip>
+#include <QWidget>
 
 namespace quibrel::ui {
 
 namespace {
 
-const QString kFilterName = QStringLiteral("quibrelHintFilter");
+const QString kFilterName = QStringLiteral("quibrelHintOff");
 
-// Lives on qApp for the rest of the run once hints were first switched; its flag is the
-// program-wide hint state.
-class HintFilter final : public QObject {
+// A child of the control it silences, so it lives and dies with it. A help event that the
+// control's children leave unanswered travels up to the control and is swallowed here too.
+class HintOff final : public QObject {
     Q_OBJECT
   public:
-    explicit HintFilter(QObject* owner) : QObject(owner) { setObjectName(kFilterName); }
-
-    bool swallowing = false;
+    explicit HintOff(QWidget& control) : QObject(&control) { setObjectName(kFilterName); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (swallowing && event->type() == QEvent::ToolTip) {
+        if (event->type() == QEvent::ToolTip) {
             return true;
         }
         return QObject::eventFilter(watched, event);
     }
 };
 
-HintFilter* existingFilter() {
-    if (qApp == nullptr) {
-        return nullptr;
-    }
-    return qApp->findChild<HintFilter*>(kFilterName, Qt::FindDirectChildrenOnly);
-}
-
 } // namespace
 
-void setHintsEnabled(const bool enabled) {
-    HintFilter* filter = existingFilter();
-    if (filter == nullptr) {
-        if (qApp == nullptr) {
-            return;
-        }
-        filter = new HintFilter(qApp);
-        qApp->installEventFilter(filter);
+void switchOffHint(QWidget& control) {
+    if (!showsHint(control)) {
+        return;
     }
-    filter->swallowing = !enabled;
-    if (!enabled) {
+    control.installEventFilter(new HintOff(control));
+    if (QToolTip::isVisible()) {
         QToolTip::hideText();
     }
 }
 
-bool hintsEnabled() {
-    const HintFilter* const filter = existingFilter();
-    return filter == nullptr || !filter->swallowing;
+bool showsHint(const QWidget& control) {
+    return control.findChild<HintOff*>(kFilterName, Qt::FindDirectChildrenOnly) == nullptr;
 }
 
 } // namespace quibrel::ui

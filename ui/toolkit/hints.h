@@ -1,10 +1,16 @@
-// Pop-up hints (tooltips) that can be switched off for the whole program.
+// Pop-up hints (tooltips) that can be switched off control by control.
 #pragma once
+
+class QWidget;
 
 namespace quibrel::ui {
 
-// Off: one application-wide event filter swallows every tooltip event. Needs a QApplication.
-void setHintsEnabled(bool enabled);
-bool hintsEnabled();
+// From now on `control` shows no hint, neither its own nor one asked of it by a child without
+// a hint of its own; the hint text stays. Calling it again changes nothing. Its parent's hint
+// is not affected.
+void switchOffHint(QWidget& control);
+
+// False once switchOffHint was called for `control`.
+bool showsHint(const QWidget& control);
 
 } // namespace quibrel::ui

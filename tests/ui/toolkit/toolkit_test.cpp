@@ -245,22 +245,47 @@ int toolTipsReaching(QWidget& widget) {
     return counter.seen;
 }
 
-TEST(Hints, SwitchingOffSwallowsEveryToolTipUntilSwitchedOnAgain) {
-    QWidget widget;
-    widget.setToolTip(QStringLiteral("ヒント"));
-    widget.resize(50, 50);
-    widget.show();
+// Counts the help events that reach a control's own handling; installed before the hint is
+// switched off, it runs after the switch's filter.
+class HelpEventsReaching final : public QObject {
+  public:
+    int count = 0;
 
-    EXPECT_TRUE(hintsEnabled());
-    EXPECT_EQ(toolTipsReaching(widget), 1);
-    setHintsEnabled(false);
-    setHintsEnabled(false);
-    EXPECT_FALSE(hintsEnabled());
-    EXPECT_EQ(toolTipsReaching(widget), 0);
-    setHintsEnabled(true);
-    EXPECT_TRUE(hintsEnabled());
-    EXPECT_EQ(toolTipsReaching(widget), 1);
-    EXPECT_EQ(qApp->findChildren<QObject*>(QStringLiteral("quibrelHintFilter")).size(), 1);
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::ToolTip ? 1 : 0;
+        return false;
+    }
+};
+
+void askForHint(QWidget& widget) {
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&widget, &event);
+}
+
+TEST(Hints, ASwitchedOffControlAnswersNoHelpEventOfItsOwnOrOfItsChildren) {
+    QWidget control;
+    control.setToolTip(QStringLiteral("ヒント"));
+    control.resize(60, 60);
+    auto* const inner = new QWidget(&control); // no hint of its own: asks the control's
+    inner->setGeometry(0, 0, 30, 30);
+    control.show();
+    HelpEventsReaching reaching;
+    control.installEventFilter(&reaching);
+    askForHint(control);
+    askForHint(*inner);
+    EXPECT_EQ(reaching.count, 2);
+    EXPECT_TRUE(showsHint(control));
+
+    switchOffHint(control);
+    switchOffHint(control);
+    askForHint(control);
+    askForHint(*inner);
+    EXPECT_EQ(reaching.count, 2);
+    EXPECT_FALSE(showsHint(control));
+    EXPECT_EQ(control.toolTip(), QStringLiteral("ヒント")) << "the text stays";
+    EXPECT_EQ(control.findChildren<QObject*>(QStringLiteral("quibrelHintOff")).size(), 1);
+    control.removeEventFilter(&reaching);
 }
 
 TEST(Fonts, DesignedFacesResolveToInstalledOnes) {

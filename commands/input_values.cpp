@@ -1,0 +1,48 @@
+#include "commands/input_values.h"
+
+#include <stdexcept>
+
+namespace quibrel {
+
+namespace {
+
+constexpr int kFirstLevel = 3;
+constexpr int kFirstDensity = 7;
+
+} // namespace
+
+InputValues::InputValues() {
+    inputs_.texts = {"10", "700", "1", "0", "0", "0", "0", "0", "0", "0", "0"};
+    inputs_.material = kSilicon;
+    inputs_.constants = materialConstantsFor(kSilicon);
+}
+
+void InputValues::setNumberText(int field, const std::string& text) {
+    inputs_.texts.at(static_cast<std::size_t>(field)) = text;
+}
+
+void InputValues::switchRowOn(int row) {
+    if (row < 1 || row > 4) {
+        throw std::out_of_range("no dopant row " + std::to_string(row));
+    }
+    bool& on = rowsOn_[static_cast<std::size_t>(row - 1)];
+    if (on) {
+        return;
+    }
+    on = true;
+    inputs_.texts[static_cast<std::size_t>(kFirstLevel + row - 1)].clear();
+    inputs_.texts[static_cast<std::size_t>(kFirstDensity + row - 1)].clear();
+    inputs_.firstDonorOn = rowsOn_[0];
+    inputs_.firstAcceptorOn = rowsOn_[2];
+}
+
+void InputValues::setMaterialCode(MaterialCode code) {
+    inputs_.material = code;
+}
+
+void InputValues::pickSample(MaterialCode code) {
+    inputs_.constants = materialConstantsFor(code);
+    inputs_.material = code;
+}
+
+} // namespace quibrel

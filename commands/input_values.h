@@ -1,0 +1,30 @@
+// The inputs of a run held as plain values, starting as the window starts: Si, 10 K to 700 K
+// by 1 K, every dopant row off at "0". The batch tool loads files into it.
+#pragma once
+
+#include "commands/load_command.h"
+#include "commands/run_command.h"
+
+namespace quibrel {
+
+class InputValues final : public InputTarget {
+  public:
+    InputValues();
+
+    void setNumberText(int field, const std::string& text) override;
+    void switchRowOn(int row) override;
+    void setMaterialCode(MaterialCode code) override;
+    void pickSample(MaterialCode code) override;
+
+    // What a run reads from these inputs.
+    const RunInputs& runInputs() const { return inputs_; }
+    bool rowOn(int row) const {
+        return row >= 1 && row <= 4 && rowsOn_[static_cast<std::size_t>(row - 1)];
+    }
+
+  private:
+    RunInputs inputs_;
+    std::array<bool, 4> rowsOn_{};
+};
+
+} // namespace quibrel

@@ -1,0 +1,49 @@
+#include "commands/load_command.h"
+
+#include "files/number_format.h"
+
+namespace quibrel {
+
+namespace {
+
+constexpr int kFirstLevel = 3; // ΔED1's field; the four levels follow in row order
+constexpr int kLevels = 4;
+constexpr int kNumbers = 11;
+
+std::string normalisedNumber(ParameterLineReader& reader) {
+    return FormatGeneral(ParseNumber(reader.next()));
+}
+
+} // namespace
+
+void loadParameters(ParameterLineReader& reader, InputTarget& target) {
+    for (int field = 0; field < kFirstLevel; ++field) {
+        target.setNumberText(field, normalisedNumber(reader));
+    }
+    for (int row = 1; row <= kLevels; ++row) {
+        const int field = kFirstLevel + row - 1;
+        const std::string level = normalisedNumber(reader);
+        target.setNumberText(field, level);
+        // A byte comparison with "0": for the number form's texts, exactly a level above zero.
+        if (level > "0") {
+            target.switchRowOn(row);
+            // Switching a row on empties its level; the density comes from its own line.
+            target.setNumberText(field, level);
+        }
+    }
+    for (int field = kFirstLevel + kLevels; field < kNumbers; ++field) {
+        target.setNumberText(field, normalisedNumber(reader));
+    }
+    const MaterialCode code = ParseInteger(reader.next());
+    target.setMaterialCode(code);
+    if (isKnownMaterial(code)) {
+        target.pickSample(code);
+    }
+}
+
+void loadParameterFile(const std::filesystem::path& path, InputTarget& target) {
+    ParameterLineReader reader(path);
+    loadParameters(reader, target);
+}
+
+} // namespace quibrel

@@ -1,0 +1,40 @@
+// Loading a parameter file into the inputs: one value at a time, in file order, each shown
+// as the number form writes it. A value that fails ends the load there, with the values before
+// it applied, as a user watching the inputs would see them filled in.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/material.h"
+#include "files/parameter_file.h"
+
+namespace quibrel {
+
+// Where a loaded value goes. The window applies them to its controls; the batch tool keeps
+// them in InputValues.
+class InputTarget {
+  public:
+    virtual ~InputTarget() = default;
+    // Numeric edit `field` in parameter-file order: 0 to 2 T start, end, step [K]; 3 to 6
+    // ΔED1, ΔED2, ΔEA1, ΔEA2 [meV]; 7 to 10 ND1, ND2, NA1, NA2 [cm^-3].
+    virtual void setNumberText(int field, const std::string& text) = 0;
+    // Dopant row `row` (1 to 4, the rows of fields 3 to 6) switched on as ticking its box
+    // does: when the box was not ticked, its level and density are emptied.
+    virtual void switchRowOn(int row) = 0;
+    // The material code as read, without changing the constants in use.
+    virtual void setMaterialCode(MaterialCode code) = 0;
+    // Sample 1 to 3 picked as its radio button does: code and constants, when not already
+    // the one picked.
+    virtual void pickSample(MaterialCode code) = 0;
+};
+
+// Reads twelve lines from `reader` into `target`. The first value that does not parse throws
+// its ConversionError, a read failure FileError; lines after the twelfth are not read.
+void loadParameters(ParameterLineReader& reader, InputTarget& target);
+
+// Opens `path` and loads it into `target`: a file that cannot be opened throws FileError
+// "ファイル %s を開けません" before anything is applied; then as loadParameters.
+void loadParameterFile(const std::filesystem::path& path, InputTarget& target);
+
+} // namespace quibrel
