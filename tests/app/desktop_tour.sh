@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# A new user's tour of the real program on a virtual X display, driven with xdotool through
+# the mouse and keyboard only; a screenshot of the main window after every step goes to
+# OUTDIR. Not part of ctest: run it by hand to look at the program as a user sees it.
+# Usage: desktop_tour.sh PROGRAM OUTDIR
+# Needs xvfb-run, xdotool, xwd and ImageMagick's convert.
+set -euo pipefail
+program=$(realpath "$1")
+out=$(realpath -m "$2")
+
+if [ -z "${QUIBREL_TOUR_INNER:-}" ]; then
+  exec env QUIBREL_TOUR_INNER=1 xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" "$0" "$@"
+fi
+
+mkdir -p "$out"
+rm -f "$out"/*.png
+work=$(mktemp -d)
+trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=xcb
+
+# Places are the window design's, measured from the main window's top left: the menu bar
+# takes 18 pixels, and a tab sheet's content starts at (3, 52).
+sheet() { echo $(($1 + 3)) $(($2 + 52)); }
+step=0
+shot() {
+  sleep "${2:-0.8}"
+  step=$((step + 1))
+  xwd -silent -id "$win" | convert xwd:- "png:$out/$(printf %02d "$step")-$1.png"
+}
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
+typeinto() { click "$1" "$2"; xdotool key ctrl+a; xdotool type --delay 20 "$3"; sleep 0.2; }
+# The newest visible window other than the main one: a message box or a file dialog.
+answer() {
+  sleep 1
+  local box
+  box=$(xdotool search --onlyvisible --name "$1" | grep -v "^$win\$" | tail -1)
+  xdotool mousemove --window "$box" 20 20 windowfocus --sync "$box"
+  shift
+  xdotool "$@"
+  sleep 0.6
+}
+menu() { xdotool mousemove --window "$win" 400 300 windowfocus --sync "$win" key "$1" key "$2"; sleep 0.6; }
+
+start() {
+  "$program" "$@" &
+  app=$!
+  win=""
+  for _ in $(seq 1 100); do
+    win=$(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null | head -1 || true)
+    [ -n "$win" ] && break
+    sleep 0.2
+  done
+  [ -n "$win" ] || { echo "no window captioned Quibrel" >&2; exit 1; }
+  sleep 1
+}
+
+# 1. Start and confirm the OS family.
+start
+shot start
+click 376 418
+answer '最終確認' key Return
+shot os-confirmed
+
+# 2. Donor 39 meV at 1E16 on Si, 10 K to 700 K by 1 K, and Run.
+click $(sheet 208 36) # the first donor row's box
+typeinto $(sheet 352 58) 39
+typeinto $(sheet 520 58) 1e16
+click $(sheet 693 144)
+shot donor-run-sheet1 1.5
+click 250 39; shot donor-run-sheet2
+click 420 39; shot donor-run-sheet3
+click 250 39; click $(sheet 488 444); shot donor-run-merged
+click $(sheet 488 444)
+click 70 39
+
+# 3. Default set 4 from the options menu, temperatures unlocked in the settings panel,
+#    10 K to 1000 K by 0.1 K: the largest sweep.
+menu alt+d 4
+shot default-set-4
+menu alt+d e
+click 64 370
+click 661 478
+typeinto $(sheet 96 154) 10
+typeinto $(sheet 96 178) 1000
+typeinto $(sheet 96 202) 0.1
+click $(sheet 693 144)
+shot largest-run-sheet1 2
+click 250 39; shot largest-run-sheet2
+click $(sheet 296 444); shot largest-run-inverse
+click $(sheet 488 444); shot largest-run-merged-inverse
+click $(sheet 296 444); click $(sheet 488 444)
+click 420 39; shot largest-run-sheet3
+click $(sheet 560 420); shot largest-run-sheet3-inverse
+click 70 39
+
+# 4. Default set 2, Run, Save, Clear, Initialize, Open the saved file.
+menu alt+d 2
+typeinto $(sheet 96 154) 10
+typeinto $(sheet 96 178) 700
+typeinto $(sheet 96 202) 1
+click $(sheet 693 144)
+shot set2-run 1.5
+menu alt+f s
+answer '.' type --delay 20 "$work/case.np"
+xdotool key Return
+sleep 0.8
+shot set2-saved
+click $(sheet 693 200)
+shot cleared
+click $(sheet 690 73)
+shot initialized
+menu alt+f o
+answer '.' type --delay 20 "$work/case.np"
+xdotool key Return
+shot opened 1.5
+click 250 39; shot opened-sheet2
+echo "saved file: $(od -c "$work/case.np" | head -3 | tr -s ' ')"
+echo "screenshots in $out"
