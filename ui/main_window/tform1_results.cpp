@@ -11,6 +11,7 @@
 #include "results/status_texts.h"
 #include "ui/charts/result_charts.h"
 #include "ui/main_window/Kq.h"
+#include "ui/main_window/results_grid_view.h"
 #include "ui/main_window/results_views.h"
 #include "ui/toolkit/error_report.h"
 
