@@ -223,28 +223,6 @@ TEST(ErrorReport, AppendsADotOnlyAfterCharactersThatSortAfterIt) {
     }
 }
 
-class ToolTipCounter final : public QObject {
-  public:
-    int seen = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ToolTip) {
-            ++seen;
-        }
-        return false;
-    }
-};
-
-int toolTipsReaching(QWidget& widget) {
-    ToolTipCounter counter;
-    widget.installEventFilter(&counter);
-    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget.mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(&widget, &event);
-    widget.removeEventFilter(&counter);
-    return counter.seen;
-}
-
 // Counts the help events that reach a control's own handling; installed before the hint is
 // switched off, it runs after the switch's filter.
 class HelpEventsReaching final : public QObject {
