@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/largest_sweep.h"
 #include "cli/sweep_command.h"
 #include "engine/fermi_solver.h"
 #include "engine/run_check.h"
@@ -16,22 +17,8 @@
 namespace {
 
 using namespace quibrel;
-
-RunParameters largestSweep() {
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 1000;
-    p.tStep = 0.1;
-    p.dEd1 = 39;
-    p.nd1 = 2e15;
-    p.dEd2 = 100;
-    p.nd2 = 2e15;
-    p.dEa1 = 45;
-    p.na1 = 1e15;
-    p.dEa2 = 100;
-    p.na2 = 1e15;
-    return p;
-}
+using bench::largestSweep;
+using bench::NullObserver;
 
 // Six exponentials per pass, two more for the final n and p.
 long long exponentialsOfLargestSweep() {
@@ -44,15 +31,6 @@ long long exponentialsOfLargestSweep() {
     }
     return count;
 }
-
-struct NullObserver final : RunObserver {
-    double sink = 0;
-    void sweepStarted(int) override {}
-    void temperatureStarted(int) override {}
-    void exponentOverflow(int) override {}
-    void rowReady(int, const ResultRow& row) override { sink += row.fermiLevel; }
-    void sweepFinished() override {}
-};
 
 void SweepEngine(benchmark::State& state) {
     const RunParameters p = largestSweep();

@@ -8,6 +8,7 @@
 #include "commands/input_values.h"
 #include "commands/load_command.h"
 #include "commands/run_command.h"
+#include "files/escaped_text.h"
 #include "results/log_text.h"
 #include "results/run_messages.h"
 
@@ -112,7 +113,7 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
         } else if (!filesOnly && argument == "--") {
             filesOnly = true;
         } else if (!filesOnly && argument.size() > 1 && argument.front() == '-') {
-            err << "quibrel-sweep: unknown option " << argument << "\n" << kUsage;
+            err << "quibrel-sweep: unknown option " << escapedText(argument) << "\n" << kUsage;
             return kExitUsage;
         } else {
             file = argument;

@@ -21,7 +21,7 @@ std::string cannotCreateMessage(const std::filesystem::path& path);
 std::string cannotWriteMessage(const std::filesystem::path& path);
 
 // "ファイル %s は <encoding> のテキストです。BOM のない ASCII のテキストで保存してください",
-// without the "%s " part when `path` is empty (a file read from a stream). `encoding` names the
+// with no path shown when `path` is empty (a file read from a stream). `encoding` names the
 // encoding, e.g. "UTF-16LE".
 std::string foreignEncodingMessage(const std::filesystem::path& path, std::string_view encoding);
 

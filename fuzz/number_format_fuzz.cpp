@@ -28,7 +28,7 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The part between the spaces when `text` is "spaces, sign, digits with at most one point,
+// The text between the spaces when `text` is "spaces, sign, digits with at most one point,
 // optional exponent, spaces"; empty otherwise.
 std::string_view numberCore(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');

@@ -11,39 +11,16 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/bench_dialogs.h"
+#include "bench/support/largest_sweep.h"
 #include "engine/run_check.h"
 #include "engine/sweep.h"
 #include "ui/main_window/Kq.h"
-#include "ui/toolkit/fonts.h"
 
 namespace {
 
 using namespace quibrel;
-
-RunParameters largestSweep() {
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 1000;
-    p.tStep = 0.1;
-    p.dEd1 = 39;
-    p.nd1 = 2e15;
-    p.dEd2 = 100;
-    p.nd2 = 2e15;
-    p.dEa1 = 45;
-    p.na1 = 1e15;
-    p.dEa2 = 100;
-    p.na2 = 1e15;
-    return p;
-}
-
-struct NullObserver final : RunObserver {
-    double sink = 0;
-    void sweepStarted(int) override {}
-    void temperatureStarted(int) override {}
-    void exponentOverflow(int) override {}
-    void rowReady(int, const ResultRow& row) override { sink += row.fermiLevel; }
-    void sweepFinished() override {}
-};
+using bench::largestSweep;
+using bench::NullObserver;
 
 void EngineAlone(benchmark::State& state) {
     const RunParameters p = largestSweep();
@@ -91,15 +68,3 @@ void RunClickToPaint(benchmark::State& state) {
 BENCHMARK(RunClickToPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    quibrel::ui::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 
 #include "bench/support/bench_dialogs.h"
 #include "ui/main_window/Kq.h"
-#include "ui/toolkit/fonts.h"
 
 namespace {
 
@@ -33,15 +32,3 @@ void ProcessStartToFirstPaint(benchmark::State& state) {
 BENCHMARK(ProcessStartToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    quibrel::ui::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

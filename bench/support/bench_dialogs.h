@@ -18,7 +18,7 @@ class BenchDialogs final : public ui::Dialogs {
     std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
-    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
+    std::optional<ui::ChosenFile> saveFileName(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
 };

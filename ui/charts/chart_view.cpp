@@ -1,5 +1,6 @@
 #include "ui/charts/chart_view.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace quibrel::ui {
@@ -11,7 +12,9 @@ DragChartView::DragChartView(QChart* chart, QWidget* parent) : QChartView(chart,
 void DragChartView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         scrolling_ = true;
+        rightDragged_ = false;
         scrollFrom_ = event->position().toPoint();
+        rightPressedAt_ = scrollFrom_;
         event->accept();
         return;
     }
@@ -26,6 +29,8 @@ void DragChartView::mouseMoveEvent(QMouseEvent* event) {
         const QPoint at = event->position().toPoint();
         const QPoint moved = at - scrollFrom_;
         scrollFrom_ = at;
+        rightDragged_ = rightDragged_ || (at - rightPressedAt_).manhattanLength() >=
+                                             QApplication::startDragDistance();
         // Screen y grows downwards, chart values upwards: the plot follows the pointer.
         chart()->scroll(-moved.x(), moved.y());
         event->accept();
@@ -36,9 +41,14 @@ void DragChartView::mouseMoveEvent(QMouseEvent* event) {
 
 void DragChartView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
-        // The base view zooms out on a right release; here the right button only scrolls.
+        // The base view zooms out on a right release; here the right button scrolls, or
+        // asks for the menu when it did not move.
+        const bool clicked = scrolling_ && !rightDragged_;
         scrolling_ = false;
         event->accept();
+        if (clicked) {
+            emit rightClicked(event->globalPosition().toPoint());
+        }
         return;
     }
     const QPoint at = event->position().toPoint();

@@ -7,12 +7,18 @@
 namespace quibrel::ui {
 
 // Left drag: zoom into the dragged rectangle; a drag towards the upper left undoes every zoom
-// instead. Right drag: the plot follows the pointer. A right click alone does nothing.
+// instead. Right drag: the plot follows the pointer. A right click without a drag is announced
+// by rightClicked, for a menu of the caller's.
 class DragChartView : public QChartView {
     Q_OBJECT
   public:
     // Takes ownership of `chart`.
     DragChartView(QChart* chart, QWidget* parent);
+
+  signals:
+    // The right button went down and up without moving the start-drag distance; `globalPos`
+    // in screen pixels.
+    void rightClicked(QPoint globalPos);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -22,7 +28,9 @@ class DragChartView : public QChartView {
   private:
     QPoint zoomFrom_;
     QPoint scrollFrom_;
+    QPoint rightPressedAt_;
     bool scrolling_ = false;
+    bool rightDragged_ = false;
 };
 
 } // namespace quibrel::ui

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 #include "ui/charts/result_charts.h"
 #include "ui/help/Kq_Versin.h"
 #include "ui/help/Kq_kousin.h"
@@ -40,6 +42,7 @@ TForm1::TForm1(quibrel::ui::Dialogs& dialogs, QWidget* owner)
     buildResultViews();
     buildMenus();
     bindControls();
+    bindChartMenus();
     setStartState();
 }
 
@@ -125,6 +128,17 @@ void TForm1::Button5Click() {
         setStatusPanelText(2, QStringLiteral("  Windows NT系"));
     }
     setStatusPanelText(0, QString());
+    if (!startFile_.isEmpty()) {
+        openFile(std::exchange(startFile_, QString()));
+    }
+}
+
+void TForm1::openWhenConfirmed(const QString& path) {
+    if (Panel4->isHidden()) {
+        openFile(path);
+        return;
+    }
+    startFile_ = path;
 }
 
 // --- Run and Clear ---------------------------------------------------------------------------

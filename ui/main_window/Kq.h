@@ -34,6 +34,7 @@ class QTableView;
 namespace quibrel::ui {
 class ResultCharts;
 class ResultsGridModel;
+class ResultsGridView;
 class ResultsViews;
 } // namespace quibrel::ui
 
@@ -96,6 +97,17 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void switchRowOn(int row) override;
     void setMaterialCode(quibrel::MaterialCode code) override;
     void pickSample(quibrel::MaterialCode code) override;
+
+    // Opens `path` and replays it, as Open does, once the OS family has been confirmed (at
+    // once when it already is): the file named on the command line.
+    void openWhenConfirmed(const QString& path);
+    // Open and replay `path` without asking for it.
+    void openFile(const QString& path);
+
+    // The menu a right click on a chart opens: save as a picture, undo zoom and scroll.
+    QMenu* chartMenu(QChartView* chart);
+    void saveChartImage(QChartView* chart);
+    void restoreChartView(QChartView* chart);
 
     // The ten chart series: every point of the last sweep, also of hidden charts.
     quibrel::ui::ResultCharts& resultCharts() { return *resultCharts_; }
@@ -198,7 +210,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QLabel* Panel2 = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    QTableView* StringGrid1 = nullptr;
+    quibrel::ui::ResultsGridView* StringGrid1 = nullptr;
     quibrel::ui::ResultsGridModel* gridModel = nullptr;
 
     QGroupBox* GroupBox2 = nullptr;
@@ -269,6 +281,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void openAndReplay();
     void saveRecord();
     void openSettings();
+    void bindChartMenus();
     void buildSettingsPanel();
     void buildOsFamilyPanel();
     void buildMenus();
@@ -278,6 +291,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     quibrel::ui::Dialogs& dialogs_;
     std::unique_ptr<quibrel::ui::ResultCharts> resultCharts_;
     std::unique_ptr<quibrel::ui::ResultsViews> results_;
+    QString startFile_;      // opened once the OS family is confirmed
+    QString chartImageName_; // the last name a chart picture was saved under
 };
 
 // The application's main window, created first; closing it ends the program.

@@ -39,6 +39,22 @@ QString ResultsGridModel::cell(int row, int column) const {
     return QString::fromStdString(gridCellTexts(written_[k - 1])[c]);
 }
 
+QString ResultsGridModel::tabSeparatedText(int top, int left, int bottom, int right) const {
+    const int lastFilled = header_ ? std::min(writtenRows(), rows_ - 1) : -1;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, lastFilled);
+    left = std::max(left, 0);
+    right = std::min(right, kColumns - 1);
+    QString text;
+    for (int row = top; row <= bottom && left <= right; ++row) {
+        for (int column = left; column <= right; ++column) {
+            text += cell(row, column);
+            text += column < right ? QLatin1Char('\t') : QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
 void ResultsGridModel::clearCells() {
     const int filled = writtenRows() + 1;
     header_ = false;

@@ -38,6 +38,10 @@ class ResultsGridModel final : public QAbstractTableModel {
     void appendResultRows(int firstIndex, std::span<const ResultRow> rows);
     // Data rows written since clearCells.
     int writtenRows() const { return static_cast<int>(written_.size()); }
+    // The cells of rows `top` to `bottom` and columns `left` to `right` as tab-separated lines,
+    // each ended by '\n', for a spreadsheet. Only the header and the rows of the last run count:
+    // rows beyond them are left out, and so is a range with nothing of them (empty text).
+    QString tabSeparatedText(int top, int left, int bottom, int right) const;
 
   private:
     int rows_;

@@ -13,16 +13,13 @@
 #include "results/log_text.h"
 #include "ui/charts/result_charts.h"
 #include "ui/main_window/results_grid_model.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace quibrel::ui {
 
 namespace {
 
 constexpr int kNineXFamily = 1;
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Lines are only ever added at the end: a new block unless the document is empty.
 void appendLines(QTextDocument& document, const QString& lines) {
@@ -77,7 +74,7 @@ void ResultsViews::fillRecord(const RunParameters& parameters) {
 }
 
 void ResultsViews::writeHeaders() {
-    appendLines(log(), fromUtf8(logHeaderText()));
+    appendLines(log(), quibrel::ui::qtText(logHeaderText()));
     widgets_.gridModel->showHeader();
 }
 
@@ -155,8 +152,8 @@ void ResultsViews::clear(const QString& status) {
 }
 
 void ResultsViews::showCarrierTexts(const CarrierTexts& texts) {
-    widgets_.majority->setText(fromUtf8(texts.majorityCarrier));
-    widgets_.conduction->setText(fromUtf8(texts.conductionType));
+    widgets_.majority->setText(quibrel::ui::qtText(texts.majorityCarrier));
+    widgets_.conduction->setText(quibrel::ui::qtText(texts.conductionType));
 }
 
 void ResultsViews::showCarrierType(double electrons, double holes) {

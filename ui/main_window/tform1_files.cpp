@@ -21,19 +21,23 @@ void TForm1::openAndReplay() {
     if (!chosen) {
         return;
     }
-    OpenDialog1.initialName = *chosen;
-    quibrel::loadParameterFile(toPath(*chosen), *this);
+    openFile(*chosen);
+}
+
+void TForm1::openFile(const QString& path) {
+    OpenDialog1.initialName = path;
+    quibrel::loadParameterFile(toPath(path), *this);
     runOnInputs(quibrel::RunMode::Replay);
 }
 
 void TForm1::saveRecord() {
-    const std::optional<QString> chosen =
+    const std::optional<quibrel::ui::ChosenFile> chosen =
         dialogs_.saveFileName(this, SaveDialog1.filter, SaveDialog1.initialName);
     if (!chosen) {
         return;
     }
-    SaveDialog1.initialName = *chosen;
-    quibrel::saveParameterRecord(toPath(*chosen), parameterRecord);
+    SaveDialog1.initialName = chosen->path;
+    quibrel::saveParameterRecord(toPath(chosen->path), parameterRecord);
 }
 
 void TForm1::Open1Click() {

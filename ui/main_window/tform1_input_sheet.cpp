@@ -14,6 +14,7 @@
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/log_usage_texts.h"
 #include "ui/main_window/results_grid_model.h"
+#include "ui/main_window/results_grid_view.h"
 #include "ui/toolkit/control_builders.h"
 
 using namespace quibrel::ui;
@@ -329,10 +330,10 @@ void TForm1::buildPlainLog() {
 void TForm1::buildResultsGrid() {
     static_assert(kGridColumnWidths.size() == ResultsGridModel::kColumns);
     gridModel = new ResultsGridModel(kGridRows, this);
-    StringGrid1 = new QTableView(TabSheet1);
+    StringGrid1 = new ResultsGridView(TabSheet1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(kResultsPlace);
-    StringGrid1->setModel(gridModel);
+    StringGrid1->setResultsModel(gridModel);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

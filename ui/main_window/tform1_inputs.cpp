@@ -12,17 +12,10 @@
 #include "results/status_texts.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/input_panel_rules.h"
-
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+#include "ui/toolkit/qt_text.h"
 
 QWidget* TForm1::control(std::string_view name) const {
-    auto* const found = findChild<QWidget*>(fromUtf8(name));
+    auto* const found = findChild<QWidget*>(quibrel::ui::qtText(name));
     if (found == nullptr) {
         throw std::invalid_argument("the window has no control " + std::string(name));
     }
@@ -96,7 +89,7 @@ void TForm1::applyImpurityPreset(const QComboBox* comboBox, QLineEdit* levelEdit
     const std::string name = comboBox->objectName().toStdString();
     if (const auto level =
             quibrel::ui::impurityLevel(name, comboBox->currentText().toStdString())) {
-        levelEdit->setText(fromUtf8(*level));
+        levelEdit->setText(quibrel::ui::qtText(*level));
     }
 }
 
@@ -118,9 +111,9 @@ void TForm1::applyDefaultSet(int number) {
     for (const auto& [name, text] : set.texts) {
         QWidget* const target = control(name);
         if (auto* const edit = qobject_cast<QLineEdit*>(target)) {
-            edit->setText(fromUtf8(text));
+            edit->setText(quibrel::ui::qtText(text));
         } else {
-            qobject_cast<QComboBox*>(target)->setEditText(fromUtf8(text));
+            qobject_cast<QComboBox*>(target)->setEditText(quibrel::ui::qtText(text));
         }
     }
 }
@@ -162,7 +155,7 @@ void TForm1::Button3Click() {
     Edit11->setText(QStringLiteral("10"));
     Edit12->setText(QStringLiteral("700"));
     Edit13->setText(QStringLiteral("1"));
-    setStatusPanelText(0, fromUtf8(quibrel::kInitializedStatus));
+    setStatusPanelText(0, quibrel::ui::qtText(quibrel::kInitializedStatus));
     // Each box that changes runs its row handler, a hidden second row's too.
     for (QCheckBox* const box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) {
         box->setChecked(false);

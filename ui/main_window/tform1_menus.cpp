@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/main_window/Kq.h"
+#include "ui/main_window/results_grid_view.h"
 #include "ui/toolkit/control_events.h"
 
 namespace {
@@ -98,4 +99,15 @@ void TForm1::buildMenus() {
     TabSheet1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TabSheet1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(TabSheet1->mapToGlobal(at)); });
+    // Over the results grid the sheet's menu comes with the grid's copy on top.
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        auto* const menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("GridMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(StringGrid1->copyAction());
+        menu->addSeparator();
+        menu->addActions(PopupMenu1->actions());
+        menu->popup(StringGrid1->viewport()->mapToGlobal(at));
+    });
 }

@@ -11,16 +11,10 @@
 #include "results/status_texts.h"
 #include "ui/charts/result_charts.h"
 #include "ui/main_window/Kq.h"
+#include "ui/main_window/results_grid_view.h"
 #include "ui/main_window/results_views.h"
 #include "ui/toolkit/error_report.h"
-
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+#include "ui/toolkit/qt_text.h"
 
 void TForm1::buildResultViews() {
     resultCharts_ = std::make_unique<quibrel::ui::ResultCharts>(
@@ -52,7 +46,7 @@ void TForm1::prepareResults() {
 
 void TForm1::showRunMessage(quibrel::RunCheck check) {
     const quibrel::RunCheckMessage message = quibrel::runCheckMessage(check);
-    dialogs_.message(this, fromUtf8(message.text), fromUtf8(message.caption),
+    dialogs_.message(this, quibrel::ui::qtText(message.text), quibrel::ui::qtText(message.caption),
                      quibrel::ui::MessageButtons::Ok, message.icon);
 }
 
@@ -61,7 +55,7 @@ void TForm1::showIntrinsicCarrier() {
 }
 
 void TForm1::showWorkingStatus(std::string_view text) {
-    results_->showWorkingStatus(fromUtf8(text));
+    results_->showWorkingStatus(quibrel::ui::qtText(text));
 }
 
 void TForm1::fillParameterRecord(const quibrel::RunParameters& parameters) {
@@ -88,16 +82,17 @@ void TForm1::showResultRow(int index, const quibrel::ResultRow& row,
 void TForm1::reportExpOverflow() {
     // The box runs its own event loop: what the sweep has solved so far is on show behind it.
     results_->publish();
-    dialogs_.message(nullptr, fromUtf8(quibrel::kExpOverflowText), quibrel::ui::applicationTitle(),
-                     quibrel::ui::MessageButtons::Ok, quibrel::MessageIcon::Error);
+    dialogs_.message(nullptr, quibrel::ui::qtText(quibrel::kExpOverflowText),
+                     quibrel::ui::applicationTitle(), quibrel::ui::MessageButtons::Ok,
+                     quibrel::MessageIcon::Error);
 }
 
 void TForm1::finishResults(std::string_view text) {
-    results_->finish(fromUtf8(text));
+    results_->finish(quibrel::ui::qtText(text));
 }
 
 void TForm1::clearResults() {
-    results_->clear(fromUtf8(quibrel::kClearedStatus));
+    results_->clear(quibrel::ui::qtText(quibrel::kClearedStatus));
 }
 
 void TForm1::showCarrierType(double electrons, double holes) {

@@ -9,18 +9,11 @@
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/input_panel_rules.h"
 #include "ui/toolkit/hints.h"
-
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+#include "ui/toolkit/qt_text.h"
 
 void TForm1::openSettings() {
     Panel1->show();
-    setStatusPanelText(0, fromUtf8(quibrel::kSettingsOpenStatus));
+    setStatusPanelText(0, quibrel::ui::qtText(quibrel::kSettingsOpenStatus));
     Panel2->show();
 }
 
@@ -34,7 +27,7 @@ void TForm1::N9Click() {
 
 void TForm1::Button4Click() {
     Panel1->hide();
-    setStatusPanelText(0, fromUtf8(quibrel::kSettingsAppliedStatus));
+    setStatusPanelText(0, quibrel::ui::qtText(quibrel::kSettingsAppliedStatus));
     Panel2->hide();
 }
 

@@ -47,12 +47,15 @@ std::optional<QString> QtDialogs::openFileName(QWidget* owner, const QString& fi
     return chosenPath(QFileDialog::getOpenFileName(owner, QString(), initialName, filter));
 }
 
-std::optional<QString> QtDialogs::saveFileName(QWidget* owner, const QString& filter,
-                                               const QString& initialName) {
-    // Saving over an existing file is not asked about, and a name typed without an extension
-    // is used as typed: no suffix is added.
-    return chosenPath(QFileDialog::getSaveFileName(owner, QString(), initialName, filter, nullptr,
-                                                   QFileDialog::DontConfirmOverwrite));
+std::optional<ChosenFile> QtDialogs::saveFileName(QWidget* owner, const QString& filter,
+                                                  const QString& initialName) {
+    QString chosenFilter;
+    const QString path = QFileDialog::getSaveFileName(
+        owner, QString(), initialName, filter, &chosenFilter, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return ChosenFile{path, chosenFilter};
 }
 
 } // namespace quibrel::ui

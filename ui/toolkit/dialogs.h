@@ -14,17 +14,25 @@ namespace quibrel::ui {
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
+// A file chosen in a save dialog, with the file type picked in its filter list.
+struct ChosenFile {
+    QString path;
+    QString filter; // one entry of the dialog's filter list, as given
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
     // Modal box owned by `owner` (nullptr: owned by the application).
     virtual MessageAnswer message(QWidget* owner, const QString& text, const QString& caption,
                                   MessageButtons buttons, quibrel::MessageIcon icon) = 0;
-    // The chosen path, or std::nullopt when cancelled. `filter` in Qt syntax.
+    // The chosen path, or std::nullopt when cancelled. `filter` in Qt syntax; a list of file
+    // types is separated by ";;".
     virtual std::optional<QString> openFileName(QWidget* owner, const QString& filter,
                                                 const QString& initialName) = 0;
-    virtual std::optional<QString> saveFileName(QWidget* owner, const QString& filter,
-                                                const QString& initialName) = 0;
+    // Replacing an existing file is not asked about, and no extension is added to the name.
+    virtual std::optional<ChosenFile> saveFileName(QWidget* owner, const QString& filter,
+                                                   const QString& initialName) = 0;
 };
 
 // The production implementation: QMessageBox and QFileDialog.
@@ -34,8 +42,8 @@ class QtDialogs final : public Dialogs {
                           MessageButtons buttons, quibrel::MessageIcon icon) override;
     std::optional<QString> openFileName(QWidget* owner, const QString& filter,
                                         const QString& initialName) override;
-    std::optional<QString> saveFileName(QWidget* owner, const QString& filter,
-                                        const QString& initialName) override;
+    std::optional<ChosenFile> saveFileName(QWidget* owner, const QString& filter,
+                                           const QString& initialName) override;
 };
 
 } // namespace quibrel::ui

@@ -20,11 +20,11 @@ QString errorReportText(const QString& message) {
     return message + u'.';
 }
 
-void runGuarded(Dialogs& dialogs, const std::function<void()>& handler) noexcept {
+bool runGuarded(Dialogs& dialogs, const std::function<void()>& handler) noexcept {
     QString failure;
     try {
         handler();
-        return;
+        return true;
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     } catch (...) {
@@ -36,6 +36,7 @@ void runGuarded(Dialogs& dialogs, const std::function<void()>& handler) noexcept
     } catch (...) {
         // A failing report must not take the event loop down with it.
     }
+    return false;
 }
 
 } // namespace quibrel::ui

@@ -17,7 +17,7 @@ QString errorReportText(const QString& message);
 
 // Runs a handler; any exception escaping it is shown as an OK box with the error icon,
 // captioned applicationTitle() and owned by the application, then swallowed: no exception
-// may cross Qt's event loop.
-void runGuarded(Dialogs& dialogs, const std::function<void()>& handler) noexcept;
+// may cross Qt's event loop. True when the handler ran to its end.
+bool runGuarded(Dialogs& dialogs, const std::function<void()>& handler) noexcept;
 
 } // namespace quibrel::ui

@@ -13,13 +13,10 @@
 #include "ui/charts/result_charts.h"
 #include "ui/main_window/results_grid_model.h"
 #include "ui/toolkit/error_report.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace quibrel::ui {
 namespace {
-
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString goldenLog() {
     QFile file(QStringLiteral(QUIBREL_EXAMPLES_DIR "/donor-acceptor.log"));
@@ -72,7 +69,7 @@ TEST_F(RunCommandWindow, ACompletedRunShowsWhatTheBatchToolPrints) {
         EXPECT_DOUBLE_EQ(charts().points(5).front().x(), 1000.0 / 700.0);
         EXPECT_DOUBLE_EQ(charts().points(5).back().x(), 100.0);
 
-        EXPECT_EQ(window->statusPanelText(0), utf8(kRunFinishedStatus));
+        EXPECT_EQ(window->statusPanelText(0), qtText(kRunFinishedStatus));
         EXPECT_TRUE(window->ProgressBar1->isHidden());
         EXPECT_EQ(window->ProgressBar1->maximum(), 690);
         EXPECT_EQ(window->ProgressBar1->value(), 690);
@@ -171,7 +168,7 @@ TEST_F(RunCommandWindow, EachStopLeavesTheStateOfItsStep) {
         EXPECT_TRUE(grid().cell(1, 0).isEmpty());
         EXPECT_FALSE(window->ProgressBar1->isHidden());
         EXPECT_EQ(window->ProgressBar1->value(), 0);
-        EXPECT_EQ(window->statusPanelText(0), utf8(kRunFinishedStatus)) << "status unchanged";
+        EXPECT_EQ(window->statusPanelText(0), qtText(kRunFinishedStatus)) << "status unchanged";
         EXPECT_TRUE(window->parameterRecord.lines().empty());
         EXPECT_TRUE(charts().points(1).empty());
         const bool intrinsic = std::string_view(stop.name) == "intrinsic";
@@ -201,7 +198,7 @@ TEST_F(RunCommandWindow, AnOverflowIsReportedOnceOverCurrentViews) {
     EXPECT_EQ(dialogs.messages[0].caption, applicationTitle());
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(logLinesAtOpen, gridRowsAtOpen + 1) << "log and grid agree when the box opens";
-    EXPECT_EQ(statusAtOpen, utf8(kRunWorkingStatus));
+    EXPECT_EQ(statusAtOpen, qtText(kRunWorkingStatus));
     EXPECT_EQ(window->Memo1->document()->blockCount(), 32) << "the sweep went on";
 }
 
@@ -214,7 +211,7 @@ TEST_F(RunCommandWindow, ClearBeforeAndAfterARun) {
     EXPECT_TRUE(window->StringGrid1->isHidden()) << "a hidden grid stays hidden";
     EXPECT_EQ(window->Edit9->text(), QStringLiteral("  判定待ち"));
     EXPECT_EQ(window->Edit10->text(), QStringLiteral("  判定待ち"));
-    EXPECT_EQ(window->statusPanelText(0), utf8(kClearedStatus));
+    EXPECT_EQ(window->statusPanelText(0), qtText(kClearedStatus));
     EXPECT_TRUE(window->parameterRecord.lines().empty());
 
     enterDonorAcceptorCase();

@@ -34,6 +34,8 @@ class FakeDialogs final : public Dialogs {
     std::deque<MessageAnswer> answers;
     // Answers for the next file dialogs (open and save share the queue); when empty, cancel.
     std::deque<std::optional<QString>> fileAnswers;
+    // The file types picked in the next save dialogs; when empty, the first of the list.
+    std::deque<QString> filterAnswers;
 
     // Called as each box opens, before it is answered: what lies behind it can be looked at.
     std::function<void(const ShownMessage&)> whenShown;
@@ -62,10 +64,19 @@ class FakeDialogs final : public Dialogs {
         return nextFile();
     }
 
-    std::optional<QString> saveFileName(QWidget* owner, const QString& filter,
-                                        const QString& initialName) override {
+    std::optional<ChosenFile> saveFileName(QWidget* owner, const QString& filter,
+                                           const QString& initialName) override {
         saveRequests.push_back({owner, filter, initialName});
-        return nextFile();
+        const std::optional<QString> path = nextFile();
+        QString type = filter.section(QStringLiteral(";;"), 0, 0);
+        if (!filterAnswers.empty()) {
+            type = filterAnswers.front();
+            filterAnswers.pop_front();
+        }
+        if (!path) {
+            return std::nullopt;
+        }
+        return ChosenFile{*path, type};
     }
 
   private:

@@ -13,6 +13,7 @@
 
 #include "tests/ui/support/fake_dialogs.h"
 #include "ui/main_window/Kq.h"
+#include "ui/main_window/results_grid_view.h"
 
 namespace quibrel::ui::testing {
 

@@ -181,7 +181,7 @@ class ThrowingDialogs final : public Dialogs {
     std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
-    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
+    std::optional<ChosenFile> saveFileName(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
 };

@@ -1,0 +1,55 @@
+#include "app/start_arguments.h"
+
+#include <vector>
+
+#include "files/escaped_text.h"
+
+namespace quibrel {
+
+StartRequest readStartArguments(std::span<const std::string_view> arguments) {
+    bool filesOnly = false;
+    std::vector<std::string_view> files;
+    std::string_view unknown;
+    for (const std::string_view argument : arguments) {
+        if (!filesOnly && argument == "--") {
+            filesOnly = true;
+        } else if (!filesOnly && argument == "--help") {
+            return {StartAction::Help, {}, {}};
+        } else if (!filesOnly && argument == "--version") {
+            return {StartAction::Version, {}, {}};
+        } else if (!filesOnly && argument.size() > 1 && argument.front() == '-') {
+            if (unknown.empty()) {
+                unknown = argument;
+            }
+        } else {
+            files.push_back(argument);
+        }
+    }
+    if (!unknown.empty()) {
+        return {StartAction::Refuse, {}, "quibrel: unknown option " + escapedText(unknown)};
+    }
+    if (files.size() > 1) {
+        return {StartAction::Refuse,
+                {},
+                "quibrel: one parameter file at a time, not " + std::to_string(files.size())};
+    }
+    return {StartAction::Start, files.empty() ? std::string() : std::string(files.front()), {}};
+}
+
+std::string_view usageText() {
+    return R"(Usage: quibrel [FILE.np]
+       quibrel --help | --version
+
+Starts Quibrel, the teaching tool for the carrier statistics of doped semiconductors.
+With FILE.np, the parameter file is opened as soon as the OS family is confirmed, and its
+run is repeated, exactly as by the File menu's Open.
+
+  --help     this text
+  --version  the program's version
+
+Exit status: the window's, 0 when it is closed; 1 when the program could not start;
+2 for wrong usage.
+)";
+}
+
+} // namespace quibrel

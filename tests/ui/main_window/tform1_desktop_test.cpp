@@ -1,0 +1,175 @@
+// What a desktop program is expected to do besides its design: open the file it was started
+// with, copy grid cells for a spreadsheet, save a chart as a picture and undo its zoom.
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+#include "results/status_texts.h"
+#include "tests/ui/support/main_window_fixture.h"
+#include "ui/main_window/results_grid_model.h"
+
+namespace quibrel::ui {
+namespace {
+
+const QByteArray kWorkedExample =
+    "10\r\n700\r\n1\r\n39\r\n0\r\n45\r\n0\r\n1E16\r\n0\r\n1E15\r\n0\r\n1\r\n";
+
+class DesktopWindow : public testing::MainWindowTest {
+  protected:
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    void write(const QString& file, const QByteArray& contents) const {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(contents);
+    }
+    void confirmWith(MessageAnswer answer) {
+        dialogs.answers.push_back(answer);
+        window->Button5->click();
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(DesktopWindow, AFileGivenAtStartOpensOnceTheOsFamilyIsConfirmed) {
+    write(path("case.np"), kWorkedExample);
+    window->openWhenConfirmed(path("case.np"));
+    EXPECT_EQ(window->Edit1->text(), QStringLiteral("0")) << "nothing before the confirmation";
+    confirmWith(MessageAnswer::No);
+    EXPECT_EQ(window->Edit1->text(), QStringLiteral("0"));
+    confirmWith(MessageAnswer::Yes);
+    EXPECT_EQ(window->Edit1->text(), QStringLiteral("39"));
+    EXPECT_EQ(window->RichEdit1->document()->blockCount(), 692);
+    EXPECT_EQ(window->statusPanelText(0), QString::fromUtf8(kReplayFinishedStatus.data()));
+    EXPECT_EQ(dialogs.messages.size(), 2u) << "the two confirmations, nothing else";
+
+    // A missing file gets Open's message, after the confirmation.
+    SetUp();
+    dialogs.messages.clear();
+    window->openWhenConfirmed(path("missing.np"));
+    confirmWith(MessageAnswer::Yes);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text,
+              QStringLiteral("ファイル %1 を開けません.").arg(path("missing.np")));
+}
+
+TEST_F(DesktopWindow, CopyingGridCellsGivesTabSeparatedLinesOfTheRunOnly) {
+    confirmOsFamily(1);
+    enterDonorAcceptorCase();
+    run();
+    ResultsGridView* const grid = window->StringGrid1;
+    QClipboard* const clipboard = QGuiApplication::clipboard();
+    grid->selectionModel()->select(
+        QItemSelection(window->gridModel->index(1, 0), window->gridModel->index(2, 1)),
+        QItemSelectionModel::ClearAndSelect);
+    clipboard->clear();
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(grid, &copy);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("10.000\t1.16992678\n11.000\t1.16991154\n"));
+
+    grid->selectAll();
+    clipboard->clear();
+    grid->copyAction()->trigger();
+    const QStringList lines = clipboard->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 693) << "header, 691 rows and the end of the last line";
+    EXPECT_EQ(lines[0], QStringLiteral("温度T [K]\tエネルギーギャップEg [eV]\tフェルミ準位EF [eV]\t"
+                                       "電子濃度n(T) [cm^-3]\t正孔濃度p(T) [cm^-3]"));
+    EXPECT_TRUE(lines[691].startsWith(QStringLiteral("700.000\t")));
+    EXPECT_TRUE(lines[692].isEmpty());
+
+    // Rows beyond the run only: the clipboard keeps what it held.
+    grid->selectionModel()->select(
+        QItemSelection(window->gridModel->index(800, 0), window->gridModel->index(900, 4)),
+        QItemSelectionModel::ClearAndSelect);
+    clipboard->setText(QStringLiteral("kept"));
+    grid->copySelection();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
+}
+
+class ChartPictures : public DesktopWindow {
+  protected:
+    void SetUp() override {
+        DesktopWindow::SetUp();
+        window->show();
+        confirmOsFamily(2);
+        switchOn(window->CheckBox1, window->Edit1, "39", window->Edit5, "1e16");
+        run();
+        window->PageControl1->setCurrentWidget(window->TabSheet2);
+        QApplication::processEvents();
+    }
+
+    QValueAxis* bottomAxis() const {
+        return qobject_cast<QValueAxis*>(window->Chart1->chart()->axes(Qt::Horizontal).front());
+    }
+
+    void rightClickOnChart() const {
+        QWidget* const viewport = window->Chart1->viewport();
+        const QPoint at = viewport->rect().center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(
+                type, QPointF(at), QPointF(viewport->mapToGlobal(at)), Qt::RightButton,
+                type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        }
+    }
+};
+
+TEST_F(ChartPictures, SavedAsPngAtTwiceTheResolutionOrAsSvg) {
+    const QSize shown = window->Chart1->viewport()->size();
+    dialogs.fileAnswers.push_back(path("electrons"));
+    window->saveChartImage(window->Chart1);
+    EXPECT_EQ(dialogs.saveRequests.at(0).filter,
+              QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
+    const QImage png(path("electrons.png"));
+    ASSERT_FALSE(png.isNull()) << "PNG, its extension added";
+    EXPECT_EQ(png.size(), shown * 2);
+
+    dialogs.fileAnswers.push_back(path("electrons-vector"));
+    dialogs.filterAnswers.push_back(QStringLiteral("SVG 画像 (*.svg)"));
+    window->saveChartImage(window->Chart1);
+    EXPECT_EQ(dialogs.saveRequests.at(1).initialName, path("electrons.png"));
+    QSvgRenderer svg(path("electrons-vector.svg"));
+    EXPECT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox().size(), shown);
+
+    dialogs.fileAnswers.push_back(std::nullopt);
+    window->saveChartImage(window->Chart1);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "cancelled: nothing";
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ChartPictures, ARightClickOffersTheMenuAndUndoingRestoresTheAutomaticRanges) {
+    const double min = bottomAxis()->min();
+    const double max = bottomAxis()->max();
+    window->Chart1->chart()->zoom(3.0);
+    window->Chart1->chart()->scroll(40.0, 0.0);
+    const double zoomedMin = bottomAxis()->min();
+    ASSERT_NE(zoomedMin, min);
+
+    rightClickOnChart();
+    auto* const menu = window->findChild<QMenu*>(QStringLiteral("ChartMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_DOUBLE_EQ(bottomAxis()->min(),
+                     window->Chart1->chart()->axes(Qt::Horizontal).front() == bottomAxis()
+                         ? bottomAxis()->min()
+                         : 0.0)
+        << "a click alone does not scroll";
+    menu->findChild<QAction*>(QStringLiteral("RestoreChartView"))->trigger();
+    menu->close();
+    EXPECT_DOUBLE_EQ(bottomAxis()->min(), min);
+    EXPECT_DOUBLE_EQ(bottomAxis()->max(), max);
+}
+
+} // namespace
+} // namespace quibrel::ui

@@ -1,0 +1,70 @@
+#include "ui/charts/chart_image.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+namespace quibrel::ui {
+
+namespace {
+
+constexpr double kPngScale = 2.0;
+
+// The scene under the view, from the chart's corner, painted as the view shows it.
+void paintChart(QChartView& view, QPainter& painter, const QSize& size) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    view.scene()->render(&painter, QRectF(QPointF(), QSizeF(size)),
+                         view.mapToScene(view.viewport()->rect()).boundingRect());
+}
+
+} // namespace
+
+QString chartImageFilters() {
+    return QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)");
+}
+
+ChartImageFormat chartImageFormat(const QString& filter, const QString& path) {
+    const bool svg = filter.contains(QLatin1String("*.svg")) ||
+                     path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    return svg ? ChartImageFormat::Svg : ChartImageFormat::Png;
+}
+
+QString withImageExtension(const QString& path, ChartImageFormat format) {
+    const QString extension =
+        format == ChartImageFormat::Svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
+}
+
+QByteArray chartImage(QChartView& view, ChartImageFormat format) {
+    const QSize size = view.viewport()->size();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (format == ChartImageFormat::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(), size));
+        svg.setTitle(view.chart()->title());
+        QPainter painter(&svg);
+        paintChart(view, painter, size);
+        painter.end();
+        return bytes;
+    }
+    const double ratio = kPngScale * view.devicePixelRatioF();
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintChart(view, painter, size);
+    painter.end();
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace quibrel::ui

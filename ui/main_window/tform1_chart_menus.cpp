@@ -1,0 +1,57 @@
+// The charts' own menu: a right click without a drag offers to save the chart as a picture or
+// to undo zooming and scrolling.
+#include <QAction>
+#include <QChartView>
+#include <QFile>
+#include <QMenu>
+#include <filesystem>
+
+#include "files/file_replacement.h"
+#include "ui/charts/chart_autorange.h"
+#include "ui/charts/chart_image.h"
+#include "ui/charts/chart_view.h"
+#include "ui/main_window/Kq.h"
+#include "ui/toolkit/control_events.h"
+
+void TForm1::bindChartMenus() {
+    for (QChartView* const chart :
+         {Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8}) {
+        auto* const view = qobject_cast<quibrel::ui::DragChartView*>(chart);
+        connect(view, &quibrel::ui::DragChartView::rightClicked, this, [this, chart](QPoint at) {
+            QMenu* const menu = chartMenu(chart);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(at);
+        });
+    }
+}
+
+QMenu* TForm1::chartMenu(QChartView* chart) {
+    auto* const menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("ChartMenu"));
+    QAction* const save = menu->addAction(QStringLiteral("画像を保存..."));
+    save->setObjectName(QStringLiteral("SaveChartImage"));
+    QAction* const restore = menu->addAction(QStringLiteral("表示を元に戻す"));
+    restore->setObjectName(QStringLiteral("RestoreChartView"));
+    quibrel::ui::onClick(dialogs_, save, menu, [this, chart] { saveChartImage(chart); });
+    quibrel::ui::onClick(dialogs_, restore, menu, [this, chart] { restoreChartView(chart); });
+    return menu;
+}
+
+void TForm1::saveChartImage(QChartView* chart) {
+    const std::optional<quibrel::ui::ChosenFile> chosen =
+        dialogs_.saveFileName(this, quibrel::ui::chartImageFilters(), chartImageName_);
+    if (!chosen) {
+        return;
+    }
+    const quibrel::ui::ChartImageFormat format =
+        quibrel::ui::chartImageFormat(chosen->filter, chosen->path);
+    chartImageName_ = quibrel::ui::withImageExtension(chosen->path, format);
+    const QByteArray bytes = quibrel::ui::chartImage(*chart, format);
+    quibrel::replaceFileContents(
+        std::filesystem::path(QFile::encodeName(chartImageName_).toStdString()),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void TForm1::restoreChartView(QChartView* chart) {
+    quibrel::ui::fitAxesToPoints(*chart->chart());
+}
