@@ -8,8 +8,8 @@ namespace quibrel::ui {
 
 namespace {
 
-constexpr int kWidth = 157;
-constexpr int kHeight = 279;
+constexpr int kWidth = kProgramPictureSize.width();
+constexpr int kHeight = kProgramPictureSize.height();
 
 // A band edge bending down toward the right, as at a junction.
 QPainterPath bandEdge(const double y) {
@@ -18,12 +18,19 @@ QPainterPath bandEdge(const double y) {
     return edge;
 }
 
+// Lines that run from edge to edge end flat there, so that nothing is drawn past the edges:
+// an SVG generator cannot clip, and an icon has transparent room beside the picture.
 void drawBands(QPainter& painter) {
-    painter.setPen(QPen(QColor(255, 214, 120), 3));
+    painter.setPen(QPen(QColor(255, 214, 120), 3, Qt::SolidLine, Qt::FlatCap));
     painter.drawPath(bandEdge(70));
-    painter.setPen(QPen(QColor(120, 200, 255), 3));
+    painter.setPen(QPen(QColor(120, 200, 255), 3, Qt::SolidLine, Qt::FlatCap));
     painter.drawPath(bandEdge(190));
-    painter.setPen(QPen(QColor(255, 255, 255), 1, Qt::DashLine));
+    // Flat dashes, 4 on and 2 off with the first cut short by one at the left edge: the
+    // pixels this thin line has always had, and nothing past the picture's edges.
+    QPen fermiLevel(QColor(255, 255, 255), 1, Qt::CustomDashLine, Qt::FlatCap);
+    fermiLevel.setDashPattern({4, 2});
+    fermiLevel.setDashOffset(1);
+    painter.setPen(fermiLevel);
     painter.drawLine(QPointF(0, 150), QPointF(kWidth, 150));
 }
 
@@ -46,16 +53,22 @@ void drawCarriers(QPainter& painter) {
 
 } // namespace
 
-QImage programPicture() {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB888);
-    QPainter painter(&picture);
+void paintProgramPicture(QPainter& painter) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, kHeight);
     sky.setColorAt(0.0, QColor(10, 20, 70));
     sky.setColorAt(1.0, QColor(40, 90, 150));
-    painter.fillRect(picture.rect(), sky);
+    painter.fillRect(QRectF(0, 0, kWidth, kHeight), sky);
     drawBands(painter);
     drawCarriers(painter);
+    painter.restore();
+}
+
+QImage programPicture() {
+    QImage picture(kProgramPictureSize, QImage::Format_RGB888);
+    QPainter painter(&picture);
+    paintProgramPicture(painter);
     return picture;
 }
 

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Makes the Debian package of a build tree in a scratch folder and checks its control fields
+# (name, version, the run-time packages it depends on) and that it installs the programs and
+# the desktop entry under /usr.
+# Usage: package_check.sh CPACK BUILD_DIR VERSION
+set -euo pipefail
+cpack=$1
+build=$2
+version=$3
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quibrel-package.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; fail "cpack -G DEB failed"; }
+debs=("$scratch"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb"
+deb=${debs[0]}
+
+dpkg-deb -f "$deb" Package Version Architecture Section Maintainer Depends
+[ "$(dpkg-deb -f "$deb" Package)" = quibrel ] || fail "package is not named quibrel"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version is not $version"
+# Package names only: alternatives split, version constraints and architectures dropped.
+depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/[(:].*//; s/[[:space:]]//g')
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 qt6-qpa-plugins \
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-ebgaramond; do
+  grep -qx "$needed" <<<"$depends" || fail "Depends does not name $needed"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for path in ./usr/bin/quibrel ./usr/bin/quibrel-sweep ./usr/share/applications/quibrel.desktop; do
+  grep -qx "$path" <<<"$contents" || fail "the package does not install ${path#.}"
+done
