@@ -26,12 +26,14 @@ StartRequest readStartArguments(std::span<const std::string_view> arguments) {
         }
     }
     if (!unknown.empty()) {
-        return {StartAction::Refuse, {}, "quibrel: unknown option " + escapedText(unknown)};
+        std::string message = "quibrel: unknown option ";
+        message += escapedText(unknown);
+        return {StartAction::Refuse, {}, message};
     }
     if (files.size() > 1) {
-        return {StartAction::Refuse,
-                {},
-                "quibrel: one parameter file at a time, not " + std::to_string(files.size())};
+        std::string message = "quibrel: one parameter file at a time, not ";
+        message += std::to_string(files.size());
+        return {StartAction::Refuse, {}, message};
     }
     return {StartAction::Start, files.empty() ? std::string() : std::string(files.front()), {}};
 }

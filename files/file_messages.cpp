@@ -7,7 +7,12 @@ namespace quibrel {
 namespace {
 
 std::string aboutFile(const std::filesystem::path& path, std::string_view rest) {
-    return "ファイル " + escapedText(path.native()) + " " + std::string(rest);
+    // Appended piece by piece: GCC 12 at -O3 takes a literal + string&& for an overlapping copy.
+    std::string message = "ファイル ";
+    message += escapedText(path.native());
+    message += ' ';
+    message += rest;
+    return message;
 }
 
 } // namespace
@@ -29,9 +34,15 @@ std::string cannotWriteMessage(const std::filesystem::path& path) {
 }
 
 std::string foreignEncodingMessage(const std::filesystem::path& path, std::string_view encoding) {
-    const std::string rest = "は " + std::string(encoding) +
-                             " のテキストです。BOM のない ASCII のテキストで保存してください";
-    return path.empty() ? "ファイル" + rest : aboutFile(path, rest);
+    std::string rest = "は ";
+    rest += encoding;
+    rest += " のテキストです。BOM のない ASCII のテキストで保存してください";
+    if (!path.empty()) {
+        return aboutFile(path, rest);
+    }
+    std::string message = "ファイル";
+    message += rest;
+    return message;
 }
 
 } // namespace quibrel

@@ -118,7 +118,12 @@ TemporaryFile createTemporaryBeside(const fs::path& target, bool replacing, cons
     std::random_device random;
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
         const std::uint64_t tag = (std::uint64_t{random()} << 32) | random();
-        fs::path candidate = folder / ("." + stem + "." + hexadecimal(tag) + ".tmp");
+        std::string name = ".";
+        name += stem;
+        name += '.';
+        name += hexadecimal(tag);
+        name += ".tmp";
+        fs::path candidate = folder / name;
         const int fd =
             ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                    replacing ? S_IRUSR | S_IWUSR : DEFFILEMODE);

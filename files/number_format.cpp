@@ -89,7 +89,11 @@ Decimal roundedTo15Digits(double magnitude) {
 // The offending text as the message shows it: escaped, since it comes from a file and the
 // message goes to a terminal or a window.
 std::string quoted(std::string_view text) {
-    return "'" + escapedText(text) + "'";
+    // Appended piece by piece: GCC 12 at -O3 takes "'" + string&& for an overlapping copy.
+    std::string shown = "'";
+    shown += escapedText(text);
+    shown += '\'';
+    return shown;
 }
 
 std::string tooLargeMessage(std::string_view text) {

@@ -2,11 +2,14 @@
 # A new user's tour of the real program on a virtual X display, driven with xdotool through
 # the mouse and keyboard only; a screenshot of the main window after every step goes to
 # OUTDIR. Not part of ctest: run it by hand to look at the program as a user sees it.
-# Usage: desktop_tour.sh PROGRAM OUTDIR
-# Needs xvfb-run, xdotool, xwd and ImageMagick's convert.
+# Usage: desktop_tour.sh PROGRAM OUTDIR            the tour of a new user
+#        desktop_tour.sh PROGRAM OUTDIR FILE.np    started with a saved file, as the desktop
+#                                                  entry does: copy grid cells, save a chart
+# Needs xvfb-run, xdotool, xwd and ImageMagick's convert; xclip to read the clipboard.
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath -m "$2")
+file=${3:+$(realpath "$3")}
 
 if [ -z "${QUIBREL_TOUR_INNER:-}" ]; then
   exec env QUIBREL_TOUR_INNER=1 xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" "$0" "$@"
@@ -53,6 +56,34 @@ start() {
   [ -n "$win" ] || { echo "no window captioned Quibrel" >&2; exit 1; }
   sleep 1
 }
+
+if [ -n "$file" ]; then
+  # Started with a file: it opens once the OS family is confirmed.
+  start "$file"
+  shot started-with-file
+  click 376 418
+  answer '最終確認' key Return
+  shot replayed 1.5
+  # Drag over two rows and two columns of the grid, then Ctrl+C.
+  xdotool mousemove --window "$win" $(sheet 40 258) mousedown 1 mousemove --window "$win" $(sheet 250 280) mouseup 1
+  xdotool key ctrl+c
+  sleep 0.5
+  echo "clipboard:"
+  xclip -o -selection clipboard 2>/dev/null | cat -A
+  shot grid-selected
+  # A right click on the electrons' chart, then its first item, 画像を保存...
+  click 250 39
+  xdotool mousemove --window "$win" $(sheet 180 200) click 3
+  sleep 0.6
+  xdotool key Down Return
+  answer '.' type --delay 20 "$work/electrons.png"
+  xdotool key Return
+  sleep 1
+  cp "$work/electrons.png" "$out/saved-chart.png" 2>/dev/null && echo "chart picture: $(identify "$out/saved-chart.png")"
+  shot chart-saved
+  echo "screenshots in $out"
+  exit 0
+fi
 
 # 1. Start and confirm the OS family.
 start

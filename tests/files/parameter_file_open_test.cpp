@@ -175,7 +175,9 @@ TEST_F(OpenParameterFile, PathInTheMessageIsEscaped) {
 std::string readAll(ParameterLineReader& reader, int count) {
     std::string joined;
     for (int i = 0; i < count; ++i) {
-        joined += "[" + reader.next() + "]";
+        joined += '[';
+        joined += reader.next();
+        joined += ']';
     }
     return joined;
 }
