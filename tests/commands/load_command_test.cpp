@@ -108,9 +108,9 @@ TEST(LoadParameters, LastLineWithoutItsEndAndLinesAfterTheTwelfth) {
 
     // Only the first 49 characters of a long twelfth line count; later lines are not read.
     RecordingTarget more;
-    const std::string longCode = std::string(48, ' ') + "2junk";
-    load(lines({"10", "700", "1", "39", "0", "45", "0", "1E16", "0", "1E15", "0",
-                longCode.c_str(), "junk"}),
+    const std::string longCode = std::string(48, ' ').append("2junk");
+    load(lines({"10", "700", "1", "39", "0", "45", "0", "1E16", "0", "1E15", "0", longCode.c_str(),
+                "junk"}),
          more);
     EXPECT_EQ(more.calls.back(), "sample 2");
 }

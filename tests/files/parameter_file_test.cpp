@@ -136,7 +136,7 @@ TEST(ReadParameterFile, NormalisesAndReportsTheFirstBadValue) {
         {"10\n700\nx\n", "'x' は浮動小数点数ではありません"},
         {"10\n700\n1\n", "'' は浮動小数点数ではありません"},
         {"1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1.0\n", "'1.0' は整数ではありません"},
-        {std::string(60, '1') + "\n", "'' は浮動小数点数ではありません"},
+        {std::string(60, '1').append(1, '\n'), "'' は浮動小数点数ではありません"},
         {"1e999\n", "'1e999' は大きすぎて浮動小数点数で表せません"},
         {std::string("\0\x01\xff\n", 4), nullptr},
     };
