@@ -4,13 +4,6 @@
 
 namespace quibrel {
 
-namespace {
-
-constexpr int kFirstLevel = 3;
-constexpr int kFirstDensity = 7;
-
-} // namespace
-
 InputValues::InputValues() {
     inputs_.texts = {"10", "700", "1", "0", "0", "0", "0", "0", "0", "0", "0"};
     inputs_.material = kSilicon;
@@ -30,8 +23,8 @@ void InputValues::switchRowOn(int row) {
         return;
     }
     on = true;
-    inputs_.texts[static_cast<std::size_t>(kFirstLevel + row - 1)].clear();
-    inputs_.texts[static_cast<std::size_t>(kFirstDensity + row - 1)].clear();
+    inputs_.texts[static_cast<std::size_t>(kFirstLevelField + row - 1)].clear();
+    inputs_.texts[static_cast<std::size_t>(kFirstDensityField + row - 1)].clear();
     inputs_.firstDonorOn = rowsOn_[0];
     inputs_.firstAcceptorOn = rowsOn_[2];
 }

@@ -6,9 +6,7 @@ namespace quibrel {
 
 namespace {
 
-constexpr int kFirstLevel = 3; // ΔED1's field; the four levels follow in row order
 constexpr int kLevels = 4;
-constexpr int kNumbers = 11;
 
 std::string normalisedNumber(ParameterLineReader& reader) {
     return FormatGeneral(ParseNumber(reader.next()));
@@ -17,11 +15,11 @@ std::string normalisedNumber(ParameterLineReader& reader) {
 } // namespace
 
 void loadParameters(ParameterLineReader& reader, InputTarget& target) {
-    for (int field = 0; field < kFirstLevel; ++field) {
+    for (int field = 0; field < kFirstLevelField; ++field) {
         target.setNumberText(field, normalisedNumber(reader));
     }
     for (int row = 1; row <= kLevels; ++row) {
-        const int field = kFirstLevel + row - 1;
+        const int field = kFirstLevelField + row - 1;
         const std::string level = normalisedNumber(reader);
         target.setNumberText(field, level);
         // A byte comparison with "0": for the number form's texts, exactly a level above zero.
@@ -31,7 +29,7 @@ void loadParameters(ParameterLineReader& reader, InputTarget& target) {
             target.setNumberText(field, level);
         }
     }
-    for (int field = kFirstLevel + kLevels; field < kNumbers; ++field) {
+    for (int field = kFirstLevelField + kLevels; field < kNumberFields; ++field) {
         target.setNumberText(field, normalisedNumber(reader));
     }
     const MaterialCode code = ParseInteger(reader.next());

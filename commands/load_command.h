@@ -11,6 +11,11 @@
 
 namespace quibrel {
 
+// The numeric fields in parameter-file order, as InputTarget::setNumberText numbers them.
+inline constexpr int kFirstLevelField = 3;   // ΔED1; the four levels follow in row order
+inline constexpr int kFirstDensityField = 7; // ND1; the four densities follow in row order
+inline constexpr int kNumberFields = 11;
+
 // Where a loaded value goes. The window applies them to its controls; the batch tool keeps
 // them in InputValues.
 class InputTarget {

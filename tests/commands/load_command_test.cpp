@@ -8,6 +8,7 @@
 #include "commands/input_values.h"
 #include "commands/load_command.h"
 #include "files/errors.h"
+#include "tests/support/worked_example.h"
 
 namespace quibrel {
 namespace {
@@ -37,9 +38,6 @@ std::string lines(std::initializer_list<const char*> values, const char* end = "
     return text;
 }
 
-const std::string kWorkedExample =
-    lines({"10", "700", "1", "39", "0", "45", "0", "1E16", "0", "1E15", "0", "1"});
-
 std::vector<std::string> load(const std::string& bytes, RecordingTarget& target) {
     std::istringstream in(bytes);
     ParameterLineReader reader(in);
@@ -52,7 +50,7 @@ TEST(LoadParameters, EachValueGoesToItsPlaceAndAPositiveLevelSwitchesItsRowOn) {
     const std::vector<std::string> expected{
         "0=10", "1=700", "2=1",    "3=39", "row 1",  "3=39", "4=0",    "5=45",    "row 3",
         "5=45", "6=0",   "7=1E16", "8=0",  "9=1E15", "10=0", "code 1", "sample 1"};
-    EXPECT_EQ(load(kWorkedExample, target), expected);
+    EXPECT_EQ(load(testing::kWorkedExampleFile, target), expected);
 }
 
 TEST(LoadParameters, NumbersAreShownInTheirSavedForm) {
@@ -101,7 +99,7 @@ TEST(LoadParameters, AFailureStopsWithTheValuesBeforeItApplied) {
 
 TEST(LoadParameters, LastLineWithoutItsEndAndLinesAfterTheTwelfth) {
     RecordingTarget target;
-    std::string bytes = kWorkedExample;
+    std::string bytes = testing::kWorkedExampleFile;
     bytes.resize(bytes.size() - 2); // "1" without CR LF
     load(bytes, target);
     EXPECT_EQ(target.calls.back(), "sample 1");

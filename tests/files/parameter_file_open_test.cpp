@@ -12,6 +12,7 @@
 #include "files/errors.h"
 #include "files/parameter_file.h"
 #include "scratch_folder.h"
+#include "tests/support/worked_example.h"
 
 namespace quibrel {
 namespace {
@@ -20,8 +21,7 @@ namespace fs = std::filesystem;
 using testing::ChildUser;
 using testing::runInChild;
 
-const std::string kWorkedExampleFile =
-    "10\r\n700\r\n1\r\n39\r\n0\r\n45\r\n0\r\n1E16\r\n0\r\n1E15\r\n0\r\n1\r\n";
+using testing::kWorkedExampleFile;
 
 // The outcome of reading `path` as text: "read", or the message of the error thrown.
 std::string open(const fs::path& path) {

@@ -8,6 +8,7 @@
 #include "files/parameter_file.h"
 #include "files/parameter_record.h"
 #include "scratch_folder.h"
+#include "tests/support/worked_example.h"
 
 namespace quibrel {
 namespace {
@@ -26,8 +27,7 @@ RunParameters workedExample() {
     return p;
 }
 
-const std::string kWorkedExampleFile =
-    "10\r\n700\r\n1\r\n39\r\n0\r\n45\r\n0\r\n1E16\r\n0\r\n1E15\r\n0\r\n1\r\n";
+using testing::kWorkedExampleFile;
 
 class ParameterFileOnDisk : public testing::ScratchFolder {};
 

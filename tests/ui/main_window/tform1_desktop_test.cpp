@@ -23,9 +23,6 @@
 namespace quibrel::ui {
 namespace {
 
-const QByteArray kWorkedExample =
-    "10\r\n700\r\n1\r\n39\r\n0\r\n45\r\n0\r\n1E16\r\n0\r\n1E15\r\n0\r\n1\r\n";
-
 class DesktopWindow : public testing::MainWindowTest {
   protected:
     QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
@@ -42,7 +39,7 @@ class DesktopWindow : public testing::MainWindowTest {
 };
 
 TEST_F(DesktopWindow, AFileGivenAtStartOpensOnceTheOsFamilyIsConfirmed) {
-    write(path("case.np"), kWorkedExample);
+    write(path("case.np"), testing::workedExampleBytes());
     window->openWhenConfirmed(path("case.np"));
     EXPECT_EQ(window->Edit1->text(), QStringLiteral("0")) << "nothing before the confirmation";
     confirmWith(MessageAnswer::No);

@@ -18,9 +18,6 @@
 namespace quibrel::ui {
 namespace {
 
-const QByteArray kWorkedExample =
-    "10\r\n700\r\n1\r\n39\r\n0\r\n45\r\n0\r\n1E16\r\n0\r\n1E15\r\n0\r\n1\r\n";
-
 class FileCommands : public testing::MainWindowTest {
   protected:
     void SetUp() override {
@@ -75,14 +72,14 @@ TEST_F(FileCommands, SaveWritesTheLastRunsRecordByteForByte) {
     find<QAction>("N21")->trigger(); // default set 2 on the start-up temperatures
     run();
     save(path("case"));
-    EXPECT_EQ(bytes(path("case")), kWorkedExample) << "no extension added";
+    EXPECT_EQ(bytes(path("case")), testing::workedExampleBytes()) << "no extension added";
     EXPECT_EQ(bytes(path("case")).size(), 47);
     EXPECT_EQ(dialogs.saveRequests.at(1).initialName, path("start.np")) << "the last name chosen";
 
     window->Edit5->setText(QStringLiteral("5e15")); // editing after the run changes nothing
     dialogs.fileAnswers.push_back(path("again.np"));
     find<QAction>("N7")->trigger();
-    EXPECT_EQ(bytes(path("again.np")), kWorkedExample);
+    EXPECT_EQ(bytes(path("again.np")), testing::workedExampleBytes());
 
     window->Button2->click();
     save(path("cleared.np"));
@@ -124,7 +121,7 @@ TEST_F(FileCommands, AFailedSaveShowsItsMessageAndKeepsTheOldFile) {
 }
 
 TEST_F(FileCommands, OpenFillsTheInputsAndReplays) {
-    write(path("case.np"), kWorkedExample);
+    write(path("case.np"), testing::workedExampleBytes());
     open(path("case.np"));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.openRequests.at(0).filter, QStringLiteral("データファイル(*.np)"));
@@ -142,7 +139,7 @@ TEST_F(FileCommands, OpenFillsTheInputsAndReplays) {
 
     // The replay records what it ran, so Save right after Open keeps the case.
     save(path("resaved.np"));
-    EXPECT_EQ(bytes(path("resaved.np")), kWorkedExample);
+    EXPECT_EQ(bytes(path("resaved.np")), testing::workedExampleBytes());
 
     dialogs.fileAnswers.push_back(std::nullopt);
     find<QAction>("Open2")->trigger();

@@ -11,11 +11,17 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "tests/support/worked_example.h"
 #include "tests/ui/support/fake_dialogs.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/results_grid_view.h"
 
 namespace quibrel::ui::testing {
+
+// The worked example's 47 bytes, as Qt reads them from a file.
+inline QByteArray workedExampleBytes() {
+    return QByteArray::fromStdString(quibrel::testing::kWorkedExampleFile);
+}
 
 class MainWindowTest : public ::testing::Test {
   protected:
