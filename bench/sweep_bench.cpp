@@ -18,7 +18,6 @@ namespace {
 
 using namespace quibrel;
 using bench::largestSweep;
-using bench::NullObserver;
 
 // Six exponentials per pass, two more for the final n and p.
 long long exponentialsOfLargestSweep() {
@@ -33,12 +32,8 @@ long long exponentialsOfLargestSweep() {
 }
 
 void SweepEngine(benchmark::State& state) {
-    const RunParameters p = largestSweep();
-    const MaterialConstants si = materialConstantsFor(kSilicon);
     for (auto _ : state) {
-        NullObserver observer;
-        runSweep(p, si, observer);
-        benchmark::DoNotOptimize(observer.sink);
+        benchmark::DoNotOptimize(bench::sweepLargestOnce());
     }
     state.counters["exps"] = static_cast<double>(exponentialsOfLargestSweep());
 }

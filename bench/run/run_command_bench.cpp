@@ -19,16 +19,10 @@
 namespace {
 
 using namespace quibrel;
-using bench::largestSweep;
-using bench::NullObserver;
 
 void EngineAlone(benchmark::State& state) {
-    const RunParameters p = largestSweep();
-    const MaterialConstants si = materialConstantsFor(kSilicon);
     for (auto _ : state) {
-        NullObserver observer;
-        runSweep(p, si, observer);
-        benchmark::DoNotOptimize(observer.sink);
+        benchmark::DoNotOptimize(bench::sweepLargestOnce());
     }
 }
 BENCHMARK(EngineAlone)->Unit(benchmark::kMillisecond);

@@ -32,4 +32,11 @@ struct NullObserver final : RunObserver {
     void sweepFinished() override {}
 };
 
+// One sweep of the engine alone, with the largest sweep's constants; gives the observer's sum.
+inline double sweepLargestOnce() {
+    NullObserver observer;
+    runSweep(largestSweep(), materialConstantsFor(kSilicon), observer);
+    return observer.sink;
+}
+
 } // namespace quibrel::bench

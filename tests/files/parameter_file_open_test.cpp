@@ -12,6 +12,7 @@
 #include "files/errors.h"
 #include "files/parameter_file.h"
 #include "scratch_folder.h"
+#include "tests/files/bracketed_lines.h"
 #include "tests/support/worked_example.h"
 
 namespace quibrel {
@@ -171,17 +172,6 @@ TEST_F(OpenParameterFile, PathInTheMessageIsEscaped) {
     EXPECT_EQ(open(path), "FileError ファイル " + dir.string() + "/\\x1B]0;t\\x07.np を開けません");
 }
 
-// Every line a reader gives, bracketed, until `count` reads.
-std::string readAll(ParameterLineReader& reader, int count) {
-    std::string joined;
-    for (int i = 0; i < count; ++i) {
-        joined += '[';
-        joined += reader.next();
-        joined += ']';
-    }
-    return joined;
-}
-
 TEST_F(OpenParameterFile, FileReaderKeepsTheLineRuleAcrossItsBufferRefills) {
     const std::string x49(49, 'x');
     std::string ones;
@@ -204,7 +194,8 @@ TEST_F(OpenParameterFile, FileReaderKeepsTheLineRuleAcrossItsBufferRefills) {
         std::istringstream in(bytes);
         ParameterLineReader fromStream(in);
         ParameterLineReader fromFile(file("lines.np", bytes));
-        EXPECT_EQ(readAll(fromFile, 260), readAll(fromStream, 260)) << bytes.size();
+        EXPECT_EQ(testing::bracketedLines(fromFile, 260), testing::bracketedLines(fromStream, 260))
+            << bytes.size();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "files/parameter_file.h"
 #include "files/parameter_record.h"
 #include "scratch_folder.h"
+#include "tests/files/bracketed_lines.h"
 #include "tests/support/worked_example.h"
 
 namespace quibrel {
@@ -85,13 +86,7 @@ TEST_F(ParameterFileOnDisk, FailuresNameTheFile) {
 std::string readAllLines(const std::string& bytes, int count) {
     std::istringstream in(bytes);
     ParameterLineReader reader(in);
-    std::string joined;
-    for (int i = 0; i < count; ++i) {
-        joined += '[';
-        joined += reader.next();
-        joined += ']';
-    }
-    return joined;
+    return testing::bracketedLines(reader, count);
 }
 
 TEST(ParameterLineReader, LineRule) {
