@@ -1,5 +1,5 @@
-// The status line's texts around a sweep and after the input and settings commands. Each begins with one ideographic
-// space (U+3000), written as an escape so that it stays visible here.
+// The status line's texts around a sweep and after the input and settings commands. Each begins
+// with one ideographic space (U+3000), written as an escape so that it stays visible here.
 #pragma once
 
 #include <string_view>
