@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the program and the tests need and is missing.
+# Installs whatever the build, the program, the tests and the desktop tour need and is missing.
 # Debian 12; uses sudo when not run as root.
 set -euo pipefail
 
@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-ebgaramond
   qt6-qpa-plugins xvfb xauth x11-apps x11-utils imagemagick
   dpkg-dev desktop-file-utils shared-mime-info
+  xdotool xclip
 )
 
 missing=()

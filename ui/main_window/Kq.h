@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "commands/load_command.h"
@@ -271,6 +272,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void showHelpWindow(QWidget* window);
     // The run command on the inputs on show; what it held back is shown however it ends.
     void runOnInputs(quibrel::RunMode mode);
+    // The eleven numeric edits in parameter-file order: what a run reads and a load writes.
+    std::array<QLineEdit*, quibrel::kNumberFields> numberEdits() const;
     // The control of design name `name`; a name the window does not have throws
     // std::invalid_argument.
     QWidget* control(std::string_view name) const;

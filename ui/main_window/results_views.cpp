@@ -74,7 +74,7 @@ void ResultsViews::fillRecord(const RunParameters& parameters) {
 }
 
 void ResultsViews::writeHeaders() {
-    appendLines(log(), quibrel::ui::qtText(logHeaderText()));
+    appendLines(log(), qtText(logHeaderText()));
     widgets_.gridModel->showHeader();
 }
 
@@ -104,7 +104,6 @@ void ResultsViews::showRow(int index, const ResultRow& row, const RunParameters&
         gridRows_.push_back(row);
     }
     charts_.add(row);
-    chartsChanged_ = true;
 }
 
 void ResultsViews::publish() {
@@ -124,10 +123,7 @@ void ResultsViews::publish() {
         widgets_.gridModel->appendResultRows(firstGridIndex_, gridRows_);
         gridRows_.clear();
     }
-    if (chartsChanged_) {
-        charts_.publish();
-        chartsChanged_ = false;
-    }
+    charts_.publish();
     if (progress_ >= 0) {
         widgets_.progress->setValue(progress_);
         progress_ = -1;
@@ -152,8 +148,8 @@ void ResultsViews::clear(const QString& status) {
 }
 
 void ResultsViews::showCarrierTexts(const CarrierTexts& texts) {
-    widgets_.majority->setText(quibrel::ui::qtText(texts.majorityCarrier));
-    widgets_.conduction->setText(quibrel::ui::qtText(texts.conductionType));
+    widgets_.majority->setText(qtText(texts.majorityCarrier));
+    widgets_.conduction->setText(qtText(texts.conductionType));
 }
 
 void ResultsViews::showCarrierType(double electrons, double holes) {

@@ -88,7 +88,6 @@ class ResultsViews {
     std::vector<ResultRow> gridRows_;
     int firstGridIndex_ = 0;
     int gridRowCount_ = -1; // -1: no row count set since the last publish()
-    bool chartsChanged_ = false;
     int progress_ = -1;
     CarrierType carrier_ = CarrierType::Undecided;
 };

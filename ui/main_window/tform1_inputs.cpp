@@ -163,9 +163,11 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::setNumberText(int field, const std::string& text) {
-    const std::array<QLineEdit*, 11> edits{Edit11, Edit12, Edit13, Edit1, Edit2, Edit3,
-                                           Edit4,  Edit5,  Edit6,  Edit7, Edit8};
-    edits.at(static_cast<std::size_t>(field))->setText(QString::fromStdString(text));
+    numberEdits().at(static_cast<std::size_t>(field))->setText(QString::fromStdString(text));
+}
+
+std::array<QLineEdit*, quibrel::kNumberFields> TForm1::numberEdits() const {
+    return {Edit11, Edit12, Edit13, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
 }
 
 void TForm1::switchRowOn(int row) {

@@ -27,10 +27,11 @@ void TForm1::buildResultViews() {
 }
 
 void TForm1::runOnInputs(quibrel::RunMode mode) {
-    const auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
     quibrel::RunInputs inputs;
-    inputs.texts = {text(Edit11), text(Edit12), text(Edit13), text(Edit1), text(Edit2), text(Edit3),
-                    text(Edit4),  text(Edit5),  text(Edit6),  text(Edit7), text(Edit8)};
+    const auto edits = numberEdits();
+    for (std::size_t field = 0; field < edits.size(); ++field) {
+        inputs.texts[field] = edits[field]->text().toStdString();
+    }
     inputs.firstDonorOn = CheckBox1->isChecked();
     inputs.firstAcceptorOn = CheckBox3->isChecked();
     inputs.material = materialCode;

@@ -49,7 +49,7 @@ TEST_F(RunCommandWindow, ACompletedRunShowsWhatTheBatchToolPrints) {
         EXPECT_EQ(logText(), golden);
         EXPECT_EQ(usageText(3 - family), otherBefore) << "the other box keeps its text";
 
-        EXPECT_TRUE(window->StringGrid1->isVisible() || !window->StringGrid1->isHidden());
+        EXPECT_FALSE(window->StringGrid1->isHidden());
         ASSERT_EQ(grid().rowCount(), 692);
         for (int row = 0; row < 692; ++row) {
             const QStringList cells = goldenLines[row].split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -153,7 +153,6 @@ TEST_F(RunCommandWindow, EachStopLeavesTheStateOfItsStep) {
         confirmOsFamily(1);
         enterDonorAcceptorCase();
         run();
-        window->statusPanelText(0);
         setTemperatures(stop.start, stop.end, "1");
         window->Edit7->setText(QString::fromLatin1(stop.acceptorDensity));
         run();
