@@ -1,0 +1,114 @@
+#include "ui/analysis/analysis_views.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTextBrowser>
+#include <array>
+
+#include "results/analysis_texts.h"
+#include "ui/analysis/text_table_model.h"
+#include "ui/toolkit/control_builders.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace quibrel::ui {
+
+namespace {
+
+QStringList qtTexts(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) {
+        list.append(qtText(text));
+    }
+    return list;
+}
+
+void fill(TextTableModel& model, const TextTable& table) {
+    std::vector<QStringList> rows;
+    rows.reserve(table.rows.size());
+    for (const std::vector<std::string>& row : table.rows) {
+        rows.push_back(qtTexts(row));
+    }
+    model.setTable(qtTexts(table.headers), std::move(rows));
+}
+
+QTableView* makeTable(QWidget* parent, const QString& name, const QRect& place,
+                      TextTableModel*& model, const std::vector<int>& widths) {
+    auto* const view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setGeometry(place);
+    model = new TextTableModel(view);
+    view->setModel(model);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(19);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view->setWordWrap(false);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        view->horizontalHeader()->resizeSection(static_cast<int>(i), widths[i]);
+    }
+    return view;
+}
+
+QString paragraphsHtml(const std::vector<std::string>& paragraphs) {
+    QString html;
+    for (const std::string& paragraph : paragraphs) {
+        html += QStringLiteral("<p style=\"margin-top:0; margin-bottom:6px\">") +
+                qtText(paragraph).toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    return html;
+}
+
+} // namespace
+
+AnalysisViews::AnalysisViews(QWidget& sheet, const CarrierCharts& charts) : overlays_(charts) {
+    summary_ = makeLabel(&sheet, QStringLiteral("AnalysisSummary"), QString(), 12, 8);
+    summary_->setFixedSize(725, 16);
+
+    QGroupBox* const regimeBox = makeGroupBox(&sheet, QStringLiteral("RegimeBox"),
+                                              QStringLiteral("温度領域"), {8, 28, 330, 160});
+    regimes_ = makeTable(regimeBox, QStringLiteral("RegimeTable"), {8, 20, 314, 130}, regimeModel_,
+                         {128, 72, 72});
+    QGroupBox* const thresholdBox = makeGroupBox(&sheet, QStringLiteral("ThresholdBox"),
+                                                 QStringLiteral("判定の基準"), {346, 28, 391, 160});
+    QLabel* const thresholds = makeLabel(thresholdBox, QStringLiteral("ThresholdText"),
+                                         qtText(analysisThresholdsText()), 10, 20);
+    thresholds->setWordWrap(true);
+    thresholds->setGeometry(10, 20, 373, 134);
+    thresholds->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QGroupBox* const fitBox =
+        makeGroupBox(&sheet, QStringLiteral("FitBox"),
+                     QStringLiteral("活性化エネルギー (ln y を 1/T に対して直線で当てはめ)"),
+                     {8, 194, 729, 104});
+    fits_ = makeTable(fitBox, QStringLiteral("FitTable"), {8, 20, 713, 76}, fitModel_,
+                      {128, 92, 44, 104, 90, 110, 90});
+
+    text_ = new QTextBrowser(&sheet);
+    text_->setObjectName(QStringLiteral("AnalysisText"));
+    text_->setGeometry(8, 304, 729, 152);
+    text_->setOpenLinks(false);
+    clear();
+}
+
+void AnalysisViews::show(const SweepAnalysis& analysis) {
+    summary_->setText(qtText(analysisSummaryText(analysis)));
+    fill(*regimeModel_, regimeTable(analysis));
+    fill(*fitModel_, fitTable(analysis));
+    text_->setHtml(paragraphsHtml(analysisParagraphs(analysis)));
+    overlays_.show(analysis);
+}
+
+void AnalysisViews::clear() {
+    summary_->setText(QString());
+    const SweepAnalysis none;
+    fill(*regimeModel_, regimeTable(none));
+    fill(*fitModel_, fitTable(none));
+    text_->setHtml(paragraphsHtml({std::string(analysisAwaitingText())}));
+    overlays_.clear();
+}
+
+} // namespace quibrel::ui
