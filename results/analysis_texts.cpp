@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "files/number_format.h"
+#include "analysis/analysis_json.h"
 
 namespace quibrel {
 
@@ -28,6 +28,15 @@ std::string kelvin(double t) {
 // Dopant levels in meV, gaps in eV.
 std::string energy(double ev, bool gap) {
     return gap ? printed("%.4f eV", ev) : printed("%.2f meV", ev * 1000.0);
+}
+
+// A density as short as it reads back, "1E15", "9.9E14", "0".
+std::string density(double perCm3) {
+    std::string text = jsonNumber(perCm3);
+    for (char& c : text) {
+        c = c == 'e' ? 'E' : c;
+    }
+    return text;
 }
 
 // The words of the paragraphs for the majority kind.
@@ -172,8 +181,8 @@ std::string_view estimatedInputName(EstimatedInput input) {
 
 std::string analysisSummaryText(const SweepAnalysis& a) {
     return std::string(a.type == ConductionType::N ? "ｎ形" : "ｐ形") +
-           "　　正味のドーピング Nnet = |ND1 + ND2 − NA1 − NA2| = " + FormatGeneral(a.netDoping) +
-           " cm^-3　　補償 Ncomp = " + FormatGeneral(a.compensatingDoping) + " cm^-3";
+           "　　正味のドーピング Nnet = |ND1 + ND2 − NA1 − NA2| = " + density(a.netDoping) +
+           " cm^-3　　補償 Ncomp = " + density(a.compensatingDoping) + " cm^-3";
 }
 
 TextTable regimeTable(const SweepAnalysis& a) {

@@ -40,9 +40,10 @@ constexpr int kFitLinePoints = 48;
 QLineSeries* addFitLine(QChart& chart, const char* name) {
     auto* const line = new QLineSeries;
     line->setObjectName(QString::fromLatin1(name));
-    QPen pen(QColor(30, 30, 30));
+    // Short dashes with long gaps: the line lies on the curve it fits, which must show through.
+    QPen pen(QColor(20, 20, 20));
     pen.setWidthF(1.5);
-    pen.setStyle(Qt::DashLine);
+    pen.setDashPattern({3.0, 3.0});
     line->setPen(pen);
     keepOutOfAxisRanges(*line);
     chart.addSeries(line);
@@ -83,13 +84,16 @@ std::vector<ShadedBand> bandsOn(const SweepAnalysis& analysis, bool inverse) {
 
 } // namespace
 
-AnalysisChartOverlays::AnalysisChartOverlays(const CarrierCharts& charts) {
-    const std::array<std::pair<QChart*, Scale>, 6> all{{{charts.electrons, Scale::Kelvin},
-                                                        {charts.holes, Scale::Kelvin},
-                                                        {charts.both, Scale::Kelvin},
-                                                        {charts.electronsInverse, Scale::Inverse},
-                                                        {charts.holesInverse, Scale::Inverse},
-                                                        {charts.bothInverse, Scale::Inverse}}};
+AnalysisChartOverlays::AnalysisChartOverlays(const AnalysisCharts& charts) {
+    const std::array<std::pair<QChart*, Scale>, 8> all{
+        {{charts.electrons, Scale::Kelvin},
+         {charts.holes, Scale::Kelvin},
+         {charts.both, Scale::Kelvin},
+         {charts.fermiLevel, Scale::Kelvin},
+         {charts.electronsInverse, Scale::Inverse},
+         {charts.holesInverse, Scale::Inverse},
+         {charts.bothInverse, Scale::Inverse},
+         {charts.fermiLevelInverse, Scale::Inverse}}};
     for (std::size_t i = 0; i < all.size(); ++i) {
         auto* const bands = new ShadedBands(*all[i].first);
         bands->setObjectName(QStringLiteral("RegimeBands"));

@@ -1,6 +1,7 @@
-// The analysis drawn on the carrier charts: a shaded band per regime behind the curves of all
-// six (against T and 1000/T, separate and merged), and the fitted lines, dashed, over their
-// ranges on the three 1000/T charts. The designed series are never touched.
+// The analysis drawn on the result charts: a shaded band per regime behind the curves of the
+// six carrier charts (against T and 1000/T, separate and merged) and of the two Fermi-level
+// charts, and the fitted lines, dashed, over their ranges on the three carrier charts against
+// 1000/T. The designed series are never touched.
 #pragma once
 
 #include <array>
@@ -14,21 +15,23 @@ namespace quibrel::ui {
 
 class ShadedBands;
 
-struct CarrierCharts {
-    QChart* electrons = nullptr;        // against T (Chart1)
-    QChart* holes = nullptr;            // (Chart4)
-    QChart* both = nullptr;             // (Chart8)
-    QChart* electronsInverse = nullptr; // against 1000/T (Chart5)
-    QChart* holesInverse = nullptr;     // (Chart6)
-    QChart* bothInverse = nullptr;      // (Chart7)
+struct AnalysisCharts {
+    QChart* electrons = nullptr;         // against T (Chart1)
+    QChart* holes = nullptr;             // (Chart4)
+    QChart* both = nullptr;              // (Chart8)
+    QChart* fermiLevel = nullptr;        // (Chart3)
+    QChart* electronsInverse = nullptr;  // against 1000/T (Chart5)
+    QChart* holesInverse = nullptr;      // (Chart6)
+    QChart* bothInverse = nullptr;       // (Chart7)
+    QChart* fermiLevelInverse = nullptr; // (Chart2)
 };
 
 class AnalysisChartOverlays {
   public:
-    // Adds the bands to the six charts and the fit lines (objectNames "FitFreezeOut",
+    // Adds the bands to the eight charts and the fit lines (objectNames "FitFreezeOut",
     // "FitFreezeOutCompensated", "FitIntrinsic") to the three 1000/T charts, after their
     // designed series and kept out of their automatic ranges. The charts own them.
-    explicit AnalysisChartOverlays(const CarrierCharts& charts);
+    explicit AnalysisChartOverlays(const AnalysisCharts& charts);
 
     // Bands for the regimes; each fit line on the charts of the density it describes: the
     // freeze-out fits on the majority carrier's chart and the merged one, the intrinsic fit
@@ -48,7 +51,7 @@ class AnalysisChartOverlays {
         Scale scale = Scale::Kelvin;
     };
 
-    std::array<Banded, 6> banded_;
+    std::array<Banded, 8> banded_;
     std::array<FitLines, 3> fitLines_; // electrons, holes, both
 };
 

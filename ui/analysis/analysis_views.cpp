@@ -24,17 +24,8 @@ QStringList qtTexts(const std::vector<std::string>& texts) {
     return list;
 }
 
-void fill(TextTableModel& model, const TextTable& table) {
-    std::vector<QStringList> rows;
-    rows.reserve(table.rows.size());
-    for (const std::vector<std::string>& row : table.rows) {
-        rows.push_back(qtTexts(row));
-    }
-    model.setTable(qtTexts(table.headers), std::move(rows));
-}
-
 QTableView* makeTable(QWidget* parent, const QString& name, const QRect& place,
-                      TextTableModel*& model, const std::vector<int>& widths) {
+                      TextTableModel*& model) {
     auto* const view = new QTableView(parent);
     view->setObjectName(name);
     view->setGeometry(place);
@@ -43,15 +34,30 @@ QTableView* makeTable(QWidget* parent, const QString& name, const QRect& place,
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(19);
     view->horizontalHeader()->setHighlightSections(false);
-    view->horizontalHeader()->setStretchLastSection(true);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->setWordWrap(false);
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        view->horizontalHeader()->resizeSection(static_cast<int>(i), widths[i]);
-    }
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return view;
 }
+
+// One model reset, then the column widths, which a reset forgets.
+void fill(QTableView& view, TextTableModel& model, const TextTable& table,
+          const std::vector<int>& widths) {
+    std::vector<QStringList> rows;
+    rows.reserve(table.rows.size());
+    for (const std::vector<std::string>& row : table.rows) {
+        rows.push_back(qtTexts(row));
+    }
+    model.setTable(qtTexts(table.headers), std::move(rows));
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        view.horizontalHeader()->resizeSection(static_cast<int>(i), widths[i]);
+    }
+}
+
+// Widths that show the longest names and figures whole in the designed font.
+const std::vector<int> kRegimeColumns{148, 56, 56, 48};
+const std::vector<int> kFitColumns{140, 84, 40, 110, 82, 104, 82, 64};
 
 QString paragraphsHtml(const std::vector<std::string>& paragraphs) {
     QString html;
@@ -64,14 +70,13 @@ QString paragraphsHtml(const std::vector<std::string>& paragraphs) {
 
 } // namespace
 
-AnalysisViews::AnalysisViews(QWidget& sheet, const CarrierCharts& charts) : overlays_(charts) {
+AnalysisViews::AnalysisViews(QWidget& sheet, const AnalysisCharts& charts) : overlays_(charts) {
     summary_ = makeLabel(&sheet, QStringLiteral("AnalysisSummary"), QString(), 12, 8);
     summary_->setFixedSize(725, 16);
 
     QGroupBox* const regimeBox = makeGroupBox(&sheet, QStringLiteral("RegimeBox"),
                                               QStringLiteral("温度領域"), {8, 28, 330, 160});
-    regimes_ = makeTable(regimeBox, QStringLiteral("RegimeTable"), {8, 20, 314, 130}, regimeModel_,
-                         {128, 72, 72});
+    regimes_ = makeTable(regimeBox, QStringLiteral("RegimeTable"), {8, 20, 314, 130}, regimeModel_);
     QGroupBox* const thresholdBox = makeGroupBox(&sheet, QStringLiteral("ThresholdBox"),
                                                  QStringLiteral("判定の基準"), {346, 28, 391, 160});
     QLabel* const thresholds = makeLabel(thresholdBox, QStringLiteral("ThresholdText"),
@@ -83,21 +88,20 @@ AnalysisViews::AnalysisViews(QWidget& sheet, const CarrierCharts& charts) : over
     QGroupBox* const fitBox =
         makeGroupBox(&sheet, QStringLiteral("FitBox"),
                      QStringLiteral("活性化エネルギー (ln y を 1/T に対して直線で当てはめ)"),
-                     {8, 194, 729, 104});
-    fits_ = makeTable(fitBox, QStringLiteral("FitTable"), {8, 20, 713, 76}, fitModel_,
-                      {128, 92, 44, 104, 90, 110, 90});
+                     {8, 194, 729, 112});
+    fits_ = makeTable(fitBox, QStringLiteral("FitTable"), {8, 20, 713, 84}, fitModel_);
 
     text_ = new QTextBrowser(&sheet);
     text_->setObjectName(QStringLiteral("AnalysisText"));
-    text_->setGeometry(8, 304, 729, 152);
+    text_->setGeometry(8, 312, 729, 144);
     text_->setOpenLinks(false);
     clear();
 }
 
 void AnalysisViews::show(const SweepAnalysis& analysis) {
     summary_->setText(qtText(analysisSummaryText(analysis)));
-    fill(*regimeModel_, regimeTable(analysis));
-    fill(*fitModel_, fitTable(analysis));
+    fill(*regimes_, *regimeModel_, regimeTable(analysis), kRegimeColumns);
+    fill(*fits_, *fitModel_, fitTable(analysis), kFitColumns);
     text_->setHtml(paragraphsHtml(analysisParagraphs(analysis)));
     overlays_.show(analysis);
 }
@@ -105,8 +109,8 @@ void AnalysisViews::show(const SweepAnalysis& analysis) {
 void AnalysisViews::clear() {
     summary_->setText(QString());
     const SweepAnalysis none;
-    fill(*regimeModel_, regimeTable(none));
-    fill(*fitModel_, fitTable(none));
+    fill(*regimes_, *regimeModel_, regimeTable(none), kRegimeColumns);
+    fill(*fits_, *fitModel_, fitTable(none), kFitColumns);
     text_->setHtml(paragraphsHtml({std::string(analysisAwaitingText())}));
     overlays_.clear();
 }

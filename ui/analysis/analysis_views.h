@@ -19,7 +19,7 @@ class AnalysisViews {
     // Builds the sheet's controls inside `sheet` (objectNames AnalysisSummary, RegimeTable,
     // ThresholdText, FitTable, AnalysisText) and the overlays on `charts`; shows the sheet
     // as it is before any run.
-    AnalysisViews(QWidget& sheet, const CarrierCharts& charts);
+    AnalysisViews(QWidget& sheet, const AnalysisCharts& charts);
 
     // Each view in one step: the summary, one model reset per table, one text, the bands and
     // one replace() per fit line.

@@ -4,7 +4,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QValueAxis>
+#include <QXYSeries>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "ui/toolkit/fonts.h"
@@ -52,6 +54,37 @@ QRectF ShadedBands::boundingRect() const {
     return plotArea_;
 }
 
+bool ShadedBands::crossesACurve(const QRectF& area) const {
+    const QList<QAbstractSeries*> all = chart_.series();
+    if (all.isEmpty()) {
+        return false;
+    }
+    // In values rather than pixels: two mappings instead of one per point.
+    const QPointF a = chart_.mapToValue(area.topLeft(), all.front());
+    const QPointF b = chart_.mapToValue(area.bottomRight(), all.front());
+    const double left = std::min(a.x(), b.x());
+    const double right = std::max(a.x(), b.x());
+    const double low = std::min(a.y(), b.y());
+    const double high = std::max(a.y(), b.y());
+    for (QAbstractSeries* const series : all) {
+        const auto* const xy = qobject_cast<const QXYSeries*>(series);
+        if (xy == nullptr || !xy->isVisible()) {
+            continue;
+        }
+        const QList<QPointF> points = xy->points();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QPointF& p = points[i];
+            const QPointF& q = i + 1 < points.size() ? points[i + 1] : p;
+            if (std::max(p.x(), q.x()) < left || std::min(p.x(), q.x()) > right ||
+                std::max(p.y(), q.y()) < low || std::min(p.y(), q.y()) > high) {
+                continue;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 void ShadedBands::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const QValueAxis* const axis = bottomAxis(chart_);
     const QRectF plot = chart_.plotArea();
@@ -74,25 +107,44 @@ void ShadedBands::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
             continue;
         }
         painter->fillRect(shaded, band.colour);
-        const double across = metrics.horizontalAdvance(band.name);
-        const double height = metrics.height();
-        painter->setPen(kLabelColour);
-        if (shaded.width() >= across + 2 * kLabelMargin) {
-            painter->drawText(QPointF(shaded.center().x() - across / 2,
-                                      plot.top() + kLabelMargin + metrics.ascent()),
-                              band.name);
-        } else if (shaded.width() >= height + 2 && plot.height() >= across + 2 * kLabelMargin) {
-            // Along a narrow band, read from the top down.
-            painter->save();
-            painter->translate(shaded.center().x() - height / 2 + metrics.descent(),
-                               plot.top() + kLabelMargin);
-            painter->rotate(90);
-            painter->drawText(QPointF(0, 0), band.name);
-            painter->restore();
-        }
-        painter->setPen(Qt::NoPen);
+        drawName(*painter, band.name, shaded, metrics);
     }
     painter->restore();
+}
+
+void ShadedBands::drawName(QPainter& painter, const QString& name, const QRectF& shaded,
+                           const QFontMetricsF& metrics) const {
+    const double across = metrics.horizontalAdvance(name);
+    const double height = metrics.height();
+    // Across the band where it is wide enough, else along it, read from the top down.
+    const bool along = shaded.width() < across + 2 * kLabelMargin;
+    const QSizeF size = along ? QSizeF(height, across) : QSizeF(across, height);
+    if (shaded.width() < size.width() + 2 || shaded.height() < size.height() + 2 * kLabelMargin) {
+        return;
+    }
+    // At the top of the band, or where no curve passes: the curves lie over the names.
+    const double x = shaded.center().x() - size.width() / 2;
+    const std::array<double, 3> tops{shaded.top() + kLabelMargin,
+                                     shaded.bottom() - kLabelMargin - size.height(),
+                                     shaded.center().y() - size.height() / 2};
+    double top = tops.front();
+    for (const double candidate : tops) {
+        const QRectF box(QPointF(x, candidate), size);
+        if (!crossesACurve(box.adjusted(-2, -2, 2, 2))) {
+            top = candidate;
+            break;
+        }
+    }
+    painter.setPen(kLabelColour);
+    if (!along) {
+        painter.drawText(QPointF(x, top + metrics.ascent()), name);
+        return;
+    }
+    painter.save();
+    painter.translate(x + metrics.descent(), top);
+    painter.rotate(90);
+    painter.drawText(QPointF(0, 0), name);
+    painter.restore();
 }
 
 } // namespace quibrel::ui

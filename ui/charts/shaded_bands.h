@@ -9,6 +9,7 @@
 #include <vector>
 
 class QChart;
+class QFontMetricsF;
 
 namespace quibrel::ui {
 
@@ -16,7 +17,7 @@ struct ShadedBand {
     double from; // bottom-axis values; either order
     double to;
     QColor colour; // translucent, so the chart's background shows through
-    QString name;  // written at the top of the band where it fits, across or along it
+    QString name;  // written in the band where it fits, across or along it, clear of the curves
 };
 
 class ShadedBands final : public QGraphicsObject {
@@ -34,6 +35,11 @@ class ShadedBands final : public QGraphicsObject {
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
   private:
+    // Whether a line of the chart passes through `area` (chart pixels).
+    bool crossesACurve(const QRectF& area) const;
+    void drawName(QPainter& painter, const QString& name, const QRectF& shaded,
+                  const QFontMetricsF& metrics) const;
+
     QChart& chart_;
     std::vector<ShadedBand> bands_;
     QRectF plotArea_;

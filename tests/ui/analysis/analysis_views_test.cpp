@@ -49,15 +49,15 @@ class AnalysisInTheWindow : public MainWindowTest {
         setTemperatures("10", "1000", "1");
         run();
     }
-    std::vector<QChartView*> carrierCharts() const {
-        return {window->Chart1, window->Chart4, window->Chart8,
-                window->Chart5, window->Chart6, window->Chart7};
+    std::vector<QChartView*> bandedCharts() const {
+        return {window->Chart1, window->Chart4, window->Chart8, window->Chart3,
+                window->Chart5, window->Chart6, window->Chart7, window->Chart2};
     }
     int tableRows(const char* name) const { return find<QTableView>(name)->model()->rowCount(); }
     QString sheetText() const { return find<QTextBrowser>("AnalysisText")->toPlainText(); }
 
     void expectEmpty() const {
-        for (QChartView* const chart : carrierCharts()) {
+        for (QChartView* const chart : bandedCharts()) {
             SCOPED_TRACE(chart->objectName().toStdString());
             ASSERT_NE(bandsOf(chart), nullptr);
             EXPECT_TRUE(bandsOf(chart)->bands().empty());
@@ -92,7 +92,7 @@ TEST_F(AnalysisInTheWindow, BandsAndFitLinesAfterARunVanishAfterClear) {
     const QStringList names{QStringLiteral("フリーズアウト領域"),
                             QStringLiteral("飽和領域 (外因性)"), QStringLiteral("遷移領域"),
                             QStringLiteral("真性領域")};
-    for (QChartView* const chart : carrierCharts()) {
+    for (QChartView* const chart : bandedCharts()) {
         SCOPED_TRACE(chart->objectName().toStdString());
         const std::vector<ShadedBand>& bands = bandsOf(chart)->bands();
         ASSERT_EQ(bands.size(), 4u);
