@@ -1,7 +1,5 @@
 #include "sweep_command.h"
 
-#include <array>
-#include <charconv>
 #include <exception>
 #include <string>
 
@@ -10,6 +8,7 @@
 #include "commands/load_command.h"
 #include "commands/run_command.h"
 #include "files/escaped_text.h"
+#include "results/csv_text.h"
 #include "results/log_text.h"
 #include "results/run_messages.h"
 
@@ -90,7 +89,7 @@ class PrintingSink final : public ResultsSink {
     void fillParameterRecord(const RunParameters&) override {}
     void writeResultHeaders() override {
         if (form_ == OutputForm::Csv) {
-            out_ << "T_K,Eg_eV,EF_eV,n_cm3,p_cm3\n";
+            out_ << csvHeaderLine() << '\n';
         } else if (form_ == OutputForm::Log) {
             out_ << logHeaderText() << '\n';
         }
@@ -102,21 +101,9 @@ class PrintingSink final : public ResultsSink {
             out_ << logLineText(row) << '\n';
             return;
         }
-        if (form_ != OutputForm::Csv) {
-            return;
+        if (form_ == OutputForm::Csv) {
+            out_ << csvLineText(row) << '\n';
         }
-        line_.clear();
-        for (const double value :
-             {row.temperature, row.bandGap, row.fermiLevel, row.electrons, row.holes}) {
-            std::array<char, 32> text{};
-            const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-            if (!line_.empty()) {
-                line_ += ',';
-            }
-            line_.append(text.data(), result.ptr);
-        }
-        line_ += '\n';
-        out_ << line_;
     }
     void reportExpOverflow() override { err_ << kExpOverflowText << '\n'; }
     void showAnalysis(const SweepAnalysis& analysis) override {
@@ -130,7 +117,6 @@ class PrintingSink final : public ResultsSink {
     OutputForm form_;
     std::ostream& out_;
     std::ostream& err_;
-    std::string line_;
 };
 
 } // namespace
