@@ -65,4 +65,10 @@ click $(sheet 560 420); shot fermi-inverse
 click "${QUIBREL_ANALYSIS_TAB_X:-652}" 39; shot analysis-sheet
 xdotool mousemove --window "$win" $(sheet 360 380) click --repeat 12 --delay 50 5
 shot analysis-sheet-text-end
+# Zoomed into the hottest end of the electrons against 1000/T: the narrow bands open up.
+click 250 39
+click $(sheet 296 444)
+xdotool mousemove --window "$win" 75 88 mousedown 1 mousemove --window "$win" 77 200 \
+  mousemove --window "$win" 79 420 mouseup 1
+shot zoomed-hot-end
 echo "screenshots in $out"
