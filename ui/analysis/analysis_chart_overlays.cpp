@@ -102,9 +102,8 @@ AnalysisChartOverlays::AnalysisChartOverlays(const AnalysisCharts& charts) {
     const std::array<QChart*, 3> inverse{charts.electronsInverse, charts.holesInverse,
                                          charts.bothInverse};
     for (std::size_t i = 0; i < inverse.size(); ++i) {
-        fitLines_[i].chart = inverse[i];
         for (std::size_t k = 0; k < kFitKinds.size(); ++k) {
-            fitLines_[i].lines[k] = addFitLine(*inverse[i], kFitLineNames[k]);
+            fitLines_[i][k] = addFitLine(*inverse[i], kFitLineNames[k]);
         }
     }
 }
@@ -126,7 +125,7 @@ void AnalysisChartOverlays::show(const SweepAnalysis& analysis) {
                     points = fitLinePoints(fit);
                 }
             }
-            fitLines_[chart].lines[k]->replace(points);
+            fitLines_[chart][k]->replace(points);
         }
     }
 }
@@ -135,8 +134,8 @@ void AnalysisChartOverlays::clear() {
     for (const Banded& banded : banded_) {
         banded.bands->setBands({});
     }
-    for (const FitLines& chart : fitLines_) {
-        for (QLineSeries* const line : chart.lines) {
+    for (const FitLines& lines : fitLines_) {
+        for (QLineSeries* const line : lines) {
             line->clear();
         }
     }

@@ -41,10 +41,7 @@ class AnalysisChartOverlays {
     void clear();
 
   private:
-    struct FitLines {
-        QChart* chart = nullptr;
-        std::array<QLineSeries*, 3> lines{}; // by FitKind
-    };
+    using FitLines = std::array<QLineSeries*, 3>; // by FitKind
     enum class Scale { Kelvin, Inverse };
     struct Banded {
         ShadedBands* bands = nullptr;
