@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "analysis/sweep_analysis.h"
 #include "engine/sweep.h"
 #include "files/parameter_file.h"
 #include "results/run_messages.h"
@@ -13,7 +15,7 @@ namespace quibrel {
 namespace {
 
 // Answers the sweep's events with the sink's operations; the overflow report comes once,
-// however many exponentials overflow.
+// however many exponentials overflow. Keeps the rows for the analysis of the finished sweep.
 class SweepToSink final : public RunObserver {
   public:
     SweepToSink(ResultsSink& sink, const RunParameters& parameters)
@@ -29,13 +31,17 @@ class SweepToSink final : public RunObserver {
     }
     void rowReady(int index, const ResultRow& row) override {
         sink_.showResultRow(index, row, parameters_);
+        rows_.push_back(row);
     }
     void sweepFinished() override {}
+
+    const std::vector<ResultRow>& rows() const { return rows_; }
 
   private:
     ResultsSink& sink_;
     const RunParameters& parameters_;
     bool overflowReported_ = false;
+    std::vector<ResultRow> rows_;
 };
 
 RunCheck refuse(ResultsSink& sink, RunCheck check) {
@@ -67,6 +73,7 @@ RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
     sink.writeResultHeaders();
     SweepToSink observer(sink, parameters);
     runSweep(parameters, inputs.constants, observer);
+    sink.showAnalysis(analyseSweep(observer.rows(), parameters, inputs.constants));
     sink.finishResults(replay ? kReplayFinishedStatus : kRunFinishedStatus);
     return RunCheck::Passed;
 }
