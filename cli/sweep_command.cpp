@@ -106,9 +106,9 @@ class PrintingSink final : public ResultsSink {
         }
     }
     void reportExpOverflow() override { err_ << kExpOverflowText << '\n'; }
-    void showAnalysis(const SweepAnalysis& analysis) override {
+    void showFinishedSweep(const FinishedSweep& sweep) override {
         if (form_ == OutputForm::Analysis) {
-            out_ << analysisJson(analysis);
+            out_ << analysisJson(sweep.analysis);
         }
     }
     void finishResults(std::string_view) override {}

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/sweep_analysis.h"
@@ -35,7 +36,7 @@ class SweepToSink final : public RunObserver {
     }
     void sweepFinished() override {}
 
-    const std::vector<ResultRow>& rows() const { return rows_; }
+    std::vector<ResultRow> takeRows() { return std::move(rows_); }
 
   private:
     ResultsSink& sink_;
@@ -73,7 +74,9 @@ RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
     sink.writeResultHeaders();
     SweepToSink observer(sink, parameters);
     runSweep(parameters, inputs.constants, observer);
-    sink.showAnalysis(analyseSweep(observer.rows(), parameters, inputs.constants));
+    FinishedSweep finished{parameters, inputs.constants, observer.takeRows(), {}};
+    finished.analysis = analyseSweep(finished.rows, parameters, inputs.constants);
+    sink.showFinishedSweep(finished);
     sink.finishResults(replay ? kReplayFinishedStatus : kRunFinishedStatus);
     return RunCheck::Passed;
 }

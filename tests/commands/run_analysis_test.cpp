@@ -15,6 +15,7 @@ class AnalysisSink final : public ResultsSink {
     std::vector<std::string> calls;
     SweepAnalysis analysis;
     int rows = 0;
+    std::size_t finishedRows = 0;
 
     void prepareResults() override { calls.push_back("prepare"); }
     void showRunMessage(RunCheck) override { calls.push_back("message"); }
@@ -26,9 +27,10 @@ class AnalysisSink final : public ResultsSink {
     void showProgress(int) override {}
     void showResultRow(int, const ResultRow&, const RunParameters&) override { ++rows; }
     void reportExpOverflow() override {}
-    void showAnalysis(const SweepAnalysis& shown) override {
+    void showFinishedSweep(const FinishedSweep& sweep) override {
         calls.push_back("analysis after " + std::to_string(rows) + " rows");
-        analysis = shown;
+        analysis = sweep.analysis;
+        finishedRows = sweep.rows.size();
     }
     void finishResults(std::string_view) override { calls.push_back("finish"); }
 };
@@ -52,6 +54,7 @@ TEST(RunAnalysis, ACompletedSweepIsAnalysedOnceBeforeItsEnd) {
     EXPECT_EQ(sink.analysis.regimes.size(), 4u);
     EXPECT_EQ(sink.analysis.firstK, 10);
     EXPECT_EQ(sink.analysis.lastK, 1000);
+    EXPECT_EQ(sink.finishedRows, 991u) << "every row, not only the grid's";
 }
 
 TEST(RunAnalysis, TheGapLawIsTheOneTheSweepUsed) {

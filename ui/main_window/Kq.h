@@ -89,7 +89,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
                        const quibrel::RunParameters& parameters) override;
     void reportExpOverflow() override;
     // The analysis sheet and the bands and fit lines of the carrier charts.
-    void showAnalysis(const quibrel::SweepAnalysis& analysis) override;
+    void showFinishedSweep(const quibrel::FinishedSweep& sweep) override;
     void finishResults(std::string_view text) override;
     // The Clear command's work, and the carrier display outside a run.
     void clearResults();

@@ -12,6 +12,6 @@ void TForm1::buildAnalysisSheet() {
     analysis_ = std::make_unique<quibrel::ui::AnalysisViews>(*AnalysisSheet, charts);
 }
 
-void TForm1::showAnalysis(const quibrel::SweepAnalysis& analysis) {
-    analysis_->show(analysis);
+void TForm1::showFinishedSweep(const quibrel::FinishedSweep& sweep) {
+    analysis_->show(sweep.analysis);
 }
