@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "commands/load_command.h"
 #include "commands/results_sink.h"
@@ -90,6 +91,11 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void reportExpOverflow() override;
     // The analysis sheet and the bands and fit lines of the carrier charts.
     void showFinishedSweep(const quibrel::FinishedSweep& sweep) override;
+    // The sweep the result views show, once it ran to its end; nullptr before any, after
+    // Clear and while a run is under way or stopped.
+    const quibrel::FinishedSweep* shownSweep() const {
+        return shownSweep_ ? &*shownSweep_ : nullptr;
+    }
     void finishResults(std::string_view text) override;
     // The Clear command's work, and the carrier display outside a run.
     void clearResults();
@@ -300,6 +306,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     std::unique_ptr<quibrel::ui::ResultCharts> resultCharts_;
     std::unique_ptr<quibrel::ui::ResultsViews> results_;
     std::unique_ptr<quibrel::ui::AnalysisViews> analysis_;
+    std::optional<quibrel::FinishedSweep> shownSweep_;
     QString startFile_;      // opened once the OS family is confirmed
     QString chartImageName_; // the last name a chart picture was saved under
 };

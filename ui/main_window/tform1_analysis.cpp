@@ -13,5 +13,6 @@ void TForm1::buildAnalysisSheet() {
 }
 
 void TForm1::showFinishedSweep(const quibrel::FinishedSweep& sweep) {
+    shownSweep_ = sweep;
     analysis_->show(sweep.analysis);
 }

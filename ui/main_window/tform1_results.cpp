@@ -44,6 +44,7 @@ void TForm1::runOnInputs(quibrel::RunMode mode) {
 
 void TForm1::prepareResults() {
     results_->prepare();
+    shownSweep_.reset();
     analysis_->clear();
 }
 
@@ -96,6 +97,7 @@ void TForm1::finishResults(std::string_view text) {
 
 void TForm1::clearResults() {
     results_->clear(quibrel::ui::qtText(quibrel::kClearedStatus));
+    shownSweep_.reset();
     analysis_->clear();
 }
 

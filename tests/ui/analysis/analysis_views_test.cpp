@@ -131,8 +131,11 @@ TEST_F(AnalysisInTheWindow, BandsAndFitLinesAfterARunVanishAfterClear) {
     EXPECT_TRUE(sheetText().contains(QStringLiteral("【補償があると傾きは 2 倍】")));
     EXPECT_TRUE(sheetText().contains(QStringLiteral("Eg(0) は 1.1700 eV")));
 
+    ASSERT_NE(window->shownSweep(), nullptr);
+    EXPECT_EQ(window->shownSweep()->rows.size(), 991u);
     window->Button2->click();
     expectEmpty();
+    EXPECT_EQ(window->shownSweep(), nullptr);
 }
 
 TEST_F(AnalysisInTheWindow, ARefusedRunKeepsItAndAStoppedRunEmptiesIt) {
@@ -142,12 +145,14 @@ TEST_F(AnalysisInTheWindow, ARefusedRunKeepsItAndAStoppedRunEmptiesIt) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(bandsOf(window->Chart1)->bands().size(), 4u);
     EXPECT_EQ(tableRows("FitTable"), 2);
+    EXPECT_NE(window->shownSweep(), nullptr);
 
     switchOn(window->CheckBox1, window->Edit1, "45", window->Edit5, "1e15");
     setTemperatures("5", "1000", "1"); // stopped by the start check, after the preparation
     run();
     ASSERT_EQ(dialogs.messages.size(), 2u);
     expectEmpty();
+    EXPECT_EQ(window->shownSweep(), nullptr);
 }
 
 TEST_F(AnalysisInTheWindow, ARunTooShortForAFitSaysWhatToChange) {
