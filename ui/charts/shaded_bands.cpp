@@ -9,6 +9,7 @@
 #include <array>
 #include <utility>
 
+#include "ui/charts/curve_crossing.h"
 #include "ui/toolkit/fonts.h"
 
 namespace quibrel::ui {
@@ -55,34 +56,7 @@ QRectF ShadedBands::boundingRect() const {
 }
 
 bool ShadedBands::crossesACurve(const QRectF& area) const {
-    const QList<QAbstractSeries*> all = chart_.series();
-    if (all.isEmpty()) {
-        return false;
-    }
-    // In values rather than pixels: two mappings instead of one per point.
-    const QPointF a = chart_.mapToValue(area.topLeft(), all.front());
-    const QPointF b = chart_.mapToValue(area.bottomRight(), all.front());
-    const double left = std::min(a.x(), b.x());
-    const double right = std::max(a.x(), b.x());
-    const double low = std::min(a.y(), b.y());
-    const double high = std::max(a.y(), b.y());
-    for (QAbstractSeries* const series : all) {
-        const auto* const xy = qobject_cast<const QXYSeries*>(series);
-        if (xy == nullptr || !xy->isVisible()) {
-            continue;
-        }
-        const QList<QPointF> points = xy->points();
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            const QPointF& p = points[i];
-            const QPointF& q = i + 1 < points.size() ? points[i + 1] : p;
-            if (std::max(p.x(), q.x()) < left || std::min(p.x(), q.x()) > right ||
-                std::max(p.y(), q.y()) < low || std::min(p.y(), q.y()) > high) {
-                continue;
-            }
-            return true;
-        }
-    }
-    return false;
+    return curveSegmentsIn(chart_, area, 1) > 0;
 }
 
 void ShadedBands::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {

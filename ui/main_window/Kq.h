@@ -4,8 +4,10 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "commands/load_command.h"
 #include "commands/results_sink.h"
@@ -35,6 +37,7 @@ class QTableView;
 
 namespace quibrel::ui {
 class AnalysisViews;
+class ComparisonCurves;
 class ResultCharts;
 class ResultsGridModel;
 class ResultsGridView;
@@ -121,6 +124,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
 
     // The ten chart series: every point of the last sweep, also of hidden charts.
     quibrel::ui::ResultCharts& resultCharts() { return *resultCharts_; }
+    // The runs kept for comparison, drawn on every chart.
+    const quibrel::ui::ComparisonCurves& comparisonCurves() const { return *comparison_; }
 
     // Commands (buttons).
     void Button1Click(); // Run
@@ -174,6 +179,21 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void N21Click();
     void N31Click();
     void N41Click();
+
+    // Beside the designed items of both menus: keep the shown run for comparison, forget the
+    // kept runs, save the shown results as CSV. The keep items are also in the charts' menu.
+    void KeepForComparison1Click();
+    void KeepForComparison2Click();
+    void ClearComparison1Click();
+    void ClearComparison2Click();
+    void ExportCsv1Click();
+    void ExportCsv2Click();
+    QAction* KeepForComparison1 = nullptr;
+    QAction* KeepForComparison2 = nullptr;
+    QAction* ClearComparison1 = nullptr;
+    QAction* ClearComparison2 = nullptr;
+    QAction* ExportCsv1 = nullptr;
+    QAction* ExportCsv2 = nullptr;
 
     // The controls, by their design names.
     QWidget* ClientArea = nullptr;
@@ -299,6 +319,13 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void buildSettingsPanel();
     void buildOsFamilyPanel();
     void buildMenus();
+    void buildCompareAndExport();
+    void keepForComparison();
+    void clearComparison();
+    // The keep items only while a run is on show, the clear items only while runs are kept;
+    // the analysis sheet's comparison of the fits.
+    void showComparisonState();
+    void exportCsv();
     void bindControls();
     void setStartState();
 
@@ -307,6 +334,13 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     std::unique_ptr<quibrel::ui::ResultsViews> results_;
     std::unique_ptr<quibrel::ui::AnalysisViews> analysis_;
     std::optional<quibrel::FinishedSweep> shownSweep_;
+    std::unique_ptr<quibrel::ui::ComparisonCurves> comparison_;
+    struct KeptEstimates {
+        std::string label;
+        quibrel::SweepAnalysis analysis;
+    };
+    std::deque<KeptEstimates> keptEstimates_; // as comparison_ keeps them, oldest first
+    QString csvName_;                         // the last name results were saved as CSV under
     QString startFile_;      // opened once the OS family is confirmed
     QString chartImageName_; // the last name a chart picture was saved under
 };

@@ -46,6 +46,7 @@ void TForm1::prepareResults() {
     results_->prepare();
     shownSweep_.reset();
     analysis_->clear();
+    showComparisonState();
 }
 
 void TForm1::showRunMessage(quibrel::RunCheck check) {
@@ -99,6 +100,7 @@ void TForm1::clearResults() {
     results_->clear(quibrel::ui::qtText(quibrel::kClearedStatus));
     shownSweep_.reset();
     analysis_->clear();
+    showComparisonState();
 }
 
 void TForm1::showCarrierType(double electrons, double holes) {
