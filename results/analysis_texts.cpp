@@ -217,12 +217,11 @@ TextTable fitTable(const SweepAnalysis& a) {
     for (const ActivationFit& fit : a.fits) {
         const bool gap = fit.kind == FitKind::Intrinsic;
         const FitInput input = fitInput(fit);
-        table.rows.push_back({std::string(fitName(fit.kind)),
-                              kelvin(fit.fromK) + " – " + kelvin(fit.toK),
-                              std::to_string(fit.points), energy(fit.slopeEnergyEv, gap),
-                              energy(fit.estimateEv, gap),
-                              std::string(estimatedInputName(fit.estimates)), input.value,
-                              input.difference});
+        table.rows.push_back(
+            {std::string(fitName(fit.kind)), kelvin(fit.fromK) + " – " + kelvin(fit.toK),
+             std::to_string(fit.points), energy(fit.slopeEnergyEv, gap),
+             energy(fit.estimateEv, gap), std::string(estimatedInputName(fit.estimates)),
+             input.value, input.difference});
     }
     return table;
 }

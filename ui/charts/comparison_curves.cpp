@@ -174,11 +174,13 @@ void ComparisonCurves::update() {
 
 void ComparisonCurves::removeDropped(Chart& chart) {
     const auto kept = [this](int id) {
-        return std::any_of(runs_.begin(), runs_.end(), [id](const Run& run) { return run.id == id; });
+        return std::any_of(runs_.begin(), runs_.end(),
+                           [id](const Run& run) { return run.id == id; });
     };
     QChart& plot = *chart.view->chart();
-    const auto gone = std::stable_partition(chart.drawn.begin(), chart.drawn.end(),
-                                            [&kept](const Drawn& drawn) { return kept(drawn.run); });
+    const auto gone =
+        std::stable_partition(chart.drawn.begin(), chart.drawn.end(),
+                              [&kept](const Drawn& drawn) { return kept(drawn.run); });
     if (gone == chart.drawn.end()) {
         return;
     }

@@ -105,9 +105,8 @@ QRectF ComparisonLegend::box() {
     int fewest = std::numeric_limits<int>::max();
     for (const QRectF& corner : corners) {
         // With some room around the box, so that no line runs along its edge.
-        const int crossing =
-            curveSegmentsIn(chart_, corner.adjusted(-kClearance, -kClearance, kClearance, kClearance),
-                            fewest);
+        const int crossing = curveSegmentsIn(
+            chart_, corner.adjusted(-kClearance, -kClearance, kClearance, kClearance), fewest);
         if (crossing < fewest) {
             fewest = crossing;
             box_ = corner;

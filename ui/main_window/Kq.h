@@ -341,8 +341,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     };
     std::deque<KeptEstimates> keptEstimates_; // as comparison_ keeps them, oldest first
     QString csvName_;                         // the last name results were saved as CSV under
-    QString startFile_;      // opened once the OS family is confirmed
-    QString chartImageName_; // the last name a chart picture was saved under
+    QString startFile_;                       // opened once the OS family is confirmed
+    QString chartImageName_;                  // the last name a chart picture was saved under
 };
 
 // The application's main window, created first; closing it ends the program.

@@ -78,9 +78,9 @@ void TForm1::keepForComparison() {
         keptEstimates_.pop_front();
     }
     keptEstimates_.push_back({label, sweep->analysis});
-    setStatusPanelText(0, quibrel::ui::qtText(quibrel::keptRunStatus(
-                              label, comparison_->count(), quibrel::ui::ComparisonCurves::kLimit,
-                              dropped)));
+    setStatusPanelText(
+        0, quibrel::ui::qtText(quibrel::keptRunStatus(
+               label, comparison_->count(), quibrel::ui::ComparisonCurves::kLimit, dropped)));
     showComparisonState();
 }
 
@@ -103,9 +103,9 @@ void TForm1::showComparisonState() {
     std::vector<quibrel::NamedAnalysis> runs;
     if (kept) {
         if (shown) {
-            runs.push_back({quibrel::runLabel(shownSweep()->parameters) +
-                                std::string(quibrel::shownRunMark()),
-                            &shownSweep()->analysis});
+            runs.push_back(
+                {quibrel::runLabel(shownSweep()->parameters) + std::string(quibrel::shownRunMark()),
+                 &shownSweep()->analysis});
         }
         for (const KeptEstimates& estimates : keptEstimates_) {
             runs.push_back({estimates.label, &estimates.analysis});
