@@ -22,17 +22,18 @@ namespace {
 
 // Muted beside the designed red, navy and dark green, and apart from one another on the
 // charts' pink, blue, magenta and yellow backgrounds; each with its own dash, so that the runs
-// stay apart in a black-and-white print too. Dashes are in pen widths.
+// stay apart in a black-and-white print too. Grey comes last: the fitted lines are near-black
+// dashes. Dashes are in pen widths.
 struct Look {
     QColor colour;
     QList<qreal> dashes;
 };
 const std::array<Look, ComparisonCurves::kLimit> kLooks{{
-    {QColor(85, 85, 85), {6, 3}},
-    {QColor(0, 120, 120), {1.5, 2}},
-    {QColor(150, 95, 20), {8, 3, 2, 3}},
-    {QColor(115, 60, 150), {14, 4}},
-    {QColor(60, 115, 40), {6, 3, 1.5, 3, 1.5, 3}},
+    {QColor(0, 115, 115), {6, 3}},
+    {QColor(150, 95, 20), {1.5, 2}},
+    {QColor(115, 60, 150), {8, 3, 2, 3}},
+    {QColor(60, 115, 40), {14, 4}},
+    {QColor(90, 90, 90), {6, 3, 1.5, 3, 1.5, 3}},
 }};
 constexpr qreal kLineWidth = 1.5;
 

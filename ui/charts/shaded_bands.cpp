@@ -9,6 +9,7 @@
 #include <array>
 #include <utility>
 
+#include "ui/charts/comparison_legend.h"
 #include "ui/charts/curve_crossing.h"
 #include "ui/toolkit/fonts.h"
 
@@ -59,6 +60,16 @@ bool ShadedBands::crossesACurve(const QRectF& area) const {
     return curveSegmentsIn(chart_, area, 1) > 0;
 }
 
+QRectF ShadedBands::legendBox() const {
+    for (QGraphicsItem* const item : chart_.childItems()) {
+        auto* const legend = dynamic_cast<ComparisonLegend*>(item);
+        if (legend != nullptr && legend->isVisible()) {
+            return legend->box();
+        }
+    }
+    return {};
+}
+
 void ShadedBands::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const QValueAxis* const axis = bottomAxis(chart_);
     const QRectF plot = chart_.plotArea();
@@ -96,17 +107,23 @@ void ShadedBands::drawName(QPainter& painter, const QString& name, const QRectF&
     if (shaded.width() < size.width() + 2 || shaded.height() < size.height() + 2 * kLabelMargin) {
         return;
     }
-    // At the top of the band, or where no curve passes: the curves lie over the names.
+    // At the top of the band, or where no curve passes: the curves lie over the names. Never
+    // under the kept runs' legend, which lies over everything.
     const double x = shaded.center().x() - size.width() / 2;
     const std::array<double, 3> tops{shaded.top() + kLabelMargin,
                                      shaded.bottom() - kLabelMargin - size.height(),
                                      shaded.center().y() - size.height() / 2};
+    const QRectF legend = legendBox();
     double top = tops.front();
-    for (const double candidate : tops) {
-        const QRectF box(QPointF(x, candidate), size);
-        if (!crossesACurve(box.adjusted(-2, -2, 2, 2))) {
-            top = candidate;
-            break;
+    bool placed = false;
+    for (const bool clearOfCurves : {true, false}) {
+        for (const double candidate : tops) {
+            const QRectF box(QPointF(x, candidate), size);
+            if (!placed && !box.intersects(legend) &&
+                (!clearOfCurves || !crossesACurve(box.adjusted(-2, -2, 2, 2)))) {
+                top = candidate;
+                placed = true;
+            }
         }
     }
     painter.setPen(kLabelColour);
