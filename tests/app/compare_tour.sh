@@ -1,23 +1,23 @@
-#!/ usr / bin / env bash
-#Runs kept for comparison and the CSV export as a user meets them, on a virtual X display : the
-#program opens a saved file(Si, a 45 meV donor at 1E15, 10 K to 1000 K) and keeps it, runs
-#and keeps 1E16, runs 1E17, then shows every chart view with the two kept runs, the 解析 sheet,
-#a chart saved as a picture, Clear, and the results saved as CSV, which Python's csv module
-#reads back.Screenshots in OUTDIR.Not part of ctest : run it by hand and look at the pictures.
-#Usage : compare_tour.sh PROGRAM OUTDIR[FILE.np]
-#Needs xvfb - run, xdotool, xwd, ImageMagick's convert and import, and python3.
-set - euo pipefail program = $(realpath "$1") out = $(realpath - m "$2") here =
-    $(cd "$(dirname " $0 ")" && pwd) file =
-        $(realpath "${3:-$here/../../examples/si-donor-45mev-1e15.np}")
+#!/usr/bin/env bash
+# Runs kept for comparison and the CSV export as a user meets them, on a virtual X display: the
+# program opens a saved file (Si, a 45 meV donor at 1E15, 10 K to 1000 K) and keeps it, runs
+# and keeps 1E16, runs 1E17, then shows every chart view with the two kept runs, the 解析 sheet,
+# a chart saved as a picture, Clear, and the results saved as CSV, which Python's csv module
+# reads back. Screenshots in OUTDIR. Not part of ctest: run it by hand and look at the pictures.
+# Usage: compare_tour.sh PROGRAM OUTDIR [FILE.np]
+# Needs xvfb-run, xdotool, xwd, ImageMagick's convert and import, and python3.
+set -euo pipefail
+program=$(realpath "$1")
+out=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+file=$(realpath "${3:-$here/../../examples/si-donor-45mev-1e15.np}")
 
-            if[-z "${QUIBREL_TOUR_INNER:-}"];
-then exec env QUIBREL_TOUR_INNER = 1 xvfb - run - a -
-                                   s "-screen 0 1280x900x24 -nolisten tcp"
-                                     "$0"
-                                     "$@" fi
+if [ -z "${QUIBREL_TOUR_INNER:-}" ]; then
+  exec env QUIBREL_TOUR_INNER=1 xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" "$0" "$@"
+fi
 
-                                         mkdir -
-                                   p "$out" rm - f "$out"/*.png "$out"/*.csv
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/*.csv
 trap 'kill $app 2>/dev/null || true' EXIT
 export QT_QPA_PLATFORM=xcb
 
