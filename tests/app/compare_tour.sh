@@ -4,6 +4,8 @@
 # and keeps 1E16, runs 1E17, then shows every chart view with the two kept runs, the 解析 sheet,
 # a chart saved as a picture, Clear, and the results saved as CSV, which Python's csv module
 # reads back. Screenshots in OUTDIR. Not part of ctest: run it by hand and look at the pictures.
+# The last run is also saved as a .np and given to quibrel-sweep --csv (beside PROGRAM in the
+# build tree, or QUIBREL_SWEEP), whose output must equal the saved CSV byte for byte.
 # Usage: compare_tour.sh PROGRAM OUTDIR [FILE.np]
 # Needs xvfb-run, xdotool, xwd, ImageMagick's convert and import, and python3.
 set -euo pipefail
@@ -11,6 +13,7 @@ program=$(realpath "$1")
 out=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 file=$(realpath "${3:-$here/../../examples/si-donor-45mev-1e15.np}")
+sweep=$(realpath "${QUIBREL_SWEEP:-$(dirname "$program")/../cli/quibrel-sweep}")
 
 if [ -z "${QUIBREL_TOUR_INNER:-}" ]; then
   exec env QUIBREL_TOUR_INNER=1 xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" "$0" "$@"
@@ -124,6 +127,15 @@ answer '.' type --delay 20 "$out/results-1e17"
 xdotool key Return
 sleep 1
 shot csv-saved
+xdotool mousemove --window "$win" 400 300 windowfocus --sync "$win" key alt+f
+sleep 0.5
+xdotool key s
+answer '.' type --delay 20 "$out/results-1e17.np"
+xdotool key Return
+sleep 1
+if "$sweep" --csv "$out/results-1e17.np" | cmp - "$out/results-1e17.csv"; then
+  echo "the saved CSV equals quibrel-sweep --csv of the saved .np"
+fi
 
 # Forget the kept runs.
 file_item 4
