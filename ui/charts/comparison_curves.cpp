@@ -29,13 +29,15 @@ struct Look {
     QList<qreal> dashes;
 };
 const std::array<Look, ComparisonCurves::kLimit> kLooks{{
-    {QColor(0, 115, 115), {6, 3}},
-    {QColor(150, 95, 20), {1.5, 2}},
-    {QColor(115, 60, 150), {8, 3, 2, 3}},
-    {QColor(60, 115, 40), {14, 4}},
-    {QColor(90, 90, 90), {6, 3, 1.5, 3, 1.5, 3}},
+    {QColor(0, 110, 110), {6, 3}},
+    {QColor(150, 85, 0), {3, 2}},
+    {QColor(110, 50, 150), {9, 3, 2, 3}},
+    {QColor(50, 110, 30), {14, 4}},
+    {QColor(80, 80, 80), {6, 3, 2, 3, 2, 3}},
 }};
-constexpr qreal kLineWidth = 1.5;
+// One pixel, as the designed lines: Qt then dashes them on its fast path for thin lines. A
+// wider dashed line of ten thousand points takes Qt several times as long to paint.
+constexpr qreal kLineWidth = 1.0;
 
 QPen lookPen(int look) {
     const Look& chosen = kLooks.at(static_cast<std::size_t>(look));
