@@ -15,8 +15,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries the binaries link (Qt base and Charts, the C++ runtime) come from
 # dpkg-shlibdeps, with the versions the build saw. The rest are loaded only at run time: the
-# platform plugins that open windows, and the fonts the windows are drawn in.
+# platform plugins that open windows, the fonts the windows are drawn in, and Qt's Japanese
+# translations for its own buttons and file dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-ebgaramond")
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-ebgaramond")
 include(CPack)

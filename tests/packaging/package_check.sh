@@ -25,7 +25,7 @@ dpkg-deb -f "$deb" Package Version Architecture Section Maintainer Depends
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version is not $version"
 # Package names only: alternatives split, version constraints and architectures dropped.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/[(:].*//; s/[[:space:]]//g')
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 qt6-qpa-plugins \
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 qt6-qpa-plugins qt6-translations-l10n \
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-ebgaramond; do
   grep -qx "$needed" <<<"$depends" || fail "Depends does not name $needed"
 done

@@ -18,10 +18,28 @@ int ResultsGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ResultsGridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole) {
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
         return {};
     }
     return cell(index.row(), index.column());
+}
+
+std::array<int, ResultsGridModel::kColumns>
+ResultsGridModel::widestRows(const std::function<double(std::string_view)>& width) const {
+    std::array<int, kColumns> rows{};
+    std::array<double, kColumns> widest{};
+    const int shown = std::min(writtenRows(), rows_ - 1);
+    for (int row = 1; row <= shown; ++row) {
+        const auto texts = gridCellTexts(written_[static_cast<std::size_t>(row - 1)]);
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            const double w = width(texts[c]);
+            if (rows[c] == 0 || w > widest[c]) {
+                rows[c] = row;
+                widest[c] = w;
+            }
+        }
+    }
+    return rows;
 }
 
 QString ResultsGridModel::cell(int row, int column) const {

@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include "ui/main_window/results_grid_model.h"
@@ -22,6 +24,51 @@ ResultsGridView::ResultsGridView(QWidget* parent)
 void ResultsGridView::setResultsModel(ResultsGridModel* model) {
     model_ = model;
     setModel(model);
+}
+
+void ResultsGridView::setDesignColumnWidths(std::span<const int> widths) {
+    designWidths_.assign(widths.begin(), widths.end());
+    for (std::size_t c = 0; c < designWidths_.size(); ++c) {
+        setColumnWidth(static_cast<int>(c), designWidths_[c]);
+    }
+}
+
+int ResultsGridView::widthFor(int row, int column) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QSize hint = itemDelegate()->sizeHint(option, model()->index(row, column));
+    // A cell's text is drawn inside the grid line that closes the column.
+    return hint.width() + (showGrid() ? 1 : 0);
+}
+
+void ResultsGridView::fitColumnsToTexts() {
+    if (model_ == nullptr) {
+        return;
+    }
+    // The numbers are ASCII: their widths add up glyph by glyph, which is cheap enough for
+    // ten thousand rows; only the widest one per column goes through the delegate.
+    const QFontMetricsF metrics(font());
+    std::array<double, 128> advances{};
+    for (std::size_t c = 32; c < advances.size(); ++c) {
+        advances[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+    }
+    const auto width = [&advances](std::string_view text) {
+        double sum = 0;
+        for (const char c : text) {
+            sum += advances[static_cast<unsigned char>(c) & 0x7F];
+        }
+        return sum;
+    };
+    const auto widest = model_->widestRows(width);
+    for (int column = 0; column < static_cast<int>(widest.size()); ++column) {
+        const auto c = static_cast<std::size_t>(column);
+        int needed = c < designWidths_.size() ? designWidths_[c] : columnWidth(column);
+        needed = std::max(needed, widthFor(0, column));
+        if (widest[c] > 0) {
+            needed = std::max(needed, widthFor(widest[c], column));
+        }
+        setColumnWidth(column, needed);
+    }
 }
 
 void ResultsGridView::copySelection() {

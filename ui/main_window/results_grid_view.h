@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QTableView>
+#include <span>
+#include <vector>
 
 class QAction;
 
@@ -16,6 +18,12 @@ class ResultsGridView final : public QTableView {
 
     // Sets `model` as the grid's model; the view does not own it.
     void setResultsModel(ResultsGridModel* model);
+    // The designed column widths [pixels], set at once; fitColumnsToTexts never goes below.
+    void setDesignColumnWidths(std::span<const int> widths);
+    // Widens each column to show its widest text whole, the titles' row included, and never
+    // narrower than designed: a number cut at a cell's edge would read as another number
+    // ("1.52007080381662E1" for 1.52E18). The grid then scrolls sideways when it must.
+    void fitColumnsToTexts();
     // "コピー" with Ctrl+C: copySelection().
     QAction* copyAction() const { return copy_; }
     // Puts the selected cells on the clipboard as tab-separated lines (see
@@ -27,8 +35,12 @@ class ResultsGridView final : public QTableView {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Pixels a column needs to show the text of the cell at (row, column) whole.
+    int widthFor(int row, int column) const;
+
     ResultsGridModel* model_ = nullptr;
     QAction* copy_;
+    std::vector<int> designWidths_;
 };
 
 } // namespace quibrel::ui

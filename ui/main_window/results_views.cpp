@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QTableView>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "results/log_text.h"
 #include "ui/charts/result_charts.h"
 #include "ui/main_window/results_grid_model.h"
+#include "ui/main_window/results_grid_view.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace quibrel::ui {
@@ -132,6 +132,7 @@ void ResultsViews::publish() {
 
 void ResultsViews::finish(const QString& text) {
     publish();
+    widgets_.grid->fitColumnsToTexts();
     widgets_.window->repaint();
     widgets_.progress->hide();
     widgets_.status->setText(text);

@@ -21,7 +21,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
-class QTableView;
 class QTextDocument;
 class QWidget;
 
@@ -29,12 +28,13 @@ namespace quibrel::ui {
 
 class ResultCharts;
 class ResultsGridModel;
+class ResultsGridView;
 
 struct ResultsWidgets {
     QWidget* window = nullptr;          // repainted at once at the repaint points
     QPlainTextEdit* richLog = nullptr;  // the log while OsFamily is 1
     QPlainTextEdit* plainLog = nullptr; // the log for any other OsFamily
-    QTableView* grid = nullptr;
+    ResultsGridView* grid = nullptr;
     ResultsGridModel* gridModel = nullptr;
     QProgressBar* progress = nullptr;
     QLabel* status = nullptr;              // status panel 0
@@ -63,7 +63,8 @@ class ResultsViews {
     // Carrier display, log line, grid row (when `index` is below the grid's row count for
     // the sweep), chart points; held until publish().
     void showRow(int index, const ResultRow& row, const RunParameters& parameters);
-    // Everything held shown, window repainted at once, progress bar hidden, status text.
+    // Everything held shown, grid columns widened to their texts, window repainted at once,
+    // progress bar hidden, status text.
     void finish(const QString& text);
     // The Clear command.
     void clear(const QString& status);

@@ -437,7 +437,8 @@ TEST_F(KqLayoutTest, GridHasTenThousandEmptyRowsOfFiveColumns) {
     EXPECT_TRUE(grid->horizontalHeader()->isHidden());
     EXPECT_TRUE(grid->verticalHeader()->isHidden());
     EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // Columns widen to their numbers after a run: the grid then scrolls sideways when it must.
+    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 struct MenuItemCase {
