@@ -106,20 +106,20 @@ TEST(ProgramIcon, TheScalableFormIsTheSameDrawingInVectorElements) {
     renderer.render(&painter);
     painter.end();
     const QImage icon = programIcon(pixels);
-    int largest = 0;
+    int differing = 0;
     long long total = 0;
     for (int y = 0; y < pixels; ++y) {
         for (int x = 0; x < pixels; ++x) {
             const QRgb a = drawn.pixel(x, y);
             const QRgb b = icon.pixel(x, y);
             const int d = std::max(distance(a, b), std::abs(qAlpha(a) - qAlpha(b)));
-            largest = std::max(largest, d);
+            differing += d > 16 ? 1 : 0;
             total += d;
         }
     }
-    // Antialiased edges may round a little differently; a missing or shifted shape differs by
-    // a hundred or more over many pixels.
-    EXPECT_LE(largest, 40);
+    // Antialiased edges (the tile's corners, the circles) may round a little differently; a
+    // missing or shifted shape differs by a hundred or more over hundreds of pixels.
+    EXPECT_LT(differing, pixels * pixels / 200);
     EXPECT_LT(static_cast<double>(total) / (pixels * pixels), 1.0);
 }
 

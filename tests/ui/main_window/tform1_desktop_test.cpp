@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -264,7 +265,8 @@ TEST_F(ChartPictures, SavedAsPngAtTwiceTheResolutionOrAsSvg) {
                     value.endsWith(QStringLiteral(", sans-serif")))
             << value.toStdString();
         if (value.contains(QStringLiteral("明朝"))) {
-            EXPECT_EQ(value, QStringLiteral("'ＭＳ Ｐ明朝', 'IPAPMincho', serif"));
+            // Font names match without regard to case; Qt keeps substitutes in lower case.
+            EXPECT_EQ(value.toLower(), QStringLiteral("'ｍｓ ｐ明朝', 'ipapmincho', serif"));
         }
     }
     EXPECT_GT(fonts, 0);

@@ -81,6 +81,7 @@ TEST_F(ReadableWindow, EveryGridNumberShowsWholeAndCarriesItsTextAsTooltip) {
     for (int column = 0; column < 5; ++column) {
         total += grid->columnWidth(column);
     }
+    QApplication::processEvents(); // the scroll bar follows the columns on the next pass
     EXPECT_EQ(grid->horizontalScrollBar()->maximum() > 0, total > grid->viewport()->width());
     grid->scrollToBottom();
     EXPECT_LT(grid->rowViewportPosition(0), 0);

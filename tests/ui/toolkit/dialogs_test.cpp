@@ -2,6 +2,7 @@
 // answer on a Yes/No box under either order of its buttons, the open dialog taking the name
 // of a file that does not exist, and Qt's own texts in Japanese.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
