@@ -50,28 +50,42 @@ class ButtonOrder {
     const QString styleName_;
 };
 
-// Once a modal window is up, `act` gets it; a window still up afterwards is closed, so a
-// test that fails cannot hang.
-void whenModal(std::function<void(QWidget&)> act) {
-    auto* const timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+// Once a modal window is up, `act` gets it. A modal window still up half a second after
+// (the dialog itself, or a box it opened) fails the test and is closed, so that a test that
+// fails cannot hang. Lives around one dialog call.
+class WhenModal {
+  public:
+    explicit WhenModal(std::function<void(QWidget&)> act) : act_(std::move(act)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start();
+    }
+
+  private:
+    void tick() {
         QWidget* const modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
+        if (ticksSinceAct_ == 0) {
+            if (modal != nullptr) {
+                ticksSinceAct_ = 1;
+                // Acted on from a timer of its own: a box the act opens runs a loop of its
+                // own, in which Qt fires this timer again only once its slot has returned.
+                QTimer::singleShot(0, modal, [this, modal] { act_(*modal); });
+            }
             return;
         }
-        timer->deleteLater();
-        act(*modal);
-        if (QApplication::activeModalWidget() == modal) {
-            ADD_FAILURE() << "the dialog stayed open";
+        if (modal != nullptr && ++ticksSinceAct_ > 50) {
+            ADD_FAILURE() << "a dialog stayed open: " << modal->windowTitle().toStdString();
             modal->close();
         }
-    });
-    timer->start();
-}
+    }
+
+    std::function<void(QWidget&)> act_;
+    QTimer timer_;
+    int ticksSinceAct_ = 0;
+};
 
 MessageAnswer askWithKey(Qt::Key key, int* yesLeft = nullptr, int* noLeft = nullptr) {
-    whenModal([=](QWidget& box) {
+    const WhenModal answer([=](QWidget& box) {
         auto& message = static_cast<QMessageBox&>(box);
         if (yesLeft != nullptr && noLeft != nullptr) {
             *yesLeft = message.button(QMessageBox::Yes)->mapTo(&box, QPoint()).x();
@@ -112,7 +126,7 @@ TEST(YesNoBox, YesIsTheDefaultButtonAndHasTheFocus) {
     bool yesIsDefault = false;
     bool yesHasFocus = false;
     bool escapeIsNo = false;
-    whenModal([&](QWidget& box) {
+    const WhenModal answer([&](QWidget& box) {
         auto& message = static_cast<QMessageBox&>(box);
         yesIsDefault = message.defaultButton() == message.button(QMessageBox::Yes);
         yesHasFocus = box.focusWidget() == message.button(QMessageBox::Yes);
@@ -136,7 +150,7 @@ TEST(QtTexts, AreJapanese) {
     EXPECT_TRUE(box.button(QMessageBox::No)->text().startsWith(QStringLiteral("いいえ")))
         << box.button(QMessageBox::No)->text().toStdString();
     QString title;
-    whenModal([&](QWidget& dialog) {
+    const WhenModal answer([&](QWidget& dialog) {
         title = dialog.windowTitle();
         static_cast<QDialog&>(dialog).reject();
     });
@@ -149,7 +163,7 @@ TEST(QtTexts, AreJapanese) {
 // cannot open. Qt's own open dialog greys out its button for a missing file.
 TEST(OpenDialog, TakesTheTypedNameOfAFileThatDoesNotExist) {
     const QTemporaryDir folder;
-    whenModal([](QWidget& dialog) {
+    const WhenModal answer([](QWidget& dialog) {
         auto* const name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         name->setText(QStringLiteral("missing.np"));
