@@ -4,11 +4,13 @@ set(CPACK_PACKAGE_NAME quibrel)
 set(CPACK_PACKAGE_VENDOR "Quibrel developers")
 set(CPACK_PACKAGE_CONTACT "Quibrel developers <maintainers@users.noreply.c-seed-206659ee.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching tool for semiconductor carrier statistics")
+# Lines of at most 79 characters, as Debian's descriptions have them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Pick a host crystal (Si, Ge, GaAs) and up to two donor and two acceptor species; for
-every temperature of a sweep Quibrel finds the Fermi level from charge neutrality and
-shows the electron and hole densities as a log, a table and charts. The user interface
-is Japanese. Includes quibrel-sweep, which computes a saved run from the command line.")
+    "Pick a host crystal (Si, Ge, GaAs) and up to two donor and two acceptor
+species; for every temperature of a sweep Quibrel finds the Fermi level from
+charge neutrality and shows the electron and hole densities as a log, a table
+and charts. The user interface is Japanese. Includes quibrel-sweep, which
+computes a saved run from the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

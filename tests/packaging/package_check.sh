@@ -41,7 +41,7 @@ done
 
 if command -v lintian >/dev/null; then
   # Warnings are listed in the test's output; an error fails it.
-  lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian finds errors in the package"
+  lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian finds errors in the package"
 else
   echo "lintian not found: the package is not linted"
 fi
