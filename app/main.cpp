@@ -13,8 +13,8 @@
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/error_report.h"
 #include "ui/toolkit/fonts.h"
-#include "ui/toolkit/window_icon.h"
 #include "ui/toolkit/qt_translations.h"
+#include "ui/toolkit/window_icon.h"
 
 namespace {
 

@@ -64,8 +64,7 @@ QByteArray withFontFallbacks(const QByteArray& svg) {
             if (family.size() >= 2 && (family.front() == u'\'' || family.front() == u'"')) {
                 family = family.mid(1, family.size() - 2);
             }
-            result += QStringLiteral("font-family=\"") + fallbackList(family) +
-                      QLatin1Char('"');
+            result += QStringLiteral("font-family=\"") + fallbackList(family) + QLatin1Char('"');
         }
         last = match.capturedEnd(0);
     }

@@ -33,8 +33,7 @@ QString TForm1::dialogStart(const quibrel::ui::FileDialogDesign& dialog,
 
 void TForm1::openAndReplay() {
     const std::optional<QString> chosen = dialogs_.openFileName(
-        this, OpenDialog1.filter,
-        dialogStart(OpenDialog1, quibrel::ui::openDialogDesign()));
+        this, OpenDialog1.filter, dialogStart(OpenDialog1, quibrel::ui::openDialogDesign()));
     if (!chosen) {
         return;
     }

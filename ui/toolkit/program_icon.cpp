@@ -69,8 +69,8 @@ std::vector<IconShape> programIconShapes(int pixels) {
     std::vector<IconShape> shapes;
 
     const double inset = std::floor(kTileInset * s);
-    IconShape tile{IconShape::Kind::Tile,
-                   QRectF(inset, inset, side - 2 * inset, side - 2 * inset), kTileTop};
+    IconShape tile{IconShape::Kind::Tile, QRectF(inset, inset, side - 2 * inset, side - 2 * inset),
+                   kTileTop};
     tile.colour2 = kTileBottom;
     tile.radius = kTileRadius * s;
     shapes.push_back(tile);
@@ -98,8 +98,7 @@ std::vector<IconShape> programIconShapes(int pixels) {
     const std::vector<double> electrons =
         side < 24 ? std::vector<double>{84, 172} : std::vector<double>{80, 128, 176};
     for (const double x : electrons) {
-        shapes.push_back(
-            circle(IconShape::Kind::Dot, x * s, kElectronY * s, electron, kElectron));
+        shapes.push_back(circle(IconShape::Kind::Dot, x * s, kElectronY * s, electron, kElectron));
     }
     if (side >= 24) {
         for (const double x : {96.0, 160.0}) {
@@ -166,15 +165,16 @@ QByteArray scalableProgramIcon() {
         const QRectF& r = shape.rect;
         switch (shape.kind) {
         case IconShape::Kind::Tile:
-            svg += QStringLiteral("  <defs>\n"
-                                  "    <linearGradient id=\"tile\" gradientUnits=\"userSpaceOnUse\" "
-                                  "x1=\"0\" y1=\"%1\" x2=\"0\" y2=\"%2\">\n"
-                                  "      <stop offset=\"0\" stop-color=\"%3\"/>\n"
-                                  "      <stop offset=\"1\" stop-color=\"%4\"/>\n"
-                                  "    </linearGradient>\n"
-                                  "  </defs>\n")
-                       .arg(number(r.top()), number(r.bottom()), colourName(shape.colour),
-                            colourName(shape.colour2));
+            svg +=
+                QStringLiteral("  <defs>\n"
+                               "    <linearGradient id=\"tile\" gradientUnits=\"userSpaceOnUse\" "
+                               "x1=\"0\" y1=\"%1\" x2=\"0\" y2=\"%2\">\n"
+                               "      <stop offset=\"0\" stop-color=\"%3\"/>\n"
+                               "      <stop offset=\"1\" stop-color=\"%4\"/>\n"
+                               "    </linearGradient>\n"
+                               "  </defs>\n")
+                    .arg(number(r.top()), number(r.bottom()), colourName(shape.colour),
+                         colourName(shape.colour2));
             svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
                                   "rx=\"%5\" fill=\"url(#tile)\"/>\n")
                        .arg(number(r.x()), number(r.y()), number(r.width()), number(r.height()),
@@ -188,14 +188,14 @@ QByteArray scalableProgramIcon() {
             break;
         case IconShape::Kind::Dot:
             svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
-                       .arg(number(r.center().x()), number(r.center().y()),
-                            number(r.width() / 2), colourName(shape.colour));
+                       .arg(number(r.center().x()), number(r.center().y()), number(r.width() / 2),
+                            colourName(shape.colour));
             break;
         case IconShape::Kind::Ring:
             svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" "
                                   "stroke=\"%4\" stroke-width=\"%5\"/>\n")
-                       .arg(number(r.center().x()), number(r.center().y()),
-                            number(r.width() / 2), colourName(shape.colour), number(shape.line));
+                       .arg(number(r.center().x()), number(r.center().y()), number(r.width() / 2),
+                            colourName(shape.colour), number(shape.line));
             break;
         }
     }

@@ -27,8 +27,8 @@ class WideEditFieldStyle final : public QProxyStyle {
     explicit WideEditFieldStyle(int widen)
         : QProxyStyle(QApplication::style()->name()), widen_(widen) {}
 
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                         SubControl part, const QWidget* widget) const override {
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
         QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
         if (control == CC_ComboBox && part == SC_ComboBoxEditField) {
             rect.setRight(rect.right() + widen_);
@@ -53,8 +53,8 @@ void fitComboItems(QComboBox& box) {
     option.initFrom(&box);
     option.editable = box.isEditable();
     option.frame = box.hasFrame();
-    const QRect field =
-        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, &box);
     const QRect arrow =
         box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box);
     const int missing = widest + kLineEditRoom - field.width();
@@ -81,16 +81,17 @@ void fitDocumentMargin(QPlainTextEdit& box, const QStringList& lines) {
             widest = std::max(widest, width);
         }
     }
-    const int margin = std::clamp(static_cast<int>(std::floor((room - widest) / 2)), 0,
-                                  kQtDocumentMargin);
+    const int margin =
+        std::clamp(static_cast<int>(std::floor((room - widest) / 2)), 0, kQtDocumentMargin);
     box.document()->setDocumentMargin(margin);
 }
 
 void fitLabelIndent(QLabel& label, const QString& text) {
     const int room = label.contentsRect().width();
     const int needed = label.fontMetrics().horizontalAdvance(text);
-    const int indent = label.indent() >= 0 ? label.indent()
-                                           : label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    const int indent = label.indent() >= 0
+                           ? label.indent()
+                           : label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
     label.setIndent(std::clamp(room - needed, 0, indent));
 }
 

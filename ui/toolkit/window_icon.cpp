@@ -15,9 +15,9 @@ class ProgramIconEngine final : public QIconEngine {
   public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
         const int side = std::min(rect.width(), rect.height());
-        painter->drawImage(QPoint(rect.x() + (rect.width() - side) / 2,
-                                  rect.y() + (rect.height() - side) / 2),
-                           programIcon(side));
+        painter->drawImage(
+            QPoint(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2),
+            programIcon(side));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {

@@ -97,8 +97,8 @@ TEST_F(DesktopWindow, ShortcutsAreShownInTheMainMenuAndRunActsAsTheButton) {
         const char* item;
         const char* keys;
     } shortcuts[] = {
-        {"Open1", "Ctrl+O"}, {"S1", "Ctrl+S"},    {"Exit1", "Ctrl+Q"}, {"Tutorial1", "F1"},
-        {"Open2", ""},       {"N7", ""},          {"E1", ""},          {"About1", ""},
+        {"Open1", "Ctrl+O"}, {"S1", "Ctrl+S"},  {"Exit1", "Ctrl+Q"}, {"Tutorial1", "F1"},
+        {"Open2", ""},       {"N7", ""},        {"E1", ""},          {"About1", ""},
         {"N3", ""},          {"Tutorial2", ""},
     };
     for (const auto& s : shortcuts) {

@@ -35,7 +35,8 @@ int textRoom(const QTableView& grid, const QModelIndex& index) {
     QStyleOptionViewItem option;
     option.initFrom(&grid);
     option.font = grid.font();
-    option.rect = QRect(0, 0, grid.columnWidth(index.column()) - 1, grid.rowHeight(index.row()) - 1);
+    option.rect =
+        QRect(0, 0, grid.columnWidth(index.column()) - 1, grid.rowHeight(index.row()) - 1);
     delegate.initStyleOption(&option, index);
     return grid.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &grid).width();
 }
