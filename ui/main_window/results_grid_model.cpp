@@ -25,24 +25,6 @@ QVariant ResultsGridModel::data(const QModelIndex& index, int role) const {
     return cell(index.row(), index.column());
 }
 
-std::array<int, ResultsGridModel::kColumns>
-ResultsGridModel::widestRows(const std::function<double(std::string_view)>& width) const {
-    std::array<int, kColumns> rows{};
-    std::array<double, kColumns> widest{};
-    const int shown = std::min(writtenRows(), rows_ - 1);
-    for (int row = 1; row <= shown; ++row) {
-        const auto texts = gridCellTexts(written_[static_cast<std::size_t>(row - 1)]);
-        for (std::size_t c = 0; c < texts.size(); ++c) {
-            const double w = width(texts[c]);
-            if (rows[c] == 0 || w > widest[c]) {
-                rows[c] = row;
-                widest[c] = w;
-            }
-        }
-    }
-    return rows;
-}
-
 QString ResultsGridModel::cell(int row, int column) const {
     if (row < 0 || row >= rows_ || column < 0 || column >= kColumns) {
         return {};

@@ -5,10 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
-#include <array>
-#include <functional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "engine/sweep.h"
@@ -42,10 +39,6 @@ class ResultsGridModel final : public QAbstractTableModel {
     void appendResultRows(int firstIndex, std::span<const ResultRow> rows);
     // Data rows written since clearCells.
     int writtenRows() const { return static_cast<int>(written_.size()); }
-    // For each column, the data row (1 and up) whose text `width` finds widest; 0 when no row
-    // is written. `width` takes a cell's text (ASCII: the cells hold numbers only).
-    std::array<int, kColumns>
-    widestRows(const std::function<double(std::string_view)>& width) const;
     // The cells of rows `top` to `bottom` and columns `left` to `right` as tab-separated lines,
     // each ended by '\n', for a spreadsheet. Only the header and the rows of the last run count:
     // rows beyond them are left out, and so is a range with nothing of them (empty text).

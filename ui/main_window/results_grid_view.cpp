@@ -4,9 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
 #include <algorithm>
-#include <array>
 #include <climits>
 
 #include "ui/main_window/results_grid_model.h"
@@ -33,39 +31,27 @@ void ResultsGridView::setDesignColumnWidths(std::span<const int> widths) {
     }
 }
 
-int ResultsGridView::widthFor(int row, int column) const {
+int ResultsGridView::widthFor(const QString& text) const {
+    // What the item delegate asks of the style for a cell showing `text`.
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    const QSize hint = itemDelegate()->sizeHint(option, model()->index(row, column));
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const QSize hint = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
     // A cell's text is drawn inside the grid line that closes the column.
     return hint.width() + (showGrid() ? 1 : 0);
 }
 
-void ResultsGridView::fitColumnsToTexts() {
+void ResultsGridView::fitColumnsToTexts(std::span<const std::string> widestTexts) {
     if (model_ == nullptr) {
         return;
     }
-    // The numbers are ASCII: their widths add up glyph by glyph, which is cheap enough for
-    // ten thousand rows; only the widest one per column goes through the delegate.
-    const QFontMetricsF metrics(font());
-    std::array<double, 128> advances{};
-    for (std::size_t c = 32; c < advances.size(); ++c) {
-        advances[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
-    }
-    const auto width = [&advances](std::string_view text) {
-        double sum = 0;
-        for (const char c : text) {
-            sum += advances[static_cast<unsigned char>(c) & 0x7F];
-        }
-        return sum;
-    };
-    const auto widest = model_->widestRows(width);
-    for (int column = 0; column < static_cast<int>(widest.size()); ++column) {
+    for (int column = 0; column < model_->columnCount(); ++column) {
         const auto c = static_cast<std::size_t>(column);
         int needed = c < designWidths_.size() ? designWidths_[c] : columnWidth(column);
-        needed = std::max(needed, widthFor(0, column));
-        if (widest[c] > 0) {
-            needed = std::max(needed, widthFor(widest[c], column));
+        needed = std::max(needed, widthFor(model_->cell(0, column)));
+        if (c < widestTexts.size() && !widestTexts[c].empty()) {
+            needed = std::max(needed, widthFor(QString::fromStdString(widestTexts[c])));
         }
         setColumnWidth(column, needed);
     }

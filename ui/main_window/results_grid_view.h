@@ -3,6 +3,7 @@
 
 #include <QTableView>
 #include <span>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -20,10 +21,11 @@ class ResultsGridView final : public QTableView {
     void setResultsModel(ResultsGridModel* model);
     // The designed column widths [pixels], set at once; fitColumnsToTexts never goes below.
     void setDesignColumnWidths(std::span<const int> widths);
-    // Widens each column to show its widest text whole, the titles' row included, and never
-    // narrower than designed: a number cut at a cell's edge would read as another number
-    // ("1.52007080381662E1" for 1.52E18). The grid then scrolls sideways when it must.
-    void fitColumnsToTexts();
+    // Widens column c to show `widestTexts[c]` (its widest number, see WidestCellTexts) and
+    // its title in row 0 whole, never narrower than designed: a number cut at a cell's edge
+    // would read as another number ("1.52007080381662E1" for 1.52E18). The grid then scrolls
+    // sideways when it must. Columns beyond `widestTexts` fit their titles only.
+    void fitColumnsToTexts(std::span<const std::string> widestTexts);
     // "コピー" with Ctrl+C: copySelection().
     QAction* copyAction() const { return copy_; }
     // Puts the selected cells on the clipboard as tab-separated lines (see
@@ -35,8 +37,8 @@ class ResultsGridView final : public QTableView {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    // Pixels a column needs to show the text of the cell at (row, column) whole.
-    int widthFor(int row, int column) const;
+    // Pixels a column needs to show `text` whole in one of its cells.
+    int widthFor(const QString& text) const;
 
     ResultsGridModel* model_ = nullptr;
     QAction* copy_;

@@ -16,6 +16,7 @@
 #include "engine/sweep.h"
 #include "files/parameter_record.h"
 #include "results/carrier_type.h"
+#include "ui/main_window/widest_cell_texts.h"
 
 class QLabel;
 class QLineEdit;
@@ -90,6 +91,7 @@ class ResultsViews {
     int firstGridIndex_ = 0;
     int gridRowCount_ = -1; // -1: no row count set since the last publish()
     int progress_ = -1;
+    WidestCellTexts widestCells_; // of the grid rows of the current sweep
     CarrierType carrier_ = CarrierType::Undecided;
 };
 
