@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "analysis/analysis_json.h"
 #include "commands/input_values.h"
 #include "commands/load_command.h"
 #include "commands/run_command.h"
@@ -16,18 +17,20 @@ namespace quibrel {
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(Usage: quibrel-sweep [--csv] FILE.np
+    R"(Usage: quibrel-sweep [--csv | --analysis] FILE.np
        quibrel-sweep --help
 
 Computes the temperature sweep saved in the parameter file FILE.np exactly as the
 Quibrel window does after opening it, and prints the results to standard output
 (UTF-8, LF line ends).
 
-  (default)  the results log: the header line, then one line per temperature,
-             byte for byte as the window's log shows them
-  --csv      CSV instead: the header T_K,Eg_eV,EF_eV,n_cm3,p_cm3, then one row per
-             temperature with shortest round-trip numbers, so no digit is lost
-  --help     this text
+  (default)   the results log: the header line, then one line per temperature,
+              byte for byte as the window's log shows them
+  --csv       CSV instead: the header T_K,Eg_eV,EF_eV,n_cm3,p_cm3, then one row per
+              temperature with shortest round-trip numbers, so no digit is lost
+  --analysis  the teaching analysis of the sweep as JSON instead (see below), as
+              the window's sheet 解析 shows it
+  --help      this text
 
 The file's values go through the same text round trip as the window's edits. A
 material code other than 1 (Si), 2 (Ge) or 3 (GaAs) computes with Si. The run is
@@ -37,14 +40,41 @@ at least 0.1 K) or when NA1 equals ND1 (intrinsic case). When an exponential
 overflows, "exp: OVERFLOW error" is printed once on standard error and the
 computation goes on with +infinity.
 
+The analysis. Nnet = |ND1 + ND2 - NA1 - NA2| [cm^-3]; the type is n when the
+donor sum is larger, else p; m is the majority density (n or p), Ncomp the sum
+of the other kind, ni = sqrt(n p). Each temperature is, tested in this order:
+intrinsic when ni >= Nnet; freeze-out when m < 0.9 Nnet; extrinsic when
+m <= 1.1 Nnet; otherwise transition. Regimes are runs of consecutive rows.
+Fits are least squares of ln y against 1/T over at least 5 rows; rows with
+m below 1e4 cm^-3 take part in none (the solver balances charge to 100 cm^-3):
+  freeze-out              freeze-out rows with 10 Ncomp <= m <= 0.3 Nnet;
+                          y = m T^(-3/4); estimate 2 k|slope| (dEd or dEa)
+  freeze-out-compensated  freeze-out rows with m <= 0.1 Ncomp (Ncomp > 0);
+                          y = m T^(-3/2); estimate k|slope| (dEd or dEa)
+  intrinsic               intrinsic rows; y = ni T^(-3/2); estimate 2 k|slope|,
+                          the gap extrapolated linearly to 0 K, not Eg(0)
+It prints one object:
+  {"type": "n" or "p", "net_doping_cm3": Nnet,
+   "regimes": [{"name": "freeze-out", "extrinsic", "transition" or "intrinsic",
+                "from_K": first T, "to_K": last T}, ...],
+   "fits": [{"name": "freeze-out", "freeze-out-compensated" or "intrinsic",
+             "from_K", "to_K", "points", "slope_energy_eV", "estimate_eV",
+             "estimates", "input_eV"}, ...]}
+"estimates" names the input row (dEd1, dEd2, dEa1, dEa2) when exactly one row
+of the majority kind has a non-zero density, "Eg" for the intrinsic fit, null
+otherwise; "input_eV" is that input in eV, for "Eg" the band gap extrapolated
+linearly to 0 K from the middle of the fitted range, Eg(Tm) - Tm dEg/dT(Tm)
+with 1/Tm = (1/from_K + 1/to_K)/2; null otherwise. Numbers are shortest
+round-trip forms; a fit missing from "fits" had fewer than 5 rows.
+
 Exit status: 0 success; 1 unreadable file, bad value or refused run (the message
 is printed on standard error); 2 wrong usage.
 )";
 
-enum class OutputForm { Log, Csv };
+enum class OutputForm { Log, Csv, Analysis };
 
 // Prints each row as it is solved; rows are never held. The window's views have no place
-// here: the log (or CSV) goes to `out`, the run's messages to `err`.
+// here: the log (or CSV, or the analysis) goes to `out`, the run's messages to `err`.
 class PrintingSink final : public ResultsSink {
   public:
     PrintingSink(OutputForm form, std::ostream& out, std::ostream& err)
@@ -60,7 +90,7 @@ class PrintingSink final : public ResultsSink {
     void writeResultHeaders() override {
         if (form_ == OutputForm::Csv) {
             out_ << csvHeaderLine() << '\n';
-        } else {
+        } else if (form_ == OutputForm::Log) {
             out_ << logHeaderText() << '\n';
         }
     }
@@ -71,9 +101,16 @@ class PrintingSink final : public ResultsSink {
             out_ << logLineText(row) << '\n';
             return;
         }
-        out_ << csvLineText(row) << '\n';
+        if (form_ == OutputForm::Csv) {
+            out_ << csvLineText(row) << '\n';
+        }
     }
     void reportExpOverflow() override { err_ << kExpOverflowText << '\n'; }
+    void showFinishedSweep(const FinishedSweep& sweep) override {
+        if (form_ == OutputForm::Analysis) {
+            out_ << analysisJson(sweep.analysis);
+        }
+    }
     void finishResults(std::string_view) override {}
 
   private:
@@ -86,7 +123,8 @@ class PrintingSink final : public ResultsSink {
 
 int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& out,
                     std::ostream& err) {
-    OutputForm form = OutputForm::Log;
+    bool csv = false;
+    bool analysis = false;
     std::string_view file;
     bool filesOnly = false;
     int fileCount = 0;
@@ -96,7 +134,9 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
             return kExitOk;
         }
         if (!filesOnly && argument == "--csv") {
-            form = OutputForm::Csv;
+            csv = true;
+        } else if (!filesOnly && argument == "--analysis") {
+            analysis = true;
         } else if (!filesOnly && argument == "--") {
             filesOnly = true;
         } else if (!filesOnly && argument.size() > 1 && argument.front() == '-') {
@@ -107,6 +147,13 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
             ++fileCount;
         }
     }
+    if (csv && analysis) {
+        err << "quibrel-sweep: give either --csv or --analysis\n" << kUsage;
+        return kExitUsage;
+    }
+    const OutputForm form = csv        ? OutputForm::Csv
+                            : analysis ? OutputForm::Analysis
+                                       : OutputForm::Log;
     if (fileCount != 1) {
         err << "quibrel-sweep: expected exactly one parameter file\n" << kUsage;
         return kExitUsage;

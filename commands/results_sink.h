@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "commands/finished_sweep.h"
 #include "engine/run_check.h"
 #include "engine/run_parameters.h"
 #include "engine/sweep.h"
@@ -42,6 +43,10 @@ class ResultsSink {
     // Some exponential overflowed to +infinity and the sweep goes on with it; at most once
     // per command. Everything reported before it must be on show when the report opens.
     virtual void reportExpOverflow() = 0;
+    // The whole sweep with its teaching analysis, once, after its last row and before
+    // finishResults; never for a run that stopped. A sink that has no use for it leaves this
+    // as it is.
+    virtual void showFinishedSweep(const FinishedSweep&) {}
     // Everything on show, the progress bar hidden, then the status text (UTF-8).
     virtual void finishResults(std::string_view text) = 0;
 };
