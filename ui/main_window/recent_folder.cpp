@@ -7,7 +7,7 @@ namespace quibrel::ui {
 
 namespace {
 
-const QString kKey = QStringLiteral("FileDialogs/RecentFolder");
+const QString kRecentFolderKey = QStringLiteral("FileDialogs/RecentFolder");
 
 QSettings userSettings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quibrel"),
@@ -17,7 +17,7 @@ QSettings userSettings() {
 } // namespace
 
 QString recentFolder() {
-    const QString folder = userSettings().value(kKey).toString();
+    const QString folder = userSettings().value(kRecentFolderKey).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
@@ -25,11 +25,11 @@ void rememberFolderOf(const QString& filePath) {
     if (filePath.isEmpty()) {
         return;
     }
-    userSettings().setValue(kKey, QFileInfo(filePath).absolutePath());
+    userSettings().setValue(kRecentFolderKey, QFileInfo(filePath).absolutePath());
 }
 
 void forgetRecentFolder() {
-    userSettings().remove(kKey);
+    userSettings().remove(kRecentFolderKey);
 }
 
 } // namespace quibrel::ui

@@ -37,12 +37,12 @@ const QColor kValence(120, 204, 255);
 const QColor kElectron(255, 112, 80);
 const QColor kHole(180, 255, 180);
 
-IconShape bar(double left, double top, double right, double height, const QColor& colour) {
+IconShape barShape(double left, double top, double right, double height, const QColor& colour) {
     return {IconShape::Kind::Bar, QRectF(left, top, right - left, height), colour};
 }
 
-IconShape circle(IconShape::Kind kind, double x, double y, double radius, const QColor& colour,
-                 double line = 0) {
+IconShape circleShape(IconShape::Kind kind, double x, double y, double radius, const QColor& colour,
+                      double line = 0) {
     IconShape shape{kind, QRectF(x - radius, y - radius, 2 * radius, 2 * radius), colour};
     shape.line = line;
     return shape;
@@ -53,7 +53,7 @@ double pixelsAt(double scale, double grid, double least = 0) {
     return std::max(least, std::round(grid * scale));
 }
 
-QString number(double value) {
+QString svgNumber(double value) {
     return QString::number(value, 'g', 10);
 }
 
@@ -78,19 +78,19 @@ std::vector<IconShape> programIconShapes(int pixels) {
     const double left = pixelsAt(s, kBandLeft);
     const double right = side - left;
     const double band = pixelsAt(s, kBandThickness, 2);
-    shapes.push_back(bar(left, pixelsAt(s, kConductionTop), right, band, kConduction));
-    shapes.push_back(bar(left, pixelsAt(s, kValenceTop), right, band, kValence));
+    shapes.push_back(barShape(left, pixelsAt(s, kConductionTop), right, band, kConduction));
+    shapes.push_back(barShape(left, pixelsAt(s, kValenceTop), right, band, kValence));
 
     // Dashes read as a level only where they are a few pixels long.
     const double fermiTop = pixelsAt(s, kFermiTop);
     const double fermi = pixelsAt(s, kFermiThickness, 1);
     if (side < 48) {
-        shapes.push_back(bar(left, fermiTop, right, fermi, kFermi));
+        shapes.push_back(barShape(left, fermiTop, right, fermi, kFermi));
     } else {
         const double dash = pixelsAt(s, kFermiDash);
         const double period = dash + pixelsAt(s, kFermiGap);
         for (double x = left; x < right; x += period) {
-            shapes.push_back(bar(x, fermiTop, std::min(x + dash, right), fermi, kFermi));
+            shapes.push_back(barShape(x, fermiTop, std::min(x + dash, right), fermi, kFermi));
         }
     }
 
@@ -98,16 +98,18 @@ std::vector<IconShape> programIconShapes(int pixels) {
     const std::vector<double> electrons =
         side < 24 ? std::vector<double>{84, 172} : std::vector<double>{80, 128, 176};
     for (const double x : electrons) {
-        shapes.push_back(circle(IconShape::Kind::Dot, x * s, kElectronY * s, electron, kElectron));
+        shapes.push_back(
+            circleShape(IconShape::Kind::Dot, x * s, kElectronY * s, electron, kElectron));
     }
     if (side >= 24) {
         for (const double x : {96.0, 160.0}) {
             if (side < 32) {
-                shapes.push_back(circle(IconShape::Kind::Dot, x * s, kHoleY * s, 1.5, kHole));
+                shapes.push_back(circleShape(IconShape::Kind::Dot, x * s, kHoleY * s, 1.5, kHole));
             } else {
                 const double line = pixelsAt(s, kHoleLine, 1);
-                shapes.push_back(circle(IconShape::Kind::Ring, x * s, kHoleY * s,
-                                        std::max(kHoleRadius * s, 2.0) - line / 2, kHole, line));
+                shapes.push_back(circleShape(IconShape::Kind::Ring, x * s, kHoleY * s,
+                                             std::max(kHoleRadius * s, 2.0) - line / 2, kHole,
+                                             line));
             }
         }
     }
@@ -173,29 +175,30 @@ QByteArray scalableProgramIcon() {
                                "      <stop offset=\"1\" stop-color=\"%4\"/>\n"
                                "    </linearGradient>\n"
                                "  </defs>\n")
-                    .arg(number(r.top()), number(r.bottom()), colourName(shape.colour),
+                    .arg(svgNumber(r.top()), svgNumber(r.bottom()), colourName(shape.colour),
                          colourName(shape.colour2));
             svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
                                   "rx=\"%5\" fill=\"url(#tile)\"/>\n")
-                       .arg(number(r.x()), number(r.y()), number(r.width()), number(r.height()),
-                            number(shape.radius));
+                       .arg(svgNumber(r.x()), svgNumber(r.y()), svgNumber(r.width()),
+                            svgNumber(r.height()), svgNumber(shape.radius));
             break;
         case IconShape::Kind::Bar:
             svg += QStringLiteral(
                        "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
-                       .arg(number(r.x()), number(r.y()), number(r.width()), number(r.height()),
-                            colourName(shape.colour));
+                       .arg(svgNumber(r.x()), svgNumber(r.y()), svgNumber(r.width()),
+                            svgNumber(r.height()), colourName(shape.colour));
             break;
         case IconShape::Kind::Dot:
             svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
-                       .arg(number(r.center().x()), number(r.center().y()), number(r.width() / 2),
-                            colourName(shape.colour));
+                       .arg(svgNumber(r.center().x()), svgNumber(r.center().y()),
+                            svgNumber(r.width() / 2), colourName(shape.colour));
             break;
         case IconShape::Kind::Ring:
-            svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" "
-                                  "stroke=\"%4\" stroke-width=\"%5\"/>\n")
-                       .arg(number(r.center().x()), number(r.center().y()), number(r.width() / 2),
-                            colourName(shape.colour), number(shape.line));
+            svg +=
+                QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" "
+                               "stroke=\"%4\" stroke-width=\"%5\"/>\n")
+                    .arg(svgNumber(r.center().x()), svgNumber(r.center().y()),
+                         svgNumber(r.width() / 2), colourName(shape.colour), svgNumber(shape.line));
             break;
         }
     }
