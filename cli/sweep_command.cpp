@@ -1,7 +1,5 @@
 #include "sweep_command.h"
 
-#include <array>
-#include <charconv>
 #include <exception>
 #include <string>
 
@@ -9,6 +7,7 @@
 #include "commands/load_command.h"
 #include "commands/run_command.h"
 #include "files/escaped_text.h"
+#include "results/csv_text.h"
 #include "results/log_text.h"
 #include "results/run_messages.h"
 
@@ -60,7 +59,7 @@ class PrintingSink final : public ResultsSink {
     void fillParameterRecord(const RunParameters&) override {}
     void writeResultHeaders() override {
         if (form_ == OutputForm::Csv) {
-            out_ << "T_K,Eg_eV,EF_eV,n_cm3,p_cm3\n";
+            out_ << csvHeaderLine() << '\n';
         } else {
             out_ << logHeaderText() << '\n';
         }
@@ -72,18 +71,7 @@ class PrintingSink final : public ResultsSink {
             out_ << logLineText(row) << '\n';
             return;
         }
-        line_.clear();
-        for (const double value :
-             {row.temperature, row.bandGap, row.fermiLevel, row.electrons, row.holes}) {
-            std::array<char, 32> text{};
-            const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-            if (!line_.empty()) {
-                line_ += ',';
-            }
-            line_.append(text.data(), result.ptr);
-        }
-        line_ += '\n';
-        out_ << line_;
+        out_ << csvLineText(row) << '\n';
     }
     void reportExpOverflow() override { err_ << kExpOverflowText << '\n'; }
     void finishResults(std::string_view) override {}
@@ -92,7 +80,6 @@ class PrintingSink final : public ResultsSink {
     OutputForm form_;
     std::ostream& out_;
     std::ostream& err_;
-    std::string line_;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "fermi_dirac_integral.h"
+#include "vector_state.h"
 
 namespace quibrel {
 
@@ -231,6 +232,7 @@ ChargeBalance fermiDiracCharges(const TemperaturePoint& point, const DopantSet& 
 
 SimulationState solveTemperatureFermiDirac(const MaterialConstants& material,
                                            const DopantSet& dopants, double temperature) {
+    clearUpperVectorState();
     const TemperaturePoint point = temperaturePoint(material, dopants, temperature);
     Neutrality neutrality(point, dopants);
     Bracket bracket = findBracket(neutrality, point);
@@ -255,6 +257,7 @@ void solveTemperaturesFermiDirac(const MaterialConstants& material, const Dopant
     if (temperatures.size() != states.size()) {
         throw std::invalid_argument("solveTemperaturesFermiDirac: spans of different sizes");
     }
+    clearUpperVectorState();
     for (std::size_t i = 0; i < temperatures.size(); ++i) {
         states[i] = solveTemperatureFermiDirac(material, dopants, temperatures[i]);
     }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "vector_state.h"
+
 namespace quibrel {
 
 namespace {
@@ -61,6 +63,7 @@ SimulationState finish(Lane& lane) {
 
 SimulationState solveTemperature(const MaterialConstants& material, const DopantSet& dopants,
                                  double temperature) {
+    clearUpperVectorState();
     Lane lane = startLane(material, dopants, temperature);
     while (!bisect(lane, dopants)) {
     }
@@ -213,6 +216,7 @@ void solveTemperatures(const MaterialConstants& material, const DopantSet& dopan
     if (temperatures.size() != states.size()) {
         throw std::invalid_argument("solveTemperatures: spans of different sizes");
     }
+    clearUpperVectorState();
     LaneSet(material, dopants, temperatures, states).run();
 }
 

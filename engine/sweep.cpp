@@ -9,8 +9,40 @@
 #include "fermi_solver.h"
 #include "run_check.h"
 #include "units.h"
+#include "vector_state.h"
 
 namespace quibrel {
+
+namespace {
+
+// Passes the sweep's events on and clears the vector state each time control comes back: an
+// observer may paint, and the solving that follows must not pay for it (see vector_state.h).
+class ReturningClean final {
+  public:
+    explicit ReturningClean(RunObserver& observer) : observer_(observer) {}
+    void sweepStarted(int maximum) {
+        observer_.sweepStarted(maximum);
+        clearUpperVectorState();
+    }
+    void temperatureStarted(int position) {
+        observer_.temperatureStarted(position);
+        clearUpperVectorState();
+    }
+    void exponentOverflow(int count) {
+        observer_.exponentOverflow(count);
+        clearUpperVectorState();
+    }
+    void rowReady(int index, const ResultRow& row) {
+        observer_.rowReady(index, row);
+        clearUpperVectorState();
+    }
+    void sweepFinished() { observer_.sweepFinished(); }
+
+  private:
+    RunObserver& observer_;
+};
+
+} // namespace
 
 int truncToInt(double value) {
     if (std::isnan(value)) {
@@ -26,11 +58,13 @@ int truncToInt(double value) {
 }
 
 void runSweep(const RunParameters& parameters, const MaterialConstants& material,
-              RunObserver& observer, Statistics statistics) {
+              RunObserver& caller, Statistics statistics) {
+    clearUpperVectorState();
     if (!(parameters.tStep > 0) || !(parameters.tStart > 0)) {
         throw std::invalid_argument("runSweep needs tStep > 0 and tStart > 0");
     }
     const DopantSet dopants = toDopantSet(parameters);
+    ReturningClean observer(caller);
     observer.sweepStarted(truncToInt(parameters.tEnd - parameters.tStart));
     // Temperatures are solved a batch at a time (side by side, see solveTemperatures) and
     // then reported in order, so the observer sees exactly the sequence of a one-by-one sweep.

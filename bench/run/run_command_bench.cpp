@@ -4,7 +4,9 @@
 // same process, as the yardstick.
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -26,6 +28,18 @@ void EngineAlone(benchmark::State& state) {
     }
 }
 BENCHMARK(EngineAlone)->Unit(benchmark::kMillisecond);
+
+// The engine right after Qt has painted, as in a Run: painting may leave the processor's vector
+// state dirty, which the engine must not pay for.
+void EngineAfterPainting(benchmark::State& state) {
+    QImage image(753, 517, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter(&image).drawText(QPointF(20, 20), QStringLiteral("計算中"));
+        benchmark::DoNotOptimize(bench::sweepLargestOnce());
+    }
+}
+BENCHMARK(EngineAfterPainting)->Unit(benchmark::kMillisecond);
 
 // The window shown, the family confirmed, the inputs typed in as a user would.
 void prepareWindow(TForm1& window, int osFamily) {

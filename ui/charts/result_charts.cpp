@@ -43,7 +43,9 @@ std::vector<QPointF> ascendingInX(const std::vector<QPointF>& arrived) {
     if (std::adjacent_find(sorted.begin(), sorted.end(), notFalling) == sorted.end()) {
         std::reverse(sorted.begin(), sorted.end());
     }
-    std::stable_sort(sorted.begin(), sorted.end(), lessInX);
+    if (!std::is_sorted(sorted.begin(), sorted.end(), lessInX)) {
+        std::stable_sort(sorted.begin(), sorted.end(), lessInX);
+    }
     return sorted;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/vector_state.h"
 #include "results/log_text.h"
 
 namespace quibrel::ui {
@@ -36,6 +37,9 @@ QString ResultsGridModel::cell(int row, int column) const {
     if (k > written_.size()) {
         return {};
     }
+    // Cells are asked for while the view paints, which may leave the vector state dirty; the
+    // number formatting is scalar code that would pay for it (see engine/vector_state.h).
+    clearUpperVectorState();
     return QString::fromStdString(gridCellTexts(written_[k - 1])[c]);
 }
 

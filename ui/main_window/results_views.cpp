@@ -1,5 +1,7 @@
 #include "ui/main_window/results_views.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +11,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "engine/vector_state.h"
 #include "results/grid_row_count.h"
 #include "results/log_text.h"
 #include "ui/charts/result_charts.h"
@@ -31,6 +34,14 @@ void appendLines(QTextDocument& document, const QString& lines) {
     }
     cursor.insertText(lines);
     cursor.endEditBlock();
+}
+
+// Shows the window as it now is, at once: what changed since its last paint is painted and
+// flushed. The rest of the window is current in its backing store already, so this looks
+// exactly like a full repaint, at a fraction of its cost.
+void paintChanges(QWidget& window) {
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
 }
 
 } // namespace
@@ -61,7 +72,7 @@ void ResultsViews::prepare() {
 void ResultsViews::showWorkingStatus(const QString& text) {
     widgets_.status->setText(text);
     widgets_.progress->setValue(0);
-    widgets_.window->repaint();
+    paintChanges(*widgets_.window);
 }
 
 void ResultsViews::fillRecord(const RunParameters& parameters) {
@@ -107,6 +118,9 @@ void ResultsViews::showRow(int index, const ResultRow& row, const RunParameters&
 }
 
 void ResultsViews::publish() {
+    // Publishing follows a repaint of the window; sorting and filtering ten series of points
+    // is scalar code that must not run in the state painting may leave (engine/vector_state.h).
+    clearUpperVectorState();
     if (carrier_ != CarrierType::Undecided) {
         showCarrierTexts(carrierTexts(carrier_));
         carrier_ = CarrierType::Undecided;
@@ -125,14 +139,18 @@ void ResultsViews::publish() {
     }
     charts_.publish();
     if (progress_ >= 0) {
+        // QProgressBar repaints itself at once on every change; the window's next paint
+        // shows the new position anyway.
+        widgets_.progress->setUpdatesEnabled(false);
         widgets_.progress->setValue(progress_);
+        widgets_.progress->setUpdatesEnabled(true);
         progress_ = -1;
     }
 }
 
 void ResultsViews::finish(const QString& text) {
     publish();
-    widgets_.window->repaint();
+    paintChanges(*widgets_.window);
     widgets_.progress->hide();
     widgets_.status->setText(text);
 }

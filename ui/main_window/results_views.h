@@ -31,7 +31,7 @@ class ResultCharts;
 class ResultsGridModel;
 
 struct ResultsWidgets {
-    QWidget* window = nullptr;          // repainted at once at the repaint points
+    QWidget* window = nullptr;          // painted at once at the two paint points
     QPlainTextEdit* richLog = nullptr;  // the log while OsFamily is 1
     QPlainTextEdit* plainLog = nullptr; // the log for any other OsFamily
     QTableView* grid = nullptr;
@@ -53,7 +53,7 @@ class ResultsViews {
     // The Run's preparation: grid shown, log and grid cells emptied, record emptied,
     // progress bar shown at 0, charts emptied.
     void prepare();
-    // Status text, progress 0, window repainted at once.
+    // Status text, progress 0, and the window shown as it now is, at once.
     void showWorkingStatus(const QString& text);
     void fillRecord(const RunParameters& parameters);
     void writeHeaders();
@@ -63,7 +63,7 @@ class ResultsViews {
     // Carrier display, log line, grid row (when `index` is below the grid's row count for
     // the sweep), chart points; held until publish().
     void showRow(int index, const ResultRow& row, const RunParameters& parameters);
-    // Everything held shown, window repainted at once, progress bar hidden, status text.
+    // Everything held shown and painted at once, progress bar hidden, status text.
     void finish(const QString& text);
     // The Clear command.
     void clear(const QString& status);

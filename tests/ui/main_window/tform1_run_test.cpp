@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTableView>
+#include <QTest>
 #include <QTextDocument>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "results/status_texts.h"
@@ -107,6 +109,42 @@ TEST_F(RunCommandWindow, TheGridShowsOnlyTheRowsItsRowCountHolds) {
         EXPECT_FALSE(grid().cell(sweep.filled, 0).isEmpty());
         EXPECT_TRUE(grid().cell(sweep.filled + 1, 0).isEmpty());
     }
+}
+
+// Notes what a widget looked like each time it was painted.
+class PaintWatcher final : public QObject {
+  public:
+    PaintWatcher(QObject* watched, std::function<QString()> look) : look_(std::move(look)) {
+        watched->installEventFilter(this);
+    }
+    QStringList seen;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            seen.append(look_());
+        }
+        return false;
+    }
+
+  private:
+    std::function<QString()> look_;
+};
+
+// The sweep never returns to the event loop, so the window is painted where the run says so:
+// the working status before the sweep, and the results before the progress bar goes.
+TEST_F(RunCommandWindow, TheWindowIsPaintedAtTheRunsTwoPaintPoints) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    confirmOsFamily(2);
+    enterDonorAcceptorCase();
+    QCoreApplication::processEvents();
+    PaintWatcher status(window->StatusPanels[0], [this] { return window->statusPanelText(0); });
+    PaintWatcher grid(window->StringGrid1->viewport(),
+                      [this] { return QString::number(window->gridModel->writtenRows()); });
+    run();
+    EXPECT_EQ(status.seen, QStringList{qtText(kRunWorkingStatus)});
+    EXPECT_EQ(grid.seen, (QStringList{QStringLiteral("0"), QStringLiteral("691")}));
 }
 
 TEST_F(RunCommandWindow, EachStopLeavesTheStateOfItsStep) {
