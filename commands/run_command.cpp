@@ -28,14 +28,18 @@ class SweepToSink final : public RunObserver {
         }
     }
     void rowReady(int index, const ResultRow& row) override {
+        degeneracy_.add(row);
         sink_.showResultRow(index, row, parameters_);
     }
     void sweepFinished() override {}
+
+    const DegeneracyReport& degeneracy() const { return degeneracy_.report(); }
 
   private:
     ResultsSink& sink_;
     const RunParameters& parameters_;
     bool overflowReported_ = false;
+    DegeneracyWatch degeneracy_;
 };
 
 RunCheck refuse(ResultsSink& sink, RunCheck check) {
@@ -63,10 +67,13 @@ RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
     }
     const bool replay = mode == RunMode::Replay;
     sink.showWorkingStatus(replay ? kReplayWorkingStatus : kRunWorkingStatus);
-    sink.fillParameterRecord(parameters);
-    sink.writeResultHeaders();
+    sink.fillParameterRecord(parameters, inputs.statistics);
+    sink.writeResultHeaders(inputs.statistics);
     SweepToSink observer(sink, parameters);
-    runSweep(parameters, inputs.constants, observer);
+    runSweep(parameters, inputs.constants, observer, inputs.statistics);
+    if (inputs.statistics == Statistics::Boltzmann && observer.degeneracy().any()) {
+        sink.warnDegenerate(observer.degeneracy());
+    }
     sink.finishResults(replay ? kReplayFinishedStatus : kRunFinishedStatus);
     return RunCheck::Passed;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+// clang-format off
 namespace quibrel::fermi_dirac_half_table {
 
 inline constexpr double kLowEnd = -1.0;
@@ -616,3 +617,4 @@ inline constexpr std::array<double, 16> kSommerfeld{
 };
 
 } // namespace quibrel::fermi_dirac_half_table
+// clang-format on

@@ -1,5 +1,5 @@
 // The batch command, through runSweepCommand only, on small sweeps: the input's first byte
-// picks the options and the rest is the parameter file. It must never throw, exit with 0 or 1,
+// picks the options (CSV, the Fermi-Dirac statistics, "--") and the rest is the parameter file. It must never throw, exit with 0 or 1,
 // print only safe text, and print one row per temperature.
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string_view> arguments;
     if ((data[0] & 1) != 0) {
         arguments.push_back("--csv");
+    }
+    if ((data[0] & 4) != 0) {
+        arguments.push_back("--statistics=fermi-dirac");
     }
     if ((data[0] & 2) != 0) {
         arguments.push_back("--");

@@ -4,6 +4,7 @@
 
 #include <array>
 
+// clang-format off
 namespace quibrel::test {
 
 struct FermiDiracHalfValue {
@@ -164,3 +165,4 @@ inline constexpr std::array<NeutralityReference, 8> kNeutralityCases{{
 }};
 
 } // namespace quibrel::test
+// clang-format on

@@ -162,6 +162,7 @@ def main():
     out.append("")
     out.append("#include <array>")
     out.append("")
+    out.append("// clang-format off")
     out.append("namespace quibrel::fermi_dirac_half_table {")
     out.append("")
     out.append(f"inline constexpr double kLowEnd = {LOW_END}.0;")
@@ -188,6 +189,7 @@ def main():
     out.append("};")
     out.append("")
     out.append("} // namespace quibrel::fermi_dirac_half_table")
+    out.append("// clang-format on")
     print("\n".join(out))
 
 

@@ -142,6 +142,7 @@ def main():
     out.append("")
     out.append("#include <array>")
     out.append("")
+    out.append("// clang-format off")
     out.append("namespace quibrel::test {")
     out.append("")
     out.append("struct FermiDiracHalfValue {")
@@ -184,6 +185,7 @@ def main():
     out.append("}};")
     out.append("")
     out.append("} // namespace quibrel::test")
+    out.append("// clang-format on")
     print("\n".join(out))
 
 

@@ -33,6 +33,7 @@ class QTabWidget;
 class QTableView;
 
 namespace quibrel::ui {
+class DegeneracyNote;
 class ResultCharts;
 class ResultsGridModel;
 class ResultsGridView;
@@ -80,13 +81,15 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void showRunMessage(quibrel::RunCheck check) override;
     void showIntrinsicCarrier() override;
     void showWorkingStatus(std::string_view text) override;
-    void fillParameterRecord(const quibrel::RunParameters& parameters) override;
-    void writeResultHeaders() override;
+    void fillParameterRecord(const quibrel::RunParameters& parameters,
+                             quibrel::Statistics statistics) override;
+    void writeResultHeaders(quibrel::Statistics statistics) override;
     void setProgressMaximum(int maximum) override;
     void showProgress(int position) override;
     void showResultRow(int index, const quibrel::ResultRow& row,
                        const quibrel::RunParameters& parameters) override;
     void reportExpOverflow() override;
+    void warnDegenerate(const quibrel::DegeneracyReport& report) override;
     void finishResults(std::string_view text) override;
     // The Clear command's work, and the carrier display outside a run.
     void clearResults();
@@ -98,6 +101,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void switchRowOn(int row) override;
     void setMaterialCode(quibrel::MaterialCode code) override;
     void pickSample(quibrel::MaterialCode code) override;
+    // A loaded file's statistics tick or untick FermiDiracCheckBox.
+    void setStatistics(quibrel::Statistics statistics) override;
 
     // Opens `path` and replays it, as Open does, once the OS family has been confirmed (at
     // once when it already is): the file named on the command line.
@@ -213,6 +218,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QPlainTextEdit* Memo1 = nullptr;
     quibrel::ui::ResultsGridView* StringGrid1 = nullptr;
     quibrel::ui::ResultsGridModel* gridModel = nullptr;
+    // Over the foot of the results area after a degenerate Boltzmann run.
+    quibrel::ui::DegeneracyNote* DegeneracyNote = nullptr;
 
     QGroupBox* GroupBox2 = nullptr;
     QLineEdit* Edit9 = nullptr;
@@ -244,6 +251,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QFrame* Panel1 = nullptr;
     QCheckBox* CheckBox5 = nullptr;
     QCheckBox* CheckBox6 = nullptr;
+    // Runs compute with Fermi-Dirac bands while ticked; unticked at every start.
+    QCheckBox* FermiDiracCheckBox = nullptr;
     QPushButton* Button4 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
 
@@ -284,6 +293,10 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void openAndReplay();
     void saveRecord();
     void openSettings();
+    // Status panel 1 (under the progress bar, seen once a run has ended) names the statistics
+    // of the results on show; empty, with the degeneracy note hidden, when there are none.
+    void showResultsStatistics(quibrel::Statistics statistics);
+    void clearResultsStatistics();
     void bindChartMenus();
     void buildSettingsPanel();
     void buildOsFamilyPanel();
