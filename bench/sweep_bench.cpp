@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "analysis/sweep_analysis.h"
 #include "bench/support/largest_sweep.h"
 #include "cli/sweep_command.h"
 #include "engine/fermi_dirac_solver.h"
@@ -102,6 +103,21 @@ void LogLinesOfLargestSweep(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(observer.rows.size());
 }
 BENCHMARK(LogLinesOfLargestSweep)->Unit(benchmark::kMillisecond);
+
+// The teaching analysis of the largest sweep's rows: regimes and three fits, computed once per
+// completed run. It must stay well under a tenth of SweepEngine.
+void AnalysisOfLargestSweep(benchmark::State& state) {
+    CollectingObserver observer;
+    const RunParameters parameters = largestSweep();
+    const MaterialConstants si = materialConstantsFor(kSilicon);
+    runSweep(parameters, si, observer);
+    for (auto _ : state) {
+        const SweepAnalysis analysis = analyseSweep(observer.rows, parameters, si);
+        benchmark::DoNotOptimize(analysis.fits.size());
+    }
+    state.counters["rows"] = static_cast<double>(observer.rows.size());
+}
+BENCHMARK(AnalysisOfLargestSweep)->Unit(benchmark::kMillisecond);
 
 void SweepCommandLog(benchmark::State& state) {
     const std::string_view arguments[] = {QUIBREL_LARGEST_SWEEP_FILE};

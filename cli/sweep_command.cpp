@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/analysis_json.h"
 #include "commands/input_values.h"
 #include "commands/load_command.h"
 #include "commands/run_command.h"
@@ -18,27 +19,30 @@ namespace quibrel {
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(Usage: quibrel-sweep [--csv] [--statistics=boltzmann|fermi-dirac] FILE.np
+    R"(Usage: quibrel-sweep [--csv | --analysis] [--statistics=boltzmann|fermi-dirac]
+                     FILE.np
        quibrel-sweep --help
 
 Computes the temperature sweep saved in the parameter file FILE.np exactly as the
 Quibrel window does after opening it, and prints the results to standard output
 (UTF-8, LF line ends).
 
-  (default)  the results log: the header line, then one line per temperature,
-             byte for byte as the window's log shows them
-  --csv      CSV instead: the header T_K,Eg_eV,EF_eV,n_cm3,p_cm3, then one row per
-             temperature with shortest round-trip numbers, so no digit is lost
+  (default)   the results log: the header line, then one line per temperature,
+              byte for byte as the window's log shows them
+  --csv       CSV instead: the header T_K,Eg_eV,EF_eV,n_cm3,p_cm3, then one row per
+              temperature with shortest round-trip numbers, so no digit is lost
+  --analysis  the teaching analysis of the sweep as JSON instead (see below), as
+              the window's sheet 解析 shows it
   --statistics=boltzmann|fermi-dirac
-             the band statistics. boltzmann: n = Nc exp((EF-Eg)/kT), the window's
-             model, right while the Fermi level stays a few kT inside the gap.
-             fermi-dirac: n = Nc F1/2((EF-Eg)/kT), right at any doping; the
-             Fermi level is solved to double precision and may lie inside a band,
-             and the log header ends with a mark saying so (the CSV form is the
-             same in both). Default: the file's own choice, its 13th line
-             "statistics=fermi-dirac" as a Fermi-Dirac run in the window saves
-             it, else boltzmann.
-  --help     this text
+              the band statistics. boltzmann: n = Nc exp((EF-Eg)/kT), the window's
+              model, right while the Fermi level stays a few kT inside the gap.
+              fermi-dirac: n = Nc F1/2((EF-Eg)/kT), right at any doping; the
+              Fermi level is solved to double precision and may lie inside a
+              band, and the log header ends with a mark saying so (the CSV form
+              is the same in both). Default: the file's own choice, its 13th line
+              "statistics=fermi-dirac" as a Fermi-Dirac run in the window saves
+              it, else boltzmann.
+  --help      this text
 
 The file's values go through the same text round trip as the window's edits. A
 material code other than 1 (Si), 2 (Ge) or 3 (GaAs) computes with Si. The run is
@@ -51,11 +55,38 @@ within 3 kT of a band edge, where Boltzmann statistics overstate the carrier
 density, a warning naming the band and the temperatures is printed on standard
 error; the results and the exit status are those of any run.
 
+The analysis. Nnet = |ND1 + ND2 - NA1 - NA2| [cm^-3]; the type is n when the
+donor sum is larger, else p; m is the majority density (n or p), Ncomp the sum
+of the other kind, ni = sqrt(n p). Each temperature is, tested in this order:
+intrinsic when ni >= Nnet; freeze-out when m < 0.9 Nnet; extrinsic when
+m <= 1.1 Nnet; otherwise transition. Regimes are runs of consecutive rows.
+Fits are least squares of ln y against 1/T over at least 5 rows; rows with
+m below 1e4 cm^-3 take part in none (the solver balances charge to 100 cm^-3):
+  freeze-out              freeze-out rows with 10 Ncomp <= m <= 0.3 Nnet;
+                          y = m T^(-3/4); estimate 2 k|slope| (dEd or dEa)
+  freeze-out-compensated  freeze-out rows with m <= 0.1 Ncomp (Ncomp > 0);
+                          y = m T^(-3/2); estimate k|slope| (dEd or dEa)
+  intrinsic               intrinsic rows; y = ni T^(-3/2); estimate 2 k|slope|,
+                          the gap extrapolated linearly to 0 K, not Eg(0)
+It prints one object:
+  {"type": "n" or "p", "net_doping_cm3": Nnet,
+   "regimes": [{"name": "freeze-out", "extrinsic", "transition" or "intrinsic",
+                "from_K": first T, "to_K": last T}, ...],
+   "fits": [{"name": "freeze-out", "freeze-out-compensated" or "intrinsic",
+             "from_K", "to_K", "points", "slope_energy_eV", "estimate_eV",
+             "estimates", "input_eV"}, ...]}
+"estimates" names the input row (dEd1, dEd2, dEa1, dEa2) when exactly one row
+of the majority kind has a non-zero density, "Eg" for the intrinsic fit, null
+otherwise; "input_eV" is that input in eV, for "Eg" the band gap extrapolated
+linearly to 0 K from the middle of the fitted range, Eg(Tm) - Tm dEg/dT(Tm)
+with 1/Tm = (1/from_K + 1/to_K)/2; null otherwise. Numbers are shortest
+round-trip forms; a fit missing from "fits" had fewer than 5 rows.
+
 Exit status: 0 success; 1 unreadable file, bad value or refused run (the message
 is printed on standard error); 2 wrong usage.
 )";
 
-enum class OutputForm { Log, Csv };
+enum class OutputForm { Log, Csv, Analysis };
 
 constexpr std::string_view kStatisticsOption = "--statistics=";
 
@@ -71,7 +102,7 @@ std::optional<Statistics> statisticsNamed(std::string_view name) {
 }
 
 // Prints each row as it is solved; rows are never held. The window's views have no place
-// here: the log (or CSV) goes to `out`, the run's messages to `err`.
+// here: the log (or CSV, or the analysis) goes to `out`, the run's messages to `err`.
 class PrintingSink final : public ResultsSink {
   public:
     PrintingSink(OutputForm form, std::ostream& out, std::ostream& err)
@@ -87,7 +118,7 @@ class PrintingSink final : public ResultsSink {
     void writeResultHeaders(Statistics statistics) override {
         if (form_ == OutputForm::Csv) {
             out_ << csvHeaderLine() << '\n';
-        } else {
+        } else if (form_ == OutputForm::Log) {
             out_ << logHeaderText(statistics) << '\n';
         }
     }
@@ -98,12 +129,19 @@ class PrintingSink final : public ResultsSink {
             out_ << logLineText(row) << '\n';
             return;
         }
-        out_ << csvLineText(row) << '\n';
+        if (form_ == OutputForm::Csv) {
+            out_ << csvLineText(row) << '\n';
+        }
     }
     void reportExpOverflow() override { err_ << kExpOverflowText << '\n'; }
     void warnDegenerate(const DegeneracyReport& report) override {
         err_ << "quibrel-sweep: " << degeneracyWarningText(report, kCommandDegeneracyRemedy)
              << '\n';
+    }
+    void showFinishedSweep(const FinishedSweep& sweep) override {
+        if (form_ == OutputForm::Analysis) {
+            out_ << analysisJson(sweep.analysis);
+        }
     }
     void finishResults(std::string_view) override {}
 
@@ -117,7 +155,8 @@ class PrintingSink final : public ResultsSink {
 
 int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& out,
                     std::ostream& err) {
-    OutputForm form = OutputForm::Log;
+    bool csv = false;
+    bool analysis = false;
     std::optional<Statistics> statistics;
     std::string_view file;
     bool filesOnly = false;
@@ -128,7 +167,9 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
             return kExitOk;
         }
         if (!filesOnly && argument == "--csv") {
-            form = OutputForm::Csv;
+            csv = true;
+        } else if (!filesOnly && argument == "--analysis") {
+            analysis = true;
         } else if (!filesOnly && argument.starts_with(kStatisticsOption)) {
             statistics = statisticsNamed(argument.substr(kStatisticsOption.size()));
             if (!statistics) {
@@ -146,6 +187,13 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
             ++fileCount;
         }
     }
+    if (csv && analysis) {
+        err << "quibrel-sweep: give either --csv or --analysis\n" << kUsage;
+        return kExitUsage;
+    }
+    const OutputForm form = csv        ? OutputForm::Csv
+                            : analysis ? OutputForm::Analysis
+                                       : OutputForm::Log;
     if (fileCount != 1) {
         err << "quibrel-sweep: expected exactly one parameter file\n" << kUsage;
         return kExitUsage;

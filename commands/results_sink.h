@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "commands/finished_sweep.h"
 #include "engine/degeneracy.h"
 #include "engine/run_check.h"
 #include "engine/run_parameters.h"
@@ -47,7 +48,12 @@ class ResultsSink {
     virtual void reportExpOverflow() = 0;
     // The finished Boltzmann sweep came within 3 kT of a band edge (or sat on one) at the
     // temperatures `report` names: say so without interrupting; Fermi-Dirac mode is the remedy.
+    // After the last row, before showFinishedSweep.
     virtual void warnDegenerate(const DegeneracyReport& report) = 0;
+    // The whole sweep with its teaching analysis, once, after its last row and before
+    // finishResults; never for a run that stopped. A sink that has no use for it leaves this
+    // as it is.
+    virtual void showFinishedSweep(const FinishedSweep&) {}
     // Everything on show, the progress bar hidden, then the status text (UTF-8).
     virtual void finishResults(std::string_view text) = 0;
 };

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "analysis/sweep_analysis.h"
 #include "engine/sweep.h"
 #include "files/parameter_file.h"
 #include "results/run_messages.h"
@@ -13,7 +16,7 @@ namespace quibrel {
 namespace {
 
 // Answers the sweep's events with the sink's operations; the overflow report comes once,
-// however many exponentials overflow.
+// however many exponentials overflow. Keeps the rows for the analysis of the finished sweep.
 class SweepToSink final : public RunObserver {
   public:
     SweepToSink(ResultsSink& sink, const RunParameters& parameters)
@@ -30,16 +33,19 @@ class SweepToSink final : public RunObserver {
     void rowReady(int index, const ResultRow& row) override {
         degeneracy_.add(row);
         sink_.showResultRow(index, row, parameters_);
+        rows_.push_back(row);
     }
     void sweepFinished() override {}
 
     const DegeneracyReport& degeneracy() const { return degeneracy_.report(); }
+    std::vector<ResultRow> takeRows() { return std::move(rows_); }
 
   private:
     ResultsSink& sink_;
     const RunParameters& parameters_;
     bool overflowReported_ = false;
     DegeneracyWatch degeneracy_;
+    std::vector<ResultRow> rows_;
 };
 
 RunCheck refuse(ResultsSink& sink, RunCheck check) {
@@ -74,6 +80,10 @@ RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
     if (inputs.statistics == Statistics::Boltzmann && observer.degeneracy().any()) {
         sink.warnDegenerate(observer.degeneracy());
     }
+    FinishedSweep finished{
+        parameters, inputs.constants, observer.takeRows(), {}, inputs.statistics};
+    finished.analysis = analyseSweep(finished.rows, parameters, inputs.constants);
+    sink.showFinishedSweep(finished);
     sink.finishResults(replay ? kReplayFinishedStatus : kRunFinishedStatus);
     return RunCheck::Passed;
 }

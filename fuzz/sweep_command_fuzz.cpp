@@ -1,6 +1,7 @@
 // The batch command, through runSweepCommand only, on small sweeps: the input's first byte
-// picks the options (CSV, the Fermi-Dirac statistics, "--") and the rest is the parameter file. It must never throw, exit with 0 or 1,
-// print only safe text, and print one row per temperature.
+// picks the options (CSV or the analysis, the Fermi-Dirac statistics, "--") and the rest is the
+// parameter file. It must never throw, exit with 0 or 1, print only safe text, and print one
+// row per temperature, or with --analysis one JSON object.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -62,10 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     file.fill(bytes);
     std::vector<std::string_view> arguments;
-    if ((data[0] & 1) != 0) {
+    const bool analysis = (data[0] & 4) != 0;
+    if (analysis) {
+        arguments.push_back("--analysis");
+    } else if ((data[0] & 1) != 0) {
         arguments.push_back("--csv");
     }
-    if ((data[0] & 4) != 0) {
+    if ((data[0] & 8) != 0) {
         arguments.push_back("--statistics=fermi-dirac");
     }
     if ((data[0] & 2) != 0) {
@@ -92,6 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::vector<std::string_view> rows = linesOf(printed);
+    if (analysis) {
+        require(printed.starts_with("{\"type\": \"") && printed.ends_with("]}\n"),
+                "one JSON object", printed);
+        require(printed.find("nan") == std::string::npos &&
+                    printed.find("inf") == std::string::npos,
+                "only numbers JSON can hold", printed);
+        return 0;
+    }
     require(rows.size() >= 2 && rows.size() <= kMostLines, "a header and the rows", printed);
     if ((data[0] & 1) != 0) {
         require(rows[0] == "T_K,Eg_eV,EF_eV,n_cm3,p_cm3", "the CSV header", rows[0]);

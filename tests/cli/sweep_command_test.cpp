@@ -52,6 +52,8 @@ class SweepCommand : public ::testing::Test {
 };
 
 const std::string kDonor = "10\r\n700\r\n1\r\n39\r\n0\r\n0\r\n0\r\n1E16\r\n0\r\n0\r\n0\r\n1\r\n";
+// Si with one donor at 45 meV and 1E15, 10 K to 1000 K: all four regimes.
+const std::string kSiDonor45 = "10\n1000\n1\n45\n0\n0\n0\n1E15\n0\n0\n0\n1\n";
 
 TEST_F(SweepCommand, PrintsTheLogOfTheWindow) {
     const Outcome r = run({file("donor.np", kDonor)});
@@ -144,13 +146,51 @@ TEST_F(SweepCommand, OverflowIsReportedOnceAndTheRunGoesOn) {
     EXPECT_EQ(lines(r.out).size(), 32u);
 }
 
+TEST_F(SweepCommand, AnalysisPrintsTheRegimesAndFitsAsJson) {
+    const Outcome r = run({"--analysis", file("si.np", kSiDonor45)});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto json = lines(r.out);
+    ASSERT_EQ(json.size(), 9u) << r.out;
+    EXPECT_EQ(json[0], R"({"type": "n", "net_doping_cm3": 1e15,)");
+    EXPECT_EQ(json[1], R"( "regimes": [{"name": "freeze-out", "from_K": 10, "to_K": 91},)");
+    EXPECT_EQ(json[4], R"(             {"name": "intrinsic", "from_K": 533, "to_K": 1000}],)");
+    EXPECT_EQ(json[5],
+              R"( "fits": [{"name": "freeze-out", "from_K": 10, "to_K": 57, "points": 48,)");
+    EXPECT_NE(json[6].find(R"("estimates": "dEd1", "input_eV": 0.045},)"), std::string::npos);
+    EXPECT_NE(json[8].find(R"("estimates": "Eg", "input_eV": 1.25)"), std::string::npos);
+    EXPECT_EQ(r.out.substr(r.out.size() - 3), "]}\n");
+}
+
+TEST_F(SweepCommand, AnalysisOfARefusedRunPrintsNothing) {
+    // NA1 = ND1: the intrinsic case is refused as in the window.
+    const Outcome r =
+        run({"--analysis", file("same.np", "10\n700\n1\n39\n0\n45\n0\n1E15\n0\n1E15\n0\n1\n")});
+    EXPECT_EQ(r.code, kExitError);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err, "");
+}
+
+TEST_F(SweepCommand, AnalysisNamesNoInputWhenTwoRowsShareTheMajority) {
+    const Outcome r =
+        run({"--analysis", file("two.np", "10\n700\n1\n0\n0\n45\n100\n0\n0\n1E15\n1E15\n1\n")});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_EQ(lines(r.out).front(), R"({"type": "p", "net_doping_cm3": 2e15,)");
+    EXPECT_NE(r.out.find(R"("estimates": null, "input_eV": null})"), std::string::npos);
+}
+
 TEST_F(SweepCommand, UsageErrors) {
     EXPECT_EQ(run({}).code, kExitUsage);
     EXPECT_EQ(run({"--bogus", "a.np"}).code, kExitUsage);
     EXPECT_EQ(run({"a.np", "b.np"}).code, kExitUsage);
+    EXPECT_EQ(run({"--csv", "--analysis", "a.np"}).code, kExitUsage);
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.code, kExitOk);
     EXPECT_NE(help.out.find("--csv"), std::string::npos);
+    for (const char* threshold : {"ni >= Nnet", "m < 0.9 Nnet", "m <= 1.1 Nnet", "1e4 cm^-3",
+                                  "10 Ncomp <= m <= 0.3 Nnet", "m <= 0.1 Ncomp"}) {
+        EXPECT_NE(help.out.find(threshold), std::string::npos) << threshold;
+    }
 }
 
 // Si with a 45 meV donor at 1E19 from 250 K to 300 K: the Boltzmann Fermi level comes within

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class RecordingSink final : public ResultsSink {
     Statistics recordedStatistics = Statistics::Boltzmann;
     Statistics headerStatistics = Statistics::Boltzmann;
     DegeneracyReport degeneracy;
+    std::optional<Statistics> finishedStatistics;
 
     void prepareResults() override { calls.push_back("prepare"); }
     void showRunMessage(RunCheck check) override {
@@ -56,6 +58,9 @@ class RecordingSink final : public ResultsSink {
     void warnDegenerate(const DegeneracyReport& report) override {
         degeneracy = report;
         calls.push_back("degenerate");
+    }
+    void showFinishedSweep(const FinishedSweep& sweep) override {
+        finishedStatistics = sweep.statistics;
     }
     void finishResults(std::string_view text) override {
         calls.push_back("finish " + std::string(text));
@@ -252,6 +257,8 @@ TEST(RunCommand, ADegenerateBoltzmannRunIsWarnedAboutBeforeItEnds) {
     EXPECT_EQ(std::count(fermiDirac.calls.begin(), fermiDirac.calls.end(), "degenerate"), 0);
     EXPECT_EQ(fermiDirac.recordedStatistics, Statistics::FermiDirac);
     EXPECT_EQ(fermiDirac.headerStatistics, Statistics::FermiDirac);
+    EXPECT_EQ(fermiDirac.finishedStatistics, Statistics::FermiDirac);
+    EXPECT_EQ(boltzmann.finishedStatistics, Statistics::Boltzmann);
     ASSERT_EQ(fermiDirac.rows.size(), 1u);
     EXPECT_LT(fermiDirac.rows[0].electrons, boltzmann.rows[0].electrons);
 

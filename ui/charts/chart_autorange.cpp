@@ -5,6 +5,7 @@
 #include <QList>
 #include <QLogValueAxis>
 #include <QPointF>
+#include <QVariant>
 #include <QXYSeries>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,8 @@ namespace {
 
 using Span = std::pair<double, double>;
 
+constexpr const char* kOutsideRanges = "quibrelOutsideAxisRanges";
+
 double coordinate(const QPointF& point, Qt::Orientation orientation) {
     return orientation == Qt::Horizontal ? point.x() : point.y();
 }
@@ -26,7 +29,8 @@ QList<QXYSeries*> seriesOn(QChart& chart, QAbstractAxis* axis) {
     QList<QXYSeries*> attached;
     for (QAbstractSeries* series : chart.series()) {
         auto* xy = qobject_cast<QXYSeries*>(series);
-        if (xy != nullptr && xy->attachedAxes().contains(axis)) {
+        if (xy != nullptr && xy->attachedAxes().contains(axis) &&
+            !xy->property(kOutsideRanges).toBool()) {
             attached.append(xy);
         }
     }
@@ -97,6 +101,10 @@ void fitAxesToPoints(QChart& chart, const PointsOf& pointsOf) {
     for (QAbstractAxis* axis : chart.axes()) {
         fitAxis(chart, axis, pointsOf);
     }
+}
+
+void keepOutOfAxisRanges(QAbstractSeries& series) {
+    series.setProperty(kOutsideRanges, true);
 }
 
 } // namespace quibrel::ui

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <functional>
 
+class QAbstractSeries;
 class QChart;
 class QXYSeries;
 
@@ -20,5 +21,9 @@ void fitAxesToPoints(QChart& chart);
 // The same for the points `pointsOf` gives for each series, so that a chart can get its ranges
 // before its series get their points: each series is then laid out once, not once per axis.
 void fitAxesToPoints(QChart& chart, const std::function<QList<QPointF>(QXYSeries*)>& pointsOf);
+
+// Leaves `series` out of the ranges above: lines drawn beside the results (fitted lines) must
+// never move the axes the results chose.
+void keepOutOfAxisRanges(QAbstractSeries& series);
 
 } // namespace quibrel::ui

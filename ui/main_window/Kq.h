@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "commands/load_command.h"
 #include "commands/results_sink.h"
@@ -34,6 +35,7 @@ class QTableView;
 
 namespace quibrel::ui {
 class DegeneracyNote;
+class AnalysisViews;
 class ResultCharts;
 class ResultsGridModel;
 class ResultsGridView;
@@ -90,6 +92,13 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
                        const quibrel::RunParameters& parameters) override;
     void reportExpOverflow() override;
     void warnDegenerate(const quibrel::DegeneracyReport& report) override;
+    // The analysis sheet and the bands and fit lines of the carrier charts.
+    void showFinishedSweep(const quibrel::FinishedSweep& sweep) override;
+    // The sweep the result views show, once it ran to its end; nullptr before any, after
+    // Clear and while a run is under way or stopped.
+    const quibrel::FinishedSweep* shownSweep() const {
+        return shownSweep_ ? &*shownSweep_ : nullptr;
+    }
     void finishResults(std::string_view text) override;
     // The Clear command's work, and the carrier display outside a run.
     void clearResults();
@@ -181,6 +190,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet3 = nullptr;
     QWidget* TabSheet4 = nullptr;
+    QWidget* AnalysisSheet = nullptr; // 解析, after the four designed sheets
 
     QGroupBox* GroupBox1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
@@ -277,6 +287,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void buildCarrierChartSheet();
     void buildFermiChartSheet();
     void buildFormulaSheet();
+    void buildAnalysisSheet();
     void buildResultViews();
     void showHelpWindow(QWidget* window);
     // The run command on the inputs on show; what it held back is shown however it ends.
@@ -307,6 +318,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     quibrel::ui::Dialogs& dialogs_;
     std::unique_ptr<quibrel::ui::ResultCharts> resultCharts_;
     std::unique_ptr<quibrel::ui::ResultsViews> results_;
+    std::unique_ptr<quibrel::ui::AnalysisViews> analysis_;
+    std::optional<quibrel::FinishedSweep> shownSweep_;
     QString startFile_;      // opened once the OS family is confirmed
     QString chartImageName_; // the last name a chart picture was saved under
 };

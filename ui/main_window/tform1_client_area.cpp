@@ -55,10 +55,13 @@ void TForm1::buildClientArea() {
     TabSheet3 = addSheet(PageControl1, QStringLiteral("TabSheet3"),
                          QStringLiteral("　グラフ２　（フェルミ準位）　"));
     TabSheet4 = addSheet(PageControl1, QStringLiteral("TabSheet4"), QStringLiteral("　詳細情報　"));
+    AnalysisSheet =
+        addSheet(PageControl1, QStringLiteral("AnalysisSheet"), QStringLiteral("　解析　"));
     buildInputSheet();
     buildCarrierChartSheet();
     buildFermiChartSheet();
     buildFormulaSheet();
+    buildAnalysisSheet();
     PageControl1->setCurrentWidget(TabSheet1);
 
     buildSettingsPanel();

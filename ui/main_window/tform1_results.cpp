@@ -9,6 +9,7 @@
 
 #include "results/run_messages.h"
 #include "results/status_texts.h"
+#include "ui/analysis/analysis_views.h"
 #include "ui/charts/result_charts.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/results_grid_view.h"
@@ -46,6 +47,8 @@ void TForm1::runOnInputs(quibrel::RunMode mode) {
 void TForm1::prepareResults() {
     results_->prepare();
     clearResultsStatistics();
+    shownSweep_.reset();
+    analysis_->clear();
 }
 
 void TForm1::showRunMessage(quibrel::RunCheck check) {
@@ -100,6 +103,8 @@ void TForm1::finishResults(std::string_view text) {
 void TForm1::clearResults() {
     results_->clear(quibrel::ui::qtText(quibrel::kClearedStatus));
     clearResultsStatistics();
+    shownSweep_.reset();
+    analysis_->clear();
 }
 
 void TForm1::showCarrierType(double electrons, double holes) {

@@ -1,0 +1,122 @@
+#include "analysis/analysis_json.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace quibrel {
+
+std::string_view regimeKey(Regime regime) {
+    switch (regime) {
+    case Regime::FreezeOut:
+        return "freeze-out";
+    case Regime::Extrinsic:
+        return "extrinsic";
+    case Regime::Transition:
+        return "transition";
+    case Regime::Intrinsic:
+        return "intrinsic";
+    }
+    return "";
+}
+
+std::string_view fitKey(FitKind kind) {
+    switch (kind) {
+    case FitKind::FreezeOut:
+        return "freeze-out";
+    case FitKind::FreezeOutCompensated:
+        return "freeze-out-compensated";
+    case FitKind::Intrinsic:
+        return "intrinsic";
+    }
+    return "";
+}
+
+std::string_view estimatedInputKey(EstimatedInput input) {
+    switch (input) {
+    case EstimatedInput::DonorLevel1:
+        return "dEd1";
+    case EstimatedInput::DonorLevel2:
+        return "dEd2";
+    case EstimatedInput::AcceptorLevel1:
+        return "dEa1";
+    case EstimatedInput::AcceptorLevel2:
+        return "dEa2";
+    case EstimatedInput::Gap:
+        return "Eg";
+    case EstimatedInput::None:
+        break;
+    }
+    return "";
+}
+
+std::string jsonNumber(double value) {
+    if (!std::isfinite(value)) {
+        return "null";
+    }
+    std::array<char, 32> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    const std::string shortest(text.data(), result.ptr);
+    const std::size_t e = shortest.find('e');
+    if (e == std::string::npos) {
+        return shortest;
+    }
+    std::string mantissa = shortest.substr(0, e + 1);
+    std::size_t digits = e + 1;
+    if (shortest[digits] == '-') {
+        mantissa += '-';
+        ++digits;
+    } else if (shortest[digits] == '+') {
+        ++digits;
+    }
+    while (digits + 1 < shortest.size() && shortest[digits] == '0') {
+        ++digits;
+    }
+    return mantissa + shortest.substr(digits);
+}
+
+namespace {
+
+std::string quoted(std::string_view text) {
+    return '"' + std::string(text) + '"';
+}
+
+std::string optionalNumber(const std::optional<double>& value) {
+    return value ? jsonNumber(*value) : std::string("null");
+}
+
+} // namespace
+
+std::string analysisJson(const SweepAnalysis& analysis) {
+    std::string json = "{\"type\": ";
+    json += quoted(analysis.type == ConductionType::N ? "n" : "p");
+    json += ", \"net_doping_cm3\": " + jsonNumber(analysis.netDoping) + ",\n \"regimes\": [";
+    for (std::size_t i = 0; i < analysis.regimes.size(); ++i) {
+        const RegimeRun& run = analysis.regimes[i];
+        if (i > 0) {
+            json += ",\n             ";
+        }
+        json += "{\"name\": " + quoted(regimeKey(run.regime)) +
+                ", \"from_K\": " + jsonNumber(run.fromK) + ", \"to_K\": " + jsonNumber(run.toK) +
+                "}";
+    }
+    json += "],\n \"fits\": [";
+    for (std::size_t i = 0; i < analysis.fits.size(); ++i) {
+        const ActivationFit& fit = analysis.fits[i];
+        if (i > 0) {
+            json += ",\n          ";
+        }
+        const std::string_view input = estimatedInputKey(fit.estimates);
+        json += "{\"name\": " + quoted(fitKey(fit.kind)) +
+                ", \"from_K\": " + jsonNumber(fit.fromK) + ", \"to_K\": " + jsonNumber(fit.toK) +
+                ", \"points\": " + std::to_string(fit.points) +
+                ",\n           \"slope_energy_eV\": " + jsonNumber(fit.slopeEnergyEv) +
+                ", \"estimate_eV\": " + jsonNumber(fit.estimateEv) +
+                ", \"estimates\": " + (input.empty() ? std::string("null") : quoted(input)) +
+                ", \"input_eV\": " + optionalNumber(fit.inputEv) + "}";
+    }
+    json += "]}\n";
+    return json;
+}
+
+} // namespace quibrel

@@ -1,0 +1,28 @@
+// The analysis as JSON, for scripts: the form quibrel-sweep --analysis prints.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "analysis/sweep_analysis.h"
+
+namespace quibrel {
+
+// The names the JSON form gives: "freeze-out", "extrinsic", "transition", "intrinsic";
+// "freeze-out", "freeze-out-compensated", "intrinsic"; "dEd1", "dEd2", "dEa1", "dEa2", "Eg"
+// (empty for EstimatedInput::None).
+std::string_view regimeKey(Regime regime);
+std::string_view fitKey(FitKind kind);
+std::string_view estimatedInputKey(EstimatedInput input);
+
+// A double in its shortest round-trip form, with the exponent written without '+' and
+// leading zeros ("1e15", "2.5e-7"); "null" for infinities and NaN, which JSON cannot hold.
+std::string jsonNumber(double value);
+
+// The object {"type", "net_doping_cm3", "regimes": [{"name", "from_K", "to_K"}...],
+// "fits": [{"name", "from_K", "to_K", "points", "slope_energy_eV", "estimate_eV",
+// "estimates", "input_eV"}...]}, one array element per line, ending with a line feed.
+// "estimates" and "input_eV" are null when the fit names no input.
+std::string analysisJson(const SweepAnalysis& analysis);
+
+} // namespace quibrel

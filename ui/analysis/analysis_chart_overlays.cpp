@@ -1,0 +1,144 @@
+#include "ui/analysis/analysis_chart_overlays.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QList>
+#include <QPen>
+#include <cmath>
+#include <vector>
+
+#include "results/analysis_texts.h"
+#include "ui/charts/chart_autorange.h"
+#include "ui/charts/shaded_bands.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace quibrel::ui {
+
+namespace {
+
+// Light, translucent, and apart from one another on the charts' pink, blue and magenta
+// backgrounds.
+QColor bandColour(Regime regime) {
+    switch (regime) {
+    case Regime::FreezeOut:
+        return {40, 120, 255, 60};
+    case Regime::Extrinsic:
+        return {40, 190, 70, 60};
+    case Regime::Transition:
+        return {250, 210, 0, 80};
+    case Regime::Intrinsic:
+        return {255, 140, 0, 70};
+    }
+    return {};
+}
+
+constexpr std::array kFitKinds{FitKind::FreezeOut, FitKind::FreezeOutCompensated,
+                               FitKind::Intrinsic};
+constexpr std::array kFitLineNames{"FitFreezeOut", "FitFreezeOutCompensated", "FitIntrinsic"};
+constexpr int kFitLinePoints = 48;
+
+QLineSeries* addFitLine(QChart& chart, const char* name) {
+    auto* const line = new QLineSeries;
+    line->setObjectName(QString::fromLatin1(name));
+    // Short dashes with long gaps: the line lies on the curve it fits, which must show through.
+    QPen pen(QColor(20, 20, 20));
+    pen.setWidthF(1.5);
+    pen.setDashPattern({3.0, 3.0});
+    line->setPen(pen);
+    keepOutOfAxisRanges(*line);
+    chart.addSeries(line);
+    for (QAbstractAxis* const axis : chart.axes()) {
+        line->attachAxis(axis);
+    }
+    return line;
+}
+
+// The fit over its own range, evenly spaced in 1000/T; only what a logarithmic axis can place.
+QList<QPointF> fitLinePoints(const ActivationFit& fit) {
+    QList<QPointF> points;
+    const double first = 1000.0 / fit.toK;
+    const double last = 1000.0 / fit.fromK;
+    for (int i = 0; i < kFitLinePoints; ++i) {
+        const double x = first + (last - first) * i / (kFitLinePoints - 1);
+        const double y = fittedDensity(fit, 1000.0 / x);
+        if (std::isfinite(y) && y > 0) {
+            points.append(QPointF(x, y));
+        }
+    }
+    return points;
+}
+
+// Where one regime meets the next on a chart's scale: halfway between their rows.
+std::vector<ShadedBand> bandsOn(const SweepAnalysis& analysis, bool inverse) {
+    const auto x = [inverse](double t) { return inverse ? 1000.0 / t : t; };
+    std::vector<ShadedBand> bands;
+    const std::vector<RegimeRun>& runs = analysis.regimes;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const double from = i == 0 ? x(runs[i].fromK) : (x(runs[i - 1].toK) + x(runs[i].fromK)) / 2;
+        const double to =
+            i + 1 == runs.size() ? x(runs[i].toK) : (x(runs[i].toK) + x(runs[i + 1].fromK)) / 2;
+        bands.push_back({from, to, bandColour(runs[i].regime), qtText(regimeName(runs[i].regime))});
+    }
+    return bands;
+}
+
+} // namespace
+
+AnalysisChartOverlays::AnalysisChartOverlays(const AnalysisCharts& charts) {
+    const std::array<std::pair<QChart*, Scale>, 8> all{
+        {{charts.electrons, Scale::Kelvin},
+         {charts.holes, Scale::Kelvin},
+         {charts.both, Scale::Kelvin},
+         {charts.fermiLevel, Scale::Kelvin},
+         {charts.electronsInverse, Scale::Inverse},
+         {charts.holesInverse, Scale::Inverse},
+         {charts.bothInverse, Scale::Inverse},
+         {charts.fermiLevelInverse, Scale::Inverse}}};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        auto* const bands = new ShadedBands(*all[i].first);
+        bands->setObjectName(QStringLiteral("RegimeBands"));
+        banded_[i] = {bands, all[i].second};
+    }
+    const std::array<QChart*, 3> inverse{charts.electronsInverse, charts.holesInverse,
+                                         charts.bothInverse};
+    for (std::size_t i = 0; i < inverse.size(); ++i) {
+        for (std::size_t k = 0; k < kFitKinds.size(); ++k) {
+            fitLines_[i][k] = addFitLine(*inverse[i], kFitLineNames[k]);
+        }
+    }
+}
+
+void AnalysisChartOverlays::show(const SweepAnalysis& analysis) {
+    const std::vector<ShadedBand> kelvin = bandsOn(analysis, false);
+    const std::vector<ShadedBand> inverse = bandsOn(analysis, true);
+    for (const Banded& banded : banded_) {
+        banded.bands->setBands(banded.scale == Scale::Kelvin ? kelvin : inverse);
+    }
+    const bool nType = analysis.type == ConductionType::N;
+    for (std::size_t chart = 0; chart < fitLines_.size(); ++chart) {
+        const bool majorityChart = chart == 2 || (chart == 0) == nType;
+        for (std::size_t k = 0; k < kFitKinds.size(); ++k) {
+            QList<QPointF> points;
+            for (const ActivationFit& fit : analysis.fits) {
+                const bool shown = fit.kind == FitKind::Intrinsic || majorityChart;
+                if (fit.kind == kFitKinds[k] && shown) {
+                    points = fitLinePoints(fit);
+                }
+            }
+            fitLines_[chart][k]->replace(points);
+        }
+    }
+}
+
+void AnalysisChartOverlays::clear() {
+    for (const Banded& banded : banded_) {
+        banded.bands->setBands({});
+    }
+    for (const FitLines& lines : fitLines_) {
+        for (QLineSeries* const line : lines) {
+            line->clear();
+        }
+    }
+}
+
+} // namespace quibrel::ui

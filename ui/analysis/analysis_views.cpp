@@ -1,0 +1,118 @@
+#include "ui/analysis/analysis_views.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTextBrowser>
+#include <array>
+
+#include "results/analysis_texts.h"
+#include "ui/analysis/text_table_model.h"
+#include "ui/toolkit/control_builders.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace quibrel::ui {
+
+namespace {
+
+QStringList qtTexts(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) {
+        list.append(qtText(text));
+    }
+    return list;
+}
+
+QTableView* makeTable(QWidget* parent, const QString& name, const QRect& place,
+                      TextTableModel*& model) {
+    auto* const view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setGeometry(place);
+    model = new TextTableModel(view);
+    view->setModel(model);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(19);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view->setWordWrap(false);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return view;
+}
+
+// One model reset, then the column widths, which a reset forgets.
+void fill(QTableView& view, TextTableModel& model, const TextTable& table,
+          const std::vector<int>& widths) {
+    std::vector<QStringList> rows;
+    rows.reserve(table.rows.size());
+    for (const std::vector<std::string>& row : table.rows) {
+        rows.push_back(qtTexts(row));
+    }
+    model.setTable(qtTexts(table.headers), std::move(rows));
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        view.horizontalHeader()->resizeSection(static_cast<int>(i), widths[i]);
+    }
+}
+
+// Widths that show the longest names and figures whole in the designed font.
+const std::vector<int> kRegimeColumns{148, 56, 56, 48};
+const std::vector<int> kFitColumns{140, 84, 40, 110, 82, 104, 82, 64};
+
+QString paragraphsHtml(const std::vector<std::string>& paragraphs) {
+    QString html;
+    for (const std::string& paragraph : paragraphs) {
+        html += QStringLiteral("<p style=\"margin-top:0; margin-bottom:6px\">") +
+                qtText(paragraph).toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    return html;
+}
+
+} // namespace
+
+AnalysisViews::AnalysisViews(QWidget& sheet, const AnalysisCharts& charts) : overlays_(charts) {
+    summary_ = makeLabel(&sheet, QStringLiteral("AnalysisSummary"), QString(), 12, 8);
+    summary_->setFixedSize(725, 16);
+
+    QGroupBox* const regimeBox = makeGroupBox(&sheet, QStringLiteral("RegimeBox"),
+                                              QStringLiteral("温度領域"), {8, 28, 330, 160});
+    regimes_ = makeTable(regimeBox, QStringLiteral("RegimeTable"), {8, 20, 314, 130}, regimeModel_);
+    QGroupBox* const thresholdBox = makeGroupBox(&sheet, QStringLiteral("ThresholdBox"),
+                                                 QStringLiteral("判定の基準"), {346, 28, 391, 160});
+    QLabel* const thresholds = makeLabel(thresholdBox, QStringLiteral("ThresholdText"),
+                                         qtText(analysisThresholdsText()), 10, 20);
+    thresholds->setWordWrap(true);
+    thresholds->setGeometry(10, 20, 373, 134);
+    thresholds->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QGroupBox* const fitBox =
+        makeGroupBox(&sheet, QStringLiteral("FitBox"),
+                     QStringLiteral("活性化エネルギー (ln y を 1/T に対して直線で当てはめ)"),
+                     {8, 194, 729, 112});
+    fits_ = makeTable(fitBox, QStringLiteral("FitTable"), {8, 20, 713, 84}, fitModel_);
+
+    text_ = new QTextBrowser(&sheet);
+    text_->setObjectName(QStringLiteral("AnalysisText"));
+    text_->setGeometry(8, 312, 729, 144);
+    text_->setOpenLinks(false);
+    clear();
+}
+
+void AnalysisViews::show(const SweepAnalysis& analysis) {
+    summary_->setText(qtText(analysisSummaryText(analysis)));
+    fill(*regimes_, *regimeModel_, regimeTable(analysis), kRegimeColumns);
+    fill(*fits_, *fitModel_, fitTable(analysis), kFitColumns);
+    text_->setHtml(paragraphsHtml(analysisParagraphs(analysis)));
+    overlays_.show(analysis);
+}
+
+void AnalysisViews::clear() {
+    summary_->setText(QString());
+    const SweepAnalysis none;
+    fill(*regimes_, *regimeModel_, regimeTable(none), kRegimeColumns);
+    fill(*fits_, *fitModel_, fitTable(none), kFitColumns);
+    text_->setHtml(paragraphsHtml({std::string(analysisAwaitingText())}));
+    overlays_.clear();
+}
+
+} // namespace quibrel::ui

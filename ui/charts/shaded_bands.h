@@ -1,0 +1,48 @@
+// Light bands over ranges of a chart's bottom axis, each with its name, behind the curves:
+// the regimes of a sweep. They are drawn from the axis range at paint time, so they follow
+// zooming, scrolling and the automatic ranges, and they never touch the chart's series.
+#pragma once
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <QString>
+#include <vector>
+
+class QChart;
+class QFontMetricsF;
+
+namespace quibrel::ui {
+
+struct ShadedBand {
+    double from; // bottom-axis values; either order
+    double to;
+    QColor colour; // translucent, so the chart's background shows through
+    QString name;  // written in the band where it fits, across or along it, clear of the curves
+};
+
+class ShadedBands final : public QGraphicsObject {
+    Q_OBJECT
+  public:
+    // Lies in `chart` (which owns it) above the chart's background and below its grid and
+    // series. The chart's bottom axis must be linear (a QValueAxis).
+    explicit ShadedBands(QChart& chart);
+
+    // Replaces the bands, in one repaint; an empty list removes them.
+    void setBands(std::vector<ShadedBand> bands);
+    const std::vector<ShadedBand>& bands() const { return bands_; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+  private:
+    // Whether a line of the chart passes through `area` (chart pixels).
+    bool crossesACurve(const QRectF& area) const;
+    void drawName(QPainter& painter, const QString& name, const QRectF& shaded,
+                  const QFontMetricsF& metrics) const;
+
+    QChart& chart_;
+    std::vector<ShadedBand> bands_;
+    QRectF plotArea_;
+};
+
+} // namespace quibrel::ui
