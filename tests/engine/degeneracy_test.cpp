@@ -1,29 +1,16 @@
-#include <vector>
-
 #include <gtest/gtest.h>
 
 #include "engine/degeneracy.h"
 #include "engine/units.h"
 #include "tests/engine/fermi_dirac_reference.h"
+#include "tests/support/sweep_rows.h"
 
 namespace quibrel {
 namespace {
 
-struct CollectedRows final : RunObserver {
-    std::vector<ResultRow> rows;
-    void sweepStarted(int) override {}
-    void temperatureStarted(int) override {}
-    void exponentOverflow(int) override {}
-    void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
-    void sweepFinished() override {}
-};
-
-DegeneracyReport degeneracyOf(const RunParameters& p,
-                              Statistics statistics = Statistics::Boltzmann) {
-    CollectedRows observer;
-    runSweep(p, materialConstantsFor(p.material), observer, statistics);
+DegeneracyReport degeneracyOf(const RunParameters& p) {
     DegeneracyWatch degeneracy;
-    for (const ResultRow& row : observer.rows) {
+    for (const ResultRow& row : testing::sweepRows(p, materialConstantsFor(p.material))) {
         degeneracy.add(row);
     }
     return degeneracy.report();

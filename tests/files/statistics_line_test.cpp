@@ -15,28 +15,16 @@
 namespace quibrel {
 namespace {
 
-RunParameters workedExampleRun() {
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 700;
-    p.tStep = 1;
-    p.dEd1 = 39;
-    p.dEa1 = 45;
-    p.nd1 = 1e16;
-    p.na1 = 1e15;
-    return p;
-}
-
 TEST(StatisticsLine, OnlyAFermiDiracRecordHasAThirteenthLine) {
     ParameterRecord boltzmann;
     boltzmann.empty();
-    boltzmann.fill(workedExampleRun(), Statistics::Boltzmann);
+    boltzmann.fill(testing::workedExampleParameters(), Statistics::Boltzmann);
     EXPECT_EQ(boltzmann.text(), testing::kWorkedExampleFile);
     EXPECT_EQ(boltzmann.text().size(), 47u);
 
     ParameterRecord fermiDirac;
     fermiDirac.empty();
-    fermiDirac.fill(workedExampleRun(), Statistics::FermiDirac);
+    fermiDirac.fill(testing::workedExampleParameters(), Statistics::FermiDirac);
     EXPECT_EQ(fermiDirac.lines().size(), 13u);
     EXPECT_EQ(fermiDirac.text(), testing::kWorkedExampleFile + "statistics=fermi-dirac\r\n");
 }
@@ -73,7 +61,7 @@ class StatisticsFileOnDisk : public testing::ScratchFolder {};
 TEST_F(StatisticsFileOnDisk, AFermiDiracRecordSavesAndReadsBack) {
     ParameterRecord record;
     record.empty();
-    record.fill(workedExampleRun(), Statistics::FermiDirac);
+    record.fill(testing::workedExampleParameters(), Statistics::FermiDirac);
     const std::filesystem::path path = dir / "fermi-dirac.np";
     writeParameterFile(path, record.text());
     EXPECT_EQ(testing::fileBytes(path), record.text());
