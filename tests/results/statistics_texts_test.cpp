@@ -19,7 +19,7 @@ TEST(StatisticsTexts, OnlyAFermiDiracHeaderIsMarked) {
     EXPECT_EQ(statisticsStatusText(Statistics::FermiDirac), "  フェルミ・ディラック統計");
 }
 
-TemperatureSpan span(double first, double last) {
+TemperatureSpan temperatureSpan(double first, double last) {
     TemperatureSpan s;
     s.add(first);
     s.add(last);
@@ -31,16 +31,16 @@ TEST(DegeneracyTexts, NameTheBandTheTemperaturesAndTheRemedy) {
     EXPECT_EQ(degeneracyWarningText(none, kWindowDegeneracyRemedy), "");
 
     DegeneracyReport conduction;
-    conduction.conduction.degenerate = span(250, 699.9);
+    conduction.conduction.degenerate = temperatureSpan(250, 699.9);
     EXPECT_EQ(degeneracyWarningText(conduction, kCommandDegeneracyRemedy),
               "縮退の警告：伝導帯では 250～699.9 K でフェルミ準位がバンド端から 3kT "
               "以内にあり、ボルツマン統計による電子濃度は過大です。--statistics=fermi-dirac "
               "で計算し直して下さい。");
 
     DegeneracyReport both;
-    both.conduction.degenerate = span(300, 300);
-    both.valence.degenerate = span(10, 700);
-    both.valence.atEdge = span(10, 20);
+    both.conduction.degenerate = temperatureSpan(300, 300);
+    both.valence.degenerate = temperatureSpan(10, 700);
+    both.valence.atEdge = temperatureSpan(10, 20);
     EXPECT_EQ(degeneracyWarningText(both, kWindowDegeneracyRemedy),
               "縮退の警告：伝導帯では 300 K でフェルミ準位がバンド端から 3kT 以内にあり、"
               "ボルツマン統計による電子濃度は過大です。価電子帯では 10～700 K "

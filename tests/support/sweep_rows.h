@@ -9,8 +9,7 @@
 namespace quibrel::testing {
 
 inline std::vector<ResultRow> sweepRows(const RunParameters& parameters,
-                                        const MaterialConstants& material,
-                                        Statistics statistics = Statistics::Boltzmann) {
+                                        const MaterialConstants& material) {
     struct Collector final : RunObserver {
         std::vector<ResultRow> rows;
         void sweepStarted(int) override {}
@@ -19,7 +18,7 @@ inline std::vector<ResultRow> sweepRows(const RunParameters& parameters,
         void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
         void sweepFinished() override {}
     } collector;
-    runSweep(parameters, material, collector, statistics);
+    runSweep(parameters, material, collector);
     return collector.rows;
 }
 
