@@ -312,7 +312,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
                         const quibrel::ui::FileDialogDesign& design) const;
     void openSettings();
     // Status panel 1 (under the progress bar, seen once a run has ended) names the statistics
-    // of the results on show; empty, with the degeneracy note hidden, when there are none.
+    // of the results on show from the first Fermi-Dirac run on; until then it stays empty, as
+    // designed. Empty, with the degeneracy note hidden, when there are no results.
     void showResultsStatistics(quibrel::Statistics statistics);
     void clearResultsStatistics();
     void bindChartMenus();
@@ -327,6 +328,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     std::unique_ptr<quibrel::ui::ResultsViews> results_;
     std::unique_ptr<quibrel::ui::AnalysisViews> analysis_;
     std::optional<quibrel::FinishedSweep> shownSweep_;
+    bool namingStatistics_ = false;   // a Fermi-Dirac run has been made: name both statistics
     std::filesystem::path startFile_; // opened once the OS family is confirmed
     QString chartImageName_;          // the last name a chart picture was saved under
 };

@@ -20,8 +20,13 @@ void TForm1::setStatistics(quibrel::Statistics statistics) {
 }
 
 void TForm1::showResultsStatistics(quibrel::Statistics statistics) {
+    // A user who never asks for Fermi-Dirac statistics sees the designed, empty panel; once
+    // both have been used, every run says which it is.
+    namingStatistics_ = namingStatistics_ || statistics == quibrel::Statistics::FermiDirac;
     setStatusPanelText(kStatisticsPanel,
-                       quibrel::ui::qtText(quibrel::statisticsStatusText(statistics)));
+                       namingStatistics_
+                           ? quibrel::ui::qtText(quibrel::statisticsStatusText(statistics))
+                           : QString());
     StatusPanels[kStatisticsPanel]->setToolTip(QString());
 }
 

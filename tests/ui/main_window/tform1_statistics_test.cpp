@@ -74,12 +74,12 @@ TEST_F(StatisticsInTheWindow, TheCheckBoxLiesInTheSettingsPanelUntickedAtStart) 
 }
 
 // The designed run, untouched: the designed header, twelve saved lines (47 bytes), and the
-// statistics named where the progress bar lay.
+// empty status panel where the progress bar lay (statistics are named once Fermi-Dirac is used).
 TEST_F(StatisticsInTheWindow, ABoltzmannRunIsTheDesignedOne) {
     enterDonorAcceptorCase();
     run();
     EXPECT_EQ(logText().section(QLatin1Char('\n'), 0, 0), QString::fromStdString(logHeaderText()));
-    EXPECT_EQ(statisticsPanel(), kBoltzmannStatus);
+    EXPECT_TRUE(statisticsPanel().isEmpty());
     EXPECT_FALSE(window->ProgressBar1->isVisibleTo(window.get()));
     EXPECT_FALSE(window->DegeneracyNote->isVisibleTo(window.get()));
     save(path("boltzmann.np"));
@@ -115,7 +115,7 @@ TEST_F(StatisticsInTheWindow, AFermiDiracRunSavesItsThirteenthLineAndOpensAsItRa
     twelve.close();
     open(path("twelve.np"));
     EXPECT_FALSE(window->FermiDiracCheckBox->isChecked());
-    EXPECT_EQ(statisticsPanel(), kBoltzmannStatus);
+    EXPECT_EQ(statisticsPanel(), kBoltzmannStatus) << "named, now that both have been used";
     EXPECT_NE(logText(), fermiDiracLog);
 }
 
