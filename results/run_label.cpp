@@ -30,7 +30,7 @@ struct DopantRow {
 
 } // namespace
 
-std::string runLabel(const RunParameters& p) {
+std::string runLabel(const RunParameters& p, Statistics statistics) {
     const std::array<DopantRow, 4> rows{{{"ND1", "⊿ED1", p.nd1, p.dEd1},
                                          {"ND2", "⊿ED2", p.nd2, p.dEd2},
                                          {"NA1", "⊿EA1", p.na1, p.dEa1},
@@ -49,6 +49,9 @@ std::string runLabel(const RunParameters& p) {
         label += row.level;
         label += '=';
         appendGeneral(label, row.meV);
+    }
+    if (statistics == Statistics::FermiDirac) {
+        label += " FD";
     }
     return label;
 }

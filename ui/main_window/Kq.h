@@ -36,6 +36,7 @@ class QTabWidget;
 class QTableView;
 
 namespace quibrel::ui {
+class DegeneracyNote;
 class AnalysisViews;
 class ComparisonCurves;
 class ResultCharts;
@@ -85,13 +86,15 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void showRunMessage(quibrel::RunCheck check) override;
     void showIntrinsicCarrier() override;
     void showWorkingStatus(std::string_view text) override;
-    void fillParameterRecord(const quibrel::RunParameters& parameters) override;
-    void writeResultHeaders() override;
+    void fillParameterRecord(const quibrel::RunParameters& parameters,
+                             quibrel::Statistics statistics) override;
+    void writeResultHeaders(quibrel::Statistics statistics) override;
     void setProgressMaximum(int maximum) override;
     void showProgress(int position) override;
     void showResultRow(int index, const quibrel::ResultRow& row,
                        const quibrel::RunParameters& parameters) override;
     void reportExpOverflow() override;
+    void warnDegenerate(const quibrel::DegeneracyReport& report) override;
     // The analysis sheet and the bands and fit lines of the carrier charts.
     void showFinishedSweep(const quibrel::FinishedSweep& sweep) override;
     // The sweep the result views show, once it ran to its end; nullptr before any, after
@@ -110,12 +113,17 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void switchRowOn(int row) override;
     void setMaterialCode(quibrel::MaterialCode code) override;
     void pickSample(quibrel::MaterialCode code) override;
+    // A loaded file's statistics tick or untick FermiDiracCheckBox.
+    void setStatistics(quibrel::Statistics statistics) override;
 
     // Opens `path` and replays it, as Open does, once the OS family has been confirmed (at
-    // once when it already is): the file named on the command line.
+    // once when it already is): the file named on the command line, its bytes kept as given,
+    // so a name that is not valid UTF-8 opens too.
+    void openWhenConfirmed(const std::filesystem::path& path);
+    // The same for a name as Qt holds it (in the file system's encoding, see QFile).
     void openWhenConfirmed(const QString& path);
     // Open and replay `path` without asking for it.
-    void openFile(const QString& path);
+    void openFile(const std::filesystem::path& path);
 
     // The menu a right click on a chart opens: save as a picture, undo zoom and scroll.
     QMenu* chartMenu(QChartView* chart);
@@ -243,6 +251,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QPlainTextEdit* Memo1 = nullptr;
     quibrel::ui::ResultsGridView* StringGrid1 = nullptr;
     quibrel::ui::ResultsGridModel* gridModel = nullptr;
+    // Over the foot of the results area after a degenerate Boltzmann run.
+    quibrel::ui::DegeneracyNote* DegeneracyNote = nullptr;
 
     QGroupBox* GroupBox2 = nullptr;
     QLineEdit* Edit9 = nullptr;
@@ -274,6 +284,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QFrame* Panel1 = nullptr;
     QCheckBox* CheckBox5 = nullptr;
     QCheckBox* CheckBox6 = nullptr;
+    // Runs compute with Fermi-Dirac bands while ticked; unticked at every start.
+    QCheckBox* FermiDiracCheckBox = nullptr;
     QPushButton* Button4 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
 
@@ -314,7 +326,16 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void applyImpurityPreset(const QComboBox* comboBox, QLineEdit* levelEdit);
     void openAndReplay();
     void saveRecord();
+    // The name a file dialog starts on: the one last chosen in it, or before that, in this
+    // start, its designed name in the folder last used (kept across starts).
+    QString dialogStart(const quibrel::ui::FileDialogDesign& dialog,
+                        const quibrel::ui::FileDialogDesign& design) const;
     void openSettings();
+    // Status panel 1 (under the progress bar, seen once a run has ended) names the statistics
+    // of the results on show from the first Fermi-Dirac run on; until then it stays empty, as
+    // designed. Empty, with the degeneracy note hidden, when there are no results.
+    void showResultsStatistics(quibrel::Statistics statistics);
+    void clearResultsStatistics();
     void bindChartMenus();
     void buildSettingsPanel();
     void buildOsFamilyPanel();
@@ -340,9 +361,12 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
         quibrel::SweepAnalysis analysis;
     };
     std::deque<KeptEstimates> keptEstimates_; // as comparison_ keeps them, oldest first
-    QString csvName_;                         // the last name results were saved as CSV under
-    QString startFile_;                       // opened once the OS family is confirmed
-    QString chartImageName_;                  // the last name a chart picture was saved under
+    // The CSV save dialog: its file type and the name last saved under.
+    static quibrel::ui::FileDialogDesign csvDialogDesign();
+    quibrel::ui::FileDialogDesign csvDialog_ = csvDialogDesign();
+    bool namingStatistics_ = false;   // a Fermi-Dirac run has been made: name both statistics
+    std::filesystem::path startFile_; // opened once the OS family is confirmed
+    QString chartImageName_;          // the last name a chart picture was saved under
 };
 
 // The application's main window, created first; closing it ends the program.

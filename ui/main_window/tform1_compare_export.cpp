@@ -29,6 +29,11 @@ std::filesystem::path toPath(const QString& name) {
 
 } // namespace
 
+quibrel::ui::FileDialogDesign TForm1::csvDialogDesign() {
+    return {quibrel::ui::qtText(quibrel::kCsvFilter),
+            quibrel::ui::qtText(quibrel::kCsvInitialName)};
+}
+
 void TForm1::buildCompareAndExport() {
     comparison_ = std::make_unique<quibrel::ui::ComparisonCurves>(
         std::vector<QChartView*>{Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8});
@@ -72,7 +77,7 @@ void TForm1::keepForComparison() {
     if (sweep == nullptr) {
         return; // the items are disabled then
     }
-    const std::string label = quibrel::runLabel(sweep->parameters);
+    const std::string label = quibrel::runLabel(sweep->parameters, sweep->statistics);
     const bool dropped = comparison_->keep(quibrel::ui::qtText(label), sweep->rows);
     if (dropped) {
         keptEstimates_.pop_front();
@@ -103,9 +108,9 @@ void TForm1::showComparisonState() {
     std::vector<quibrel::NamedAnalysis> runs;
     if (kept) {
         if (shown) {
-            runs.push_back(
-                {quibrel::runLabel(shownSweep()->parameters) + std::string(quibrel::shownRunMark()),
-                 &shownSweep()->analysis});
+            runs.push_back({quibrel::runLabel(shownSweep()->parameters, shownSweep()->statistics) +
+                                std::string(quibrel::shownRunMark()),
+                            &shownSweep()->analysis});
         }
         for (const KeptEstimates& estimates : keptEstimates_) {
             runs.push_back({estimates.label, &estimates.analysis});
@@ -122,14 +127,14 @@ void TForm1::exportCsv() {
                          quibrel::ui::MessageButtons::Ok, box.icon);
         return;
     }
-    const std::optional<quibrel::ui::ChosenFile> chosen = dialogs_.saveFileName(
-        this, quibrel::ui::qtText(quibrel::kCsvFilter),
-        csvName_.isEmpty() ? quibrel::ui::qtText(quibrel::kCsvInitialName) : csvName_);
+    // Like Save: the name last chosen, or at first the designed name in the folder last used.
+    const std::optional<quibrel::ui::ChosenFile> chosen =
+        dialogs_.saveFileName(this, csvDialog_.filter, dialogStart(csvDialog_, csvDialogDesign()));
     if (!chosen) {
         return;
     }
     const std::filesystem::path path = quibrel::withCsvExtension(toPath(chosen->path));
-    csvName_ = QFile::decodeName(QByteArray::fromStdString(path.native()));
+    csvDialog_.initialName = QFile::decodeName(QByteArray::fromStdString(path.native()));
     quibrel::exportResultsCsv(path, sweep->rows);
     setStatusPanelText(0, quibrel::ui::qtText(quibrel::kCsvSavedStatus));
 }

@@ -228,6 +228,9 @@ TEST_F(CompareAndExport, TheCsvFileIsWhatTheBatchToolPrintsForTheSameFile) {
         {"si", "10\r\n700\r\n1\r\n39\r\n0\r\n45\r\n0\r\n1E16\r\n0\r\n1E15\r\n0\r\n1\r\n"},
         {"ge", "10\r\n400\r\n0.5\r\n12\r\n0\r\n0\r\n0\r\n5E15\r\n0\r\n0\r\n0\r\n2\r\n"},
         {"gaas", "20\r\n900\r\n2\r\n0\r\n0\r\n26\r\n30\r\n0\r\n0\r\n3E17\r\n1E16\r\n3\r\n"},
+        // Degenerate: Fermi-Dirac statistics, as the file's own 13th line asks.
+        {"si-fd", "10\r\n300\r\n1\r\n45\r\n0\r\n0\r\n0\r\n1E20\r\n0\r\n0\r\n0\r\n1\r\n"
+                  "statistics=fermi-dirac\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,25 +243,28 @@ TEST_F(CompareAndExport, TheCsvFileIsWhatTheBatchToolPrintsForTheSameFile) {
         trigger("Open1");
         ASSERT_TRUE(dialogs.messages.empty());
         ASSERT_NE(window->shownSweep(), nullptr);
+        EXPECT_EQ(window->shownSweep()->statistics == Statistics::FermiDirac,
+                  QByteArray(c.file).contains("fermi-dirac"));
 
         dialogs.fileAnswers.push_back(path(c.name)); // no extension: ".csv" is added
         trigger("ExportCsv1");
         ASSERT_TRUE(dialogs.messages.empty());
         const QByteArray written = bytes(path(c.name) + QStringLiteral(".csv"));
         EXPECT_EQ(written.toStdString(), batchCsv(np));
-        EXPECT_GT(written.count('\n'), 400);
+        EXPECT_GT(written.count('\n'), 290);
         EXPECT_EQ(window->statusPanelText(0), QStringLiteral("　計算結果をCSVで保存しました。"));
     }
-    ASSERT_EQ(dialogs.saveRequests.size(), 3u);
+    ASSERT_EQ(dialogs.saveRequests.size(), 4u);
     EXPECT_EQ(dialogs.saveRequests[0].filter, QStringLiteral("CSV ファイル (*.csv)"));
-    EXPECT_EQ(dialogs.saveRequests[0].initialName, QStringLiteral("*.csv"));
+    EXPECT_EQ(dialogs.saveRequests[0].initialName, path("*.csv"))
+        << "at first in the folder a file was last opened from";
     EXPECT_EQ(dialogs.saveRequests[1].initialName, path("si") + QStringLiteral(".csv"))
         << "the name last saved under";
 
     // The context menu's twin; a name with its own extension is kept.
-    dialogs.fileAnswers.push_back(path("gaas.txt"));
+    dialogs.fileAnswers.push_back(path("si-fd.txt"));
     trigger("ExportCsv2");
-    EXPECT_EQ(bytes(path("gaas.txt")), bytes(path("gaas.csv")));
+    EXPECT_EQ(bytes(path("si-fd.txt")), bytes(path("si-fd.csv")));
 }
 
 TEST_F(CompareAndExport, WithoutResultsTheCsvCommandSaysSoAndWritesNothing) {
