@@ -4,6 +4,7 @@
 # and keeps 1E16, runs 1E17, then shows every chart view with the two kept runs, the 解析 sheet,
 # a chart saved as a picture, Clear, and the results saved as CSV, which Python's csv module
 # reads back. Screenshots in OUTDIR. Not part of ctest: run it by hand and look at the pictures.
+# Its settings (the folder the file dialogs remember) live in a scratch folder, never the user's.
 # The last run is also saved as a .np and given to quibrel-sweep --csv (beside PROGRAM in the
 # build tree, or QUIBREL_SWEEP), whose output must equal the saved CSV byte for byte.
 # Usage: compare_tour.sh PROGRAM OUTDIR [FILE.np]
@@ -20,9 +21,11 @@ if [ -z "${QUIBREL_TOUR_INNER:-}" ]; then
 fi
 
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.csv
-trap 'kill $app 2>/dev/null || true' EXIT
+rm -f "$out"/*.png "$out"/*.csv "$out"/*.np
+work=$(mktemp -d)
+trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME=$work/config
 
 # Places are the window design's, measured from the main window's top left: the menu bar
 # takes 18 pixels, and a tab sheet's content starts at (3, 52).
