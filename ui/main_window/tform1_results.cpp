@@ -10,6 +10,7 @@
 #include "results/run_messages.h"
 #include "results/status_texts.h"
 #include "ui/analysis/analysis_views.h"
+#include "ui/band_picture/band_picture_views.h"
 #include "ui/charts/result_charts.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/results_grid_view.h"
@@ -46,6 +47,7 @@ void TForm1::prepareResults() {
     results_->prepare();
     shownSweep_.reset();
     analysis_->clear();
+    bandPicture_->clear();
 }
 
 void TForm1::showRunMessage(quibrel::RunCheck check) {
@@ -99,6 +101,7 @@ void TForm1::clearResults() {
     results_->clear(quibrel::ui::qtText(quibrel::kClearedStatus));
     shownSweep_.reset();
     analysis_->clear();
+    bandPicture_->clear();
 }
 
 void TForm1::showCarrierType(double electrons, double holes) {

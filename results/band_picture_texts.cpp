@@ -1,0 +1,117 @@
+#include "results/band_picture_texts.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "files/number_format.h"
+
+namespace quibrel {
+
+namespace {
+
+constexpr int kMostPercentDecimals = 6;
+// 0.0000012 %: below 1E-6 % a fraction reads as "< 0.000001 %".
+constexpr int kMostSmallPercentDecimals = 7;
+
+// Three significant digits in the grid's exponent style: "1.23E19", "3.4E-7", "0".
+std::string shortDensity(double value) {
+    if (value == 0.0 || !std::isfinite(value)) {
+        return FormatGeneral(value);
+    }
+    char digits[32];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 2).ptr;
+    std::string text(digits, end);
+    const std::size_t e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    while (mantissa.back() == '0') {
+        mantissa.pop_back();
+    }
+    if (mantissa.back() == '.') {
+        mantissa.pop_back();
+    }
+    const int exponent = std::stoi(text.substr(e + 1));
+    return mantissa + "E" + std::to_string(exponent);
+}
+
+// kT in meV to a hundredth, below 1 meV to a thousandth.
+std::string kTText(double kTEv) {
+    const double meV = kTEv * 1000.0;
+    return FormatFixed(meV, meV >= 1.0 ? 2 : 3);
+}
+
+} // namespace
+
+std::string ionisedPercentText(double fraction) {
+    if (std::isnan(fraction)) {
+        return "―";
+    }
+    if (fraction >= 1.0) {
+        return "100 %";
+    }
+    if (fraction <= 0.0) {
+        return "0 %";
+    }
+    const double percent = fraction * 100.0;
+    if (percent < 0.1) {
+        // Two significant digits.
+        const int decimals = 1 - static_cast<int>(std::floor(std::log10(percent)));
+        return decimals > kMostSmallPercentDecimals ? "< 0.000001 %"
+                                                    : FormatFixed(percent, decimals) + " %";
+    }
+    for (int decimals = 1; decimals <= kMostPercentDecimals; ++decimals) {
+        const std::string text = FormatFixed(percent, decimals);
+        if (text != FormatFixed(100.0, decimals)) {
+            return text + " %";
+        }
+    }
+    return "> 99.999999 %";
+}
+
+std::string levelLabelText(const DopantLevel& level) {
+    const bool donor = level.kind == DopantKind::Donor;
+    const std::string number = std::to_string(level.number);
+    const std::string density = (donor ? "ND" : "NA") + number;
+    return (donor ? "ED" : "EA") + number + "  " + density + (donor ? "⁺/" : "⁻/") + density +
+           " = " + ionisedPercentText(level.ionisedFraction);
+}
+
+std::vector<std::string> bandPictureCaption(const BandPicture& picture) {
+    const ResultRow& row = picture.row;
+    std::vector<std::string> lines;
+    lines.push_back(
+        "T = " + FormatFixed(row.temperature, 3) + " K　Eg = " + FormatFixed(row.bandGap, 8) +
+        " eV　EF = " + FormatFixed(row.fermiLevel, 8) + " eV　n = " + FormatGeneral(row.electrons) +
+        " cm^-3　p = " + FormatGeneral(row.holes) + " cm^-3");
+    const auto peak = [](const char* name, double density, const BandCarriers& carriers) {
+        return std::string(name) +
+               (density > 0.0 ? ": 最大 " + shortDensity(carriers.peakDensity)
+                              : ": " + std::string(name).substr(0, 1) + " = 0 のため描画なし");
+    };
+    lines.push_back(
+        "kT = " + kTText(picture.kTEv) +
+        " meV。n(E) = g(E)f(E) と p(E) = g(E)(1−f(E)) はそれぞれの最大値を枠の幅に拡大 (" +
+        peak("n(E)", row.electrons, picture.electrons) + ", " +
+        peak("p(E)", row.holes, picture.holes) +
+        " cm^-3 eV^-1)、状態密度 g(E) ∝ √|E−Ec|, √|Ev−E| は範囲の端の値を枠の幅に。");
+    if (picture.statistics == Statistics::Boltzmann) {
+        lines.push_back(
+            "帯の中の分布はボルツマン近似 f(E) ≈ exp(−(E−EF)/kT) で描いています (この計算の"
+            "統計)。f(E) の曲線はフェルミ・ディラック分布 1/(1+exp((E−EF)/kT)) です。");
+    } else {
+        lines.push_back("帯の中の分布も f(E) の曲線もフェルミ・ディラック分布 "
+                        "f(E) = 1/(1+exp((E−EF)/kT)) です。");
+    }
+    if (!picture.levels.empty()) {
+        lines.push_back("準位の % はイオン化率 ND⁺/ND = 1/(1+2exp((EF−ED)/kT)), "
+                        "NA⁻/NA = 1/(1+4exp((EA−EF)/kT))。");
+    }
+    return lines;
+}
+
+std::string_view bandPictureAwaitingText() {
+    return "計算を実行すると、選んだ温度のエネルギー帯図をここに描きます。温度は上のスライダーと"
+           "数値欄のほか、計算結果の表の行やグラフ上の点をクリックしても選べます。";
+}
+
+} // namespace quibrel

@@ -1,0 +1,31 @@
+// The Japanese texts of the band picture sheet (UTF-8): the dopant levels' names with their
+// ionised fractions, the caption with the row's numbers and what the picture scales, and what
+// the sheet says before any run.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/band_picture.h"
+
+namespace quibrel {
+
+// A fraction 0 to 1 in per cent with one decimal, or as many more (up to six) as keep a value
+// short of 100 from reading as 100, and two significant digits below 0.1 %: "33.3 %",
+// "99.96 %", "0.0035 %"; exactly 1 and 0 give "100 %" and "0 %", values closer to them
+// "> 99.999999 %" and "< 0.000001 %", NaN "―".
+std::string ionisedPercentText(double fraction);
+
+// "ED1  ND1⁺/ND1 = 99.9 %", "EA2  NA2⁻/NA2 = 12.5 %".
+std::string levelLabelText(const DopantLevel& level);
+
+// The caption under the picture, one text per line: the row's numbers in the grid's forms;
+// kT and what is scaled; which occupancy the band distributions use and what the per cent
+// figures are.
+std::vector<std::string> bandPictureCaption(const BandPicture& picture);
+
+// What the sheet says before any run and after Clear.
+std::string_view bandPictureAwaitingText();
+
+} // namespace quibrel
