@@ -22,6 +22,7 @@
 #include "ui/band_picture/band_picture_view.h"
 #include "ui/band_picture/band_picture_views.h"
 #include "ui/charts/result_charts.h"
+#include "ui/main_window/results_grid_model.h"
 
 namespace quibrel::ui::testing {
 namespace {
@@ -137,19 +138,23 @@ TEST_F(BandPictureSheet, TheFractionsDrawnAreTheFormulasForTheRowOnShow) {
 
 TEST_F(BandPictureSheet, GridRowsChartClicksSliderAndSpinChooseTheSameTemperature) {
     window->show();
-    runDonorAcceptor();
+    confirmOsFamily(2);
+    enterDonorAcceptorCase();
+    // 10 K apart: a few pixels between neighbours on every chart, so a click can tell them apart.
+    setTemperatures("10", "700", "10");
+    run();
     QApplication::processEvents();
-    // Grid row 91 holds the 91st temperature, 100 K.
-    clickGridRow(91);
-    ASSERT_EQ(selected(), 90u);
+    // Grid row 10 holds the 10th temperature, 100 K.
+    clickGridRow(10);
+    ASSERT_EQ(selected(), 9u);
     EXPECT_EQ(spin()->text(), QStringLiteral("100.000 K"));
-    EXPECT_EQ(slider()->value(), 90);
+    EXPECT_EQ(slider()->value(), 9);
     EXPECT_TRUE(caption().startsWith(QStringLiteral("T = 100.000 K")));
     clickGridRow(0); // the titles choose nothing
-    EXPECT_EQ(selected(), 90u);
+    EXPECT_EQ(selected(), 9u);
 
-    slider()->setValue(400);
-    ASSERT_EQ(selected(), 400u);
+    slider()->setValue(40);
+    ASSERT_EQ(selected(), 40u);
     EXPECT_EQ(spin()->text(), QStringLiteral("410.000 K"));
 
     // The electrons against T, then against 1000/T, and the Fermi level against 1000/T.
@@ -160,34 +165,34 @@ TEST_F(BandPictureSheet, GridRowsChartClicksSliderAndSpinChooseTheSameTemperatur
     const double from = bottom->min();
     const double to = bottom->max();
     clickChartAt(window->Chart1, 1, 100.0, window->resultCharts());
-    EXPECT_EQ(selected(), 90u);
+    EXPECT_EQ(selected(), 9u);
     EXPECT_EQ(bottom->min(), from) << "a click zooms nothing";
     EXPECT_EQ(bottom->max(), to);
 
-    slider()->setValue(400);
+    slider()->setValue(40);
     window->CheckBox7->setChecked(true);
     QApplication::processEvents();
     clickChartAt(window->Chart5, 5, 1000.0 / 100.0, window->resultCharts());
-    EXPECT_EQ(selected(), 90u);
+    EXPECT_EQ(selected(), 9u);
 
-    slider()->setValue(400);
+    slider()->setValue(40);
     window->PageControl1->setCurrentWidget(window->TabSheet3);
     window->RadioButton5->setChecked(true);
     QApplication::processEvents();
     clickChartAt(window->Chart2, 2, 1000.0 / 100.0, window->resultCharts());
-    EXPECT_EQ(selected(), 90u);
-    EXPECT_EQ(slider()->value(), 90);
+    EXPECT_EQ(selected(), 9u);
+    EXPECT_EQ(slider()->value(), 9);
 
     // The spin box's arrows step by one temperature; a typed one picks the nearest.
     spin()->stepBy(1);
-    EXPECT_EQ(selected(), 91u);
-    EXPECT_EQ(slider()->value(), 91);
+    EXPECT_EQ(selected(), 10u);
+    EXPECT_EQ(slider()->value(), 10);
     window->PageControl1->setCurrentWidget(window->BandPictureSheet);
     spin()->setFocus();
-    spin()->lineEdit()->selectAll();
-    QTest::keyClicks(spin(), QStringLiteral("450.4"));
+    spin()->selectAll();
+    QTest::keyClicks(spin(), QStringLiteral("452.4"));
     QTest::keyClick(spin(), Qt::Key_Return);
-    EXPECT_EQ(selected(), 440u);
+    EXPECT_EQ(selected(), 44u);
     EXPECT_TRUE(caption().startsWith(QStringLiteral("T = 450.000 K")));
 }
 
