@@ -71,33 +71,37 @@ std::string ionisedPercentText(double fraction) {
 std::string levelLabelText(const DopantLevel& level) {
     const bool donor = level.kind == DopantKind::Donor;
     const std::string number = std::to_string(level.number);
-    const std::string density = (donor ? "ND" : "NA") + number;
-    return (donor ? "ED" : "EA") + number + "  " + density + (donor ? "⁺/" : "⁻/") + density +
-           " = " + ionisedPercentText(level.ionisedFraction);
+    const std::string densityName = (donor ? "ND" : "NA") + number;
+    const std::string percent = ionisedPercentText(level.ionisedFraction);
+    const bool bound = percent.front() == '>' || percent.front() == '<';
+    return (donor ? "ED" : "EA") + number + "  " + densityName + (donor ? "⁺/" : "⁻/") +
+           densityName + (bound ? " " : " = ") + percent;
+}
+
+std::string carrierLabelText(bool electrons, double perCm3) {
+    return std::string(electrons ? "n(E):  n = " : "p(E):  p = ") + shortDensity(perCm3) + " cm^-3";
 }
 
 std::vector<std::string> bandPictureCaption(const BandPicture& picture) {
     const ResultRow& row = picture.row;
     std::vector<std::string> lines;
-    lines.push_back(
-        "T = " + FormatFixed(row.temperature, 3) + " K　Eg = " + FormatFixed(row.bandGap, 8) +
-        " eV　EF = " + FormatFixed(row.fermiLevel, 8) + " eV　n = " + FormatGeneral(row.electrons) +
-        " cm^-3　p = " + FormatGeneral(row.holes) + " cm^-3");
-    const auto peak = [](const char* name, double density, const BandCarriers& carriers) {
-        return std::string(name) +
-               (density > 0.0 ? ": 最大 " + shortDensity(carriers.peakDensity)
-                              : ": " + std::string(name).substr(0, 1) + " = 0 のため描画なし");
+    lines.push_back("T = " + FormatFixed(row.temperature, 3) + " K　Eg = " +
+                    FormatFixed(row.bandGap, 8) + " eV　EF = " + FormatFixed(row.fermiLevel, 8) +
+                    " eV　kT = " + kTText(picture.kTEv) + " meV");
+    lines.push_back("n = " + FormatGeneral(row.electrons) +
+                    " cm^-3　p = " + FormatGeneral(row.holes) + " cm^-3");
+    const auto peak = [](const char* name, double perCm3, const BandCarriers& carriers) {
+        return std::string(name) + (perCm3 > 0.0
+                                        ? " " + shortDensity(carriers.peakDensity)
+                                        : " は描画なし (" + std::string(name, 1) + " = 0)");
     };
-    lines.push_back(
-        "kT = " + kTText(picture.kTEv) +
-        " meV。n(E) = g(E)f(E) と p(E) = g(E)(1−f(E)) はそれぞれの最大値を枠の幅に拡大 (" +
-        peak("n(E)", row.electrons, picture.electrons) + ", " +
-        peak("p(E)", row.holes, picture.holes) +
-        " cm^-3 eV^-1)、状態密度 g(E) ∝ √|E−Ec|, √|Ev−E| は範囲の端の値を枠の幅に。");
+    lines.push_back("n(E) = g(E)f(E) と p(E) = g(E)(1−f(E)) はそれぞれの最大値 (" +
+                    peak("n(E)", row.electrons, picture.electrons) + ", " +
+                    peak("p(E)", row.holes, picture.holes) +
+                    " cm^-3 eV^-1) を、g(E) ∝ √|E−Ec|, √|Ev−E| は範囲の端の値を枠の幅に拡大。");
     if (picture.statistics == Statistics::Boltzmann) {
-        lines.push_back(
-            "帯の中の分布はボルツマン近似 f(E) ≈ exp(−(E−EF)/kT) で描いています (この計算の"
-            "統計)。f(E) の曲線はフェルミ・ディラック分布 1/(1+exp((E−EF)/kT)) です。");
+        lines.push_back("帯の中の分布はこの計算と同じボルツマン近似 f(E) ≈ exp(−(E−EF)/kT)、f(E) "
+                        "の曲線はフェルミ・ディラック分布 1/(1+exp((E−EF)/kT)) です。");
     } else {
         lines.push_back("帯の中の分布も f(E) の曲線もフェルミ・ディラック分布 "
                         "f(E) = 1/(1+exp((E−EF)/kT)) です。");

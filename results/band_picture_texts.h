@@ -17,12 +17,17 @@ namespace quibrel {
 // "> 99.999999 %" and "< 0.000001 %", NaN "―".
 std::string ionisedPercentText(double fraction);
 
-// "ED1  ND1⁺/ND1 = 99.9 %", "EA2  NA2⁻/NA2 = 12.5 %".
+// "ED1  ND1⁺/ND1 = 99.9 %", "EA2  NA2⁻/NA2 = 12.5 %", "EA1  NA1⁻/NA1 > 99.999999 %".
 std::string levelLabelText(const DopantLevel& level);
 
-// The caption under the picture, one text per line: the row's numbers in the grid's forms;
-// kT and what is scaled; which occupancy the band distributions use and what the per cent
-// figures are.
+// The name of a band's carriers over energy with their density from the row, so that a
+// distribution drawn as wide as another reads for what it holds: "n(E):  n = 8.96E15 cm^-3".
+// `electrons` chooses n or p; `perCm3` is the row's density.
+std::string carrierLabelText(bool electrons, double perCm3);
+
+// The caption under the picture, one text per line: T, Eg, EF (the grid's forms) and kT; n and
+// p (the grid's forms); what is scaled; which occupancy the band distributions use; what the
+// per cent figures are (only with levels).
 std::vector<std::string> bandPictureCaption(const BandPicture& picture);
 
 // What the sheet says before any run and after Clear.

@@ -48,6 +48,18 @@ void ChooseAndPaint(benchmark::State& state) {
 }
 BENCHMARK(ChooseAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The picture's own paint, the share of a choice that grows with what it draws.
+void PaintPictureOnly(benchmark::State& state) {
+    bench::BenchDialogs dialogs;
+    TForm1 window(dialogs);
+    showLargestSweep(window);
+    auto* const picture = window.findChild<QWidget*>(QStringLiteral("BandPicture"));
+    for (auto _ : state) {
+        picture->repaint();
+    }
+}
+BENCHMARK(PaintPictureOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void NumbersAlone(benchmark::State& state) {
     std::vector<ResultRow> rows;
     struct Keep final : RunObserver {

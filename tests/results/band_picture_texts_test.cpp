@@ -32,10 +32,15 @@ TEST(BandPictureTexts, PercentFiguresKeepPartlyIonisedLevelsOffTheEnds) {
     }
 }
 
-TEST(BandPictureTexts, LevelNamesSayWhichRowAndWhichCharge) {
+TEST(BandPictureTexts, LevelAndCarrierNamesSayWhichRowWhichChargeAndHowMany) {
     EXPECT_EQ(levelLabelText({DopantKind::Donor, 1, 1.08, 1e16, 0.999}), "ED1  ND1⁺/ND1 = 99.9 %");
     EXPECT_EQ(levelLabelText({DopantKind::Acceptor, 2, 0.1, 1e15, 0.125}),
               "EA2  NA2⁻/NA2 = 12.5 %");
+    EXPECT_EQ(levelLabelText({DopantKind::Acceptor, 1, 0.045, 1e15, 1 - 1e-12}),
+              "EA1  NA1⁻/NA1 > 99.999999 %");
+    EXPECT_EQ(carrierLabelText(true, 8.96430663403173e15), "n(E):  n = 8.96E15 cm^-3");
+    EXPECT_EQ(carrierLabelText(false, 5.46e-172), "p(E):  p = 5.46E-172 cm^-3");
+    EXPECT_EQ(carrierLabelText(false, 2e4), "p(E):  p = 2E4 cm^-3");
 }
 
 TEST(BandPictureTexts, CaptionGivesTheRowAndWhatIsScaledAndWithWhichOccupancy) {
@@ -45,25 +50,24 @@ TEST(BandPictureTexts, CaptionGivesTheRowAndWhatIsScaledAndWithWhichOccupancy) {
     picture.electrons.peakDensity = 1.2345e19;
     picture.holes.peakDensity = 3.4e-7;
     std::vector<std::string> lines = bandPictureCaption(picture);
-    ASSERT_EQ(lines.size(), 3u) << "no levels, no line about them";
-    EXPECT_EQ(lines[0], "T = 300.000 K　Eg = 1.12451923 eV　EF = 0.91876297 eV　n = 9.9685E15 "
-                        "cm^-3　p = 22521.25 cm^-3");
-    EXPECT_NE(lines[1].find("kT = 25.85 meV"), std::string::npos) << lines[1];
-    EXPECT_NE(lines[1].find("n(E): 最大 1.23E19, p(E): 最大 3.4E-7 cm^-3 eV^-1"), std::string::npos)
-        << lines[1];
-    EXPECT_NE(lines[2].find("ボルツマン近似"), std::string::npos);
+    ASSERT_EQ(lines.size(), 4u) << "no levels, no line about them";
+    EXPECT_EQ(lines[0], "T = 300.000 K　Eg = 1.12451923 eV　EF = 0.91876297 eV　kT = 25.85 meV");
+    EXPECT_EQ(lines[1], "n = 9.9685E15 cm^-3　p = 22521.25 cm^-3");
+    EXPECT_NE(lines[2].find("(n(E) 1.23E19, p(E) 3.4E-7 cm^-3 eV^-1)"), std::string::npos)
+        << lines[2];
+    EXPECT_NE(lines[3].find("ボルツマン近似"), std::string::npos);
 
     picture.statistics = Statistics::FermiDirac;
     picture.row.holes = 0;
     picture.kTEv = 0.000862;
     picture.levels.push_back({DopantKind::Donor, 1, 1.1, 1e16, 0.5});
     lines = bandPictureCaption(picture);
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_NE(lines[1].find("kT = 0.862 meV"), std::string::npos) << lines[1];
-    EXPECT_NE(lines[1].find("p(E): p = 0 のため描画なし"), std::string::npos) << lines[1];
-    EXPECT_EQ(lines[2].find("ボルツマン"), std::string::npos);
-    EXPECT_NE(lines[2].find("フェルミ・ディラック分布"), std::string::npos);
-    EXPECT_NE(lines[3].find("イオン化率"), std::string::npos);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_NE(lines[0].find("kT = 0.862 meV"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[2].find("p(E) は描画なし (p = 0)"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3].find("ボルツマン"), std::string::npos);
+    EXPECT_NE(lines[3].find("フェルミ・ディラック分布"), std::string::npos);
+    EXPECT_NE(lines[4].find("イオン化率"), std::string::npos);
 }
 
 } // namespace

@@ -92,7 +92,8 @@ void drawEnergyAxis(QPainter& painter, const EnergyScale& scale) {
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(QPointF(kAxisX, scale.top()), QPointF(kAxisX, scale.bottom()));
     const double step = tickStep(scale);
-    const int decimals = step < 0.1 ? 2 : step < 1 ? 1 : 0;
+    // Enough decimals for every tick of the step: 0.25 and 0.05 need two.
+    const int decimals = step == 0.25 || step == 0.05 ? 2 : step < 1 ? 1 : 0;
     const QFontMetricsF metrics(painter.font());
     for (double e = std::ceil(scale.range().bottomEv / step) * step; e <= scale.range().topEv;
          e += step) {
@@ -119,8 +120,8 @@ void drawTitles(QPainter& painter, const Panels& panels) {
     }
 }
 
-void drawBands(QPainter& painter, const BandPicture& picture, const EnergyScale& scale,
-               const Panel& panel) {
+void drawBandRegions(QPainter& painter, const BandPicture& picture, const EnergyScale& scale,
+                     const Panel& panel) {
     const double ec = scale.y(picture.conductionEdgeEv);
     const double ev = scale.y(picture.valenceEdgeEv);
     painter.fillRect(QRectF(panel.left, scale.top(), panel.width(), ec - scale.top()),
@@ -190,13 +191,18 @@ void drawLevels(QPainter& painter, const BandPicture& picture, const EnergyScale
     }
 }
 
+// The Fermi level across every panel, named at the right end of the bands on the side with
+// more room before a band edge.
 void drawFermiLevel(QPainter& painter, const BandPicture& picture, const EnergyScale& scale,
                     const Panels& panels) {
     const double y = scale.y(picture.row.fermiLevel);
     painter.setPen(QPen(kFermi, 1.5, Qt::DashDotLine));
     painter.drawLine(QPointF(panels.bands.left, y), QPointF(panels.carriers.right, y));
-    painter.drawText(QRectF(panels.bands.right - 22, y - 16, 22, 15),
-                     Qt::AlignRight | Qt::AlignBottom, QStringLiteral("EF"));
+    const bool above = y - scale.y(picture.conductionEdgeEv) >= scale.y(picture.valenceEdgeEv) - y;
+    const QRectF box = above ? QRectF(panels.bands.right - 24, y - 16, 22, 15)
+                             : QRectF(panels.bands.right - 24, y + 1, 22, 15);
+    painter.drawText(box, Qt::AlignRight | (above ? Qt::AlignBottom : Qt::AlignTop),
+                     QStringLiteral("EF"));
 }
 
 // The band edges carried across the panels beside the bands, as guides.
@@ -261,29 +267,30 @@ void drawOccupancy(QPainter& painter, const BandPicture& picture, const EnergySc
     painter.drawPolyline(curve);
 }
 
-// One band's carriers, filled, named at the edge of their spread away from the band edge.
-void drawCarriers(QPainter& painter, const BandCarriers& carriers, const EnergyScale& scale,
-                  const Panel& panel, const QColor& colour, const QString& name, bool above) {
+// One band's carriers, filled when the row holds any, and named with their density in the gap
+// beside their band edge, where nothing else is drawn but the Fermi level.
+void drawBandCarriers(QPainter& painter, const BandCarriers& carriers, double density,
+                      const EnergyScale& scale, const Panel& panel, const QColor& colour,
+                      bool electrons) {
     if (carriers.distribution.empty()) {
         return;
     }
-    QColor fill = colour;
-    fill.setAlpha(90);
-    painter.setPen(QPen(colour, 1.2));
-    painter.setBrush(fill);
-    painter.drawPolygon(filledCurve(carriers.distribution, scale, panel));
-    painter.setBrush(Qt::NoBrush);
-    double reach = carriers.distribution.front().energyEv;
-    for (const EnergySample& s : carriers.distribution) {
-        if (s.value >= 0.02) {
-            reach = s.energyEv;
-        }
+    if (density > 0.0) {
+        QColor fill = colour;
+        fill.setAlpha(90);
+        painter.setPen(QPen(colour, 1.2));
+        painter.setBrush(fill);
+        painter.drawPolygon(filledCurve(carriers.distribution, scale, panel));
+        painter.setBrush(Qt::NoBrush);
     }
-    const double y = scale.y(reach);
-    const QRectF box =
-        above ? QRectF(panel.left + 6, y - 18, 60, 16) : QRectF(panel.left + 6, y + 2, 60, 16);
+    const double edge = scale.y(carriers.distribution.front().energyEv);
+    const QString name = qtText(carrierLabelText(electrons, density));
+    const QFontMetricsF metrics(painter.font());
+    const QRectF box(panel.left + 4, electrons ? edge + 3 : edge - 17,
+                     metrics.horizontalAdvance(name) + 4, 14);
+    painter.fillRect(box, QColor(255, 255, 255, 200));
     painter.setPen(colour);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter.drawText(box.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
 }
 
 } // namespace
@@ -331,18 +338,14 @@ void BandPictureView::paintEvent(QPaintEvent*) {
                       scale.bottom() - scale.top());
     painter.save();
     painter.setClipRect(plot);
-    drawBands(painter, picture, scale, panels.bands);
+    drawBandRegions(painter, picture, scale, panels.bands);
     drawEdgeGuides(painter, picture, scale, panels);
     drawStates(painter, picture, scale, panels.states);
-    if (picture.row.electrons > 0) {
-        drawCarriers(painter, picture.electrons, scale, panels.carriers, kElectrons,
-                     QStringLiteral("n(E)"), true);
-    }
-    if (picture.row.holes > 0) {
-        drawCarriers(painter, picture.holes, scale, panels.carriers, kHoles, QStringLiteral("p(E)"),
-                     false);
-    }
     drawFermiLevel(painter, picture, scale, panels);
+    drawBandCarriers(painter, picture.electrons, picture.row.electrons, scale, panels.carriers,
+                     kElectrons, true);
+    drawBandCarriers(painter, picture.holes, picture.row.holes, scale, panels.carriers, kHoles,
+                     false);
     drawLevels(painter, picture, scale, panels.bands);
     painter.restore();
     drawOccupancy(painter, picture, scale, panels.occupancy);

@@ -32,9 +32,9 @@ BandPictureViews::BandPictureViews(QWidget& sheet) {
     spin_->setObjectName(QStringLiteral("BandTemperatureSpin"));
     spin_->setGeometry(616, 7, 121, 24);
     picture_ = new BandPictureView(qtText(bandPictureAwaitingText()), &sheet);
-    picture_->setGeometry(8, 36, 729, 330);
-    caption_ = makeLabel(&sheet, QStringLiteral("BandPictureCaption"), QString(), 8, 370);
-    caption_->setGeometry(8, 370, 729, 88);
+    picture_->setGeometry(8, 36, 729, 304);
+    caption_ = makeLabel(&sheet, QStringLiteral("BandPictureCaption"), QString(), 8, 344);
+    caption_->setGeometry(8, 344, 729, 112);
     caption_->setWordWrap(true);
     caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -2,6 +2,7 @@
 // from the other sheets: a row of the results grid, a click on any carrier or Fermi-level chart.
 #include <QChartView>
 #include <QItemSelectionModel>
+#include <QTabWidget>
 #include <utility>
 
 #include "analysis/nearest_row.h"
@@ -9,9 +10,12 @@
 #include "ui/charts/chart_view.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/results_grid_view.h"
+#include "ui/toolkit/tab_fit.h"
 
 void TForm1::buildBandPictureSheet() {
     bandPicture_ = std::make_unique<quibrel::ui::BandPictureViews>(*BandPictureSheet);
+    // With this last sheet all tabs are in: they must fit the window without scroll arrows.
+    quibrel::ui::fitTabsToWidth(*PageControl1);
     // Grid row k (k >= 1) holds the k-th temperature; row 0 the titles. Moving the current
     // cell with the keys chooses too.
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QValueAxis>
@@ -92,8 +93,15 @@ TEST_F(BandPictureSheet, FollowsTheAnalysisSheetAndWaitsForARunWithAHint) {
     EXPECT_EQ(window->BandPictureSheet->objectName(), QStringLiteral("BandPictureSheet"));
     EXPECT_EQ(window->PageControl1->tabText(5), QStringLiteral("　エネルギー帯図　"));
     expectEmpty();
-    // The hint is painted: the picture is not blank.
+    // All six tabs lie inside the window, each caption whole: no scroll arrows.
     window->show();
+    const QTabBar* const bar = window->PageControl1->tabBar();
+    const QFontMetrics metrics(bar->font());
+    for (int i = 0; i < bar->count(); ++i) {
+        EXPECT_LE(bar->tabRect(i).right(), window->PageControl1->width()) << i;
+        EXPECT_GE(bar->tabRect(i).width(), metrics.horizontalAdvance(bar->tabText(i))) << i;
+    }
+    // The hint is painted: the picture is not blank.
     window->PageControl1->setCurrentWidget(window->BandPictureSheet);
     const QImage shown = find<BandPictureView>("BandPicture")->grab().toImage();
     int dark = 0;
@@ -118,8 +126,8 @@ TEST_F(BandPictureSheet, TheFractionsDrawnAreTheFormulasForTheRowOnShow) {
     const QStringList cells{window->gridModel->cell(291, 0), window->gridModel->cell(291, 1),
                             window->gridModel->cell(291, 2), window->gridModel->cell(291, 3),
                             window->gridModel->cell(291, 4)};
-    EXPECT_TRUE(caption().startsWith(QStringLiteral("T = %1 K　Eg = %2 eV　EF = %3 eV　n = %4 "
-                                                    "cm^-3　p = %5 cm^-3\n")
+    EXPECT_TRUE(caption().startsWith(QStringLiteral("T = %1 K　Eg = %2 eV　EF = %3 eV　kT = 25.85 "
+                                                    "meV\nn = %4 cm^-3　p = %5 cm^-3\n")
                                          .arg(cells[0], cells[1], cells[2], cells[3], cells[4])))
         << caption().toStdString();
     EXPECT_TRUE(caption().contains(QStringLiteral("ボルツマン近似")));
