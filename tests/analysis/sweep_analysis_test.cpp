@@ -10,6 +10,7 @@
 #include "analysis/gap_extrapolation.h"
 #include "analysis/sweep_analysis.h"
 #include "engine/sweep.h"
+#include "tests/support/sweep_rows.h"
 
 namespace quibrel {
 namespace {
@@ -271,20 +272,9 @@ TEST(SweepAnalysis, EmptyAndDegenerateCases) {
 }
 
 // The engine's own sweeps.
-struct Collector final : RunObserver {
-    std::vector<ResultRow> rows;
-    void sweepStarted(int) override {}
-    void temperatureStarted(int) override {}
-    void exponentOverflow(int) override {}
-    void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
-    void sweepFinished() override {}
-};
-
 SweepAnalysis analysedSweep(const RunParameters& p) {
-    Collector collector;
     const MaterialConstants material = materialConstantsFor(p.material);
-    runSweep(p, material, collector);
-    return analyseSweep(collector.rows, p, material);
+    return analyseSweep(testing::sweepRows(p, material), p, material);
 }
 
 RunParameters sweep(MaterialCode material, double dEd1, double nd1, double dEa1, double na1,

@@ -10,19 +10,11 @@
 #include "files/errors.h"
 #include "files/parameter_file.h"
 #include "tests/files/scratch_folder.h"
+#include "tests/support/sweep_rows.h"
 #include "tests/support/worked_example.h"
 
 namespace quibrel {
 namespace {
-
-struct Rows final : RunObserver {
-    std::vector<ResultRow> rows;
-    void sweepStarted(int) override {}
-    void temperatureStarted(int) override {}
-    void exponentOverflow(int) override {}
-    void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
-    void sweepFinished() override {}
-};
 
 class ExportCommand : public testing::ScratchFolder {};
 
@@ -34,17 +26,8 @@ TEST_F(ExportCommand, WritesWhatTheBatchToolPrintsForTheSameFile) {
     const std::string_view arguments[] = {"--csv", file};
     ASSERT_EQ(runSweepCommand(arguments, printed, errors), kExitOk);
 
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 700;
-    p.tStep = 1;
-    p.dEd1 = 39;
-    p.nd1 = 1e16;
-    p.dEa1 = 45;
-    p.na1 = 1e15;
-    Rows sweep;
-    runSweep(p, materialConstantsFor(kSilicon), sweep);
-    exportResultsCsv(dir / "results.csv", sweep.rows);
+    exportResultsCsv(dir / "results.csv", testing::sweepRows(testing::workedExampleParameters(),
+                                                             materialConstantsFor(kSilicon)));
     EXPECT_EQ(testing::fileBytes(dir / "results.csv"), printed.str());
 }
 

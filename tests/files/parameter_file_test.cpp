@@ -16,18 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-RunParameters workedExample() {
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 700;
-    p.tStep = 1;
-    p.dEd1 = 39;
-    p.dEa1 = 45;
-    p.nd1 = 1e16;
-    p.na1 = 1e15;
-    return p;
-}
-
 using testing::kWorkedExampleFile;
 
 class ParameterFileOnDisk : public testing::ScratchFolder {};
@@ -37,13 +25,13 @@ TEST(ParameterRecord, LifecycleAndText) {
     EXPECT_EQ(record.text(), "\r\n"); // start-up: one empty line
     record.empty();
     EXPECT_EQ(record.text(), "");
-    record.fill(workedExample());
+    record.fill(testing::workedExampleParameters());
     EXPECT_EQ(record.text(), kWorkedExampleFile);
     EXPECT_EQ(record.text().size(), 47u);
 }
 
 TEST(ParameterRecord, SavesTheParsedNumberNotTheTypedText) {
-    RunParameters p = workedExample();
+    RunParameters p = testing::workedExampleParameters();
     p.dEd2 = 3.14159265358979323;
     p.material = 4;
     const auto lines = parameterLines(p);

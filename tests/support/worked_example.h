@@ -5,9 +5,24 @@
 
 #include <string>
 
+#include "engine/run_parameters.h"
+
 namespace quibrel::testing {
 
 inline const std::string kWorkedExampleFile =
     "10\r\n700\r\n1\r\n39\r\n0\r\n45\r\n0\r\n1E16\r\n0\r\n1E15\r\n0\r\n1\r\n";
+
+// The same run's twelve values.
+inline RunParameters workedExampleParameters() {
+    RunParameters p;
+    p.tStart = 10;
+    p.tEnd = 700;
+    p.tStep = 1;
+    p.dEd1 = 39;
+    p.dEa1 = 45;
+    p.nd1 = 1e16;
+    p.na1 = 1e15;
+    return p;
+}
 
 } // namespace quibrel::testing

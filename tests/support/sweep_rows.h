@@ -1,0 +1,25 @@
+// Every row of an engine sweep, in sweep order: what the tests of the layers above the engine
+// start from.
+#pragma once
+
+#include <vector>
+
+#include "engine/sweep.h"
+
+namespace quibrel::testing {
+
+inline std::vector<ResultRow> sweepRows(const RunParameters& parameters,
+                                        const MaterialConstants& material) {
+    struct Collector final : RunObserver {
+        std::vector<ResultRow> rows;
+        void sweepStarted(int) override {}
+        void temperatureStarted(int) override {}
+        void exponentOverflow(int) override {}
+        void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
+        void sweepFinished() override {}
+    } collector;
+    runSweep(parameters, material, collector);
+    return collector.rows;
+}
+
+} // namespace quibrel::testing
