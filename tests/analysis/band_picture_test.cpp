@@ -12,6 +12,7 @@
 #include "analysis/nearest_row.h"
 #include "engine/carrier_statistics.h"
 #include "engine/sweep.h"
+#include "tests/support/sweep_rows.h"
 
 namespace quibrel {
 namespace {
@@ -24,19 +25,8 @@ double kTEv(double t) {
     return kK * t / kQ;
 }
 
-struct Collector final : RunObserver {
-    std::vector<ResultRow> rows;
-    void sweepStarted(int) override {}
-    void temperatureStarted(int) override {}
-    void exponentOverflow(int) override {}
-    void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
-    void sweepFinished() override {}
-};
-
 std::vector<ResultRow> sweep(const RunParameters& parameters) {
-    Collector collector;
-    runSweep(parameters, kSi, collector);
-    return collector.rows;
+    return testing::sweepRows(parameters, kSi);
 }
 
 RunParameters compensatedDonor() {
