@@ -17,16 +17,16 @@
 namespace quibrel {
 namespace {
 
-constexpr double kK = 1.3804e-23; // J/K, the program's k
-constexpr double kQ = 1.602e-19;  // J per eV, the program's q
-const MaterialConstants kSi = materialConstantsFor(kSilicon);
+constexpr double kBoltzmannJPerK = 1.3804e-23; // J/K, the program's k
+constexpr double kJoulePerEv = 1.602e-19;      // J per eV, the program's q
+const MaterialConstants kSiliconConstants = materialConstantsFor(kSilicon);
 
 double kTEv(double t) {
-    return kK * t / kQ;
+    return kBoltzmannJPerK * t / kJoulePerEv;
 }
 
-std::vector<ResultRow> sweep(const RunParameters& parameters) {
-    return testing::sweepRows(parameters, kSi);
+std::vector<ResultRow> sweepOf(const RunParameters& parameters) {
+    return testing::sweepRows(parameters, kSiliconConstants);
 }
 
 RunParameters compensatedDonor() {
@@ -53,12 +53,12 @@ double carriersIn(const BandCarriers& carriers) {
 
 // A row at T whose EF lies `eta` kT above Si's conduction band edge.
 ResultRow rowWithEta(double t, double eta) {
-    const double gap = bandGap(kSi, t) / kQ;
+    const double gap = bandGap(kSiliconConstants, t) / kJoulePerEv;
     return {t, gap, gap + eta * kTEv(t), 0, 0};
 }
 
 double siliconNc(double t) {
-    return bandDensity(kSi.electronMass, kSi.valleyCount, t) * 1e-6;
+    return bandDensity(kSiliconConstants.electronMass, kSiliconConstants.valleyCount, t) * 1e-6;
 }
 
 constexpr EnergyRange kWide{-1.5, 2.5};
@@ -70,7 +70,7 @@ TEST(BandPicture, IonisedFractionsWhereTheFermiLevelMeetsALevelAndFarFromIt) {
     p.dEa1 = 60;
     p.na1 = 1e15;
     const double t = 300;
-    const double donorEv = bandGap(kSi, t) / kQ - 0.045;
+    const double donorEv = bandGap(kSiliconConstants, t) / kJoulePerEv - 0.045;
     const double acceptorEv = 0.060;
     struct Case {
         double fermiEv;
@@ -86,8 +86,9 @@ TEST(BandPicture, IonisedFractionsWhereTheFermiLevelMeetsALevelAndFarFromIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fermiEv);
-        const ResultRow row{t, bandGap(kSi, t) / kQ, c.fermiEv, 1, 1};
-        const BandPicture picture = bandPicture(row, p, kSi, Statistics::Boltzmann, kWide, 10);
+        const ResultRow row{t, bandGap(kSiliconConstants, t) / kJoulePerEv, c.fermiEv, 1, 1};
+        const BandPicture picture =
+            bandPicture(row, p, kSiliconConstants, Statistics::Boltzmann, kWide, 10);
         ASSERT_EQ(picture.levels.size(), 2u);
         EXPECT_EQ(picture.levels[0].kind, DopantKind::Donor);
         EXPECT_EQ(picture.levels[1].kind, DopantKind::Acceptor);
@@ -100,12 +101,12 @@ TEST(BandPicture, IonisedFractionsWhereTheFermiLevelMeetsALevelAndFarFromIt) {
 
 TEST(BandPicture, OnARealSweepTheFractionsBalanceTheChargesTheSolverBalanced) {
     const RunParameters p = compensatedDonor();
-    const std::vector<ResultRow> rows = sweep(p);
+    const std::vector<ResultRow> rows = sweepOf(p);
     ASSERT_EQ(rows.size(), 70u);
     for (const ResultRow& row : rows) {
         SCOPED_TRACE(row.temperature);
-        const BandPicture picture =
-            bandPicture(row, p, kSi, Statistics::Boltzmann, bandPictureRange(rows, p), 50);
+        const BandPicture picture = bandPicture(row, p, kSiliconConstants, Statistics::Boltzmann,
+                                                bandPictureRange(rows, p), 50);
         ASSERT_EQ(picture.levels.size(), 2u);
         const DopantLevel& donor = picture.levels[0];
         const DopantLevel& acceptor = picture.levels[1];
@@ -125,12 +126,13 @@ TEST(BandPicture, OnARealSweepTheFractionsBalanceTheChargesTheSolverBalanced) {
 
 TEST(BandPicture, TheCarriersOverEnergyAddUpToTheRowsDensities) {
     const RunParameters p = compensatedDonor();
-    for (const ResultRow& row : sweep(p)) {
+    for (const ResultRow& row : sweepOf(p)) {
         if (row.temperature < 200) {
             continue;
         }
         SCOPED_TRACE(row.temperature);
-        const BandPicture picture = bandPicture(row, p, kSi, Statistics::Boltzmann, kWide, 10);
+        const BandPicture picture =
+            bandPicture(row, p, kSiliconConstants, Statistics::Boltzmann, kWide, 10);
         EXPECT_NEAR(carriersIn(picture.electrons), row.electrons, 1e-3 * row.electrons);
         EXPECT_NEAR(carriersIn(picture.holes), row.holes, 1e-3 * row.holes);
     }
@@ -148,13 +150,13 @@ TEST(BandPicture, FermiDiracCarriersFollowTheHalfOrderIntegral) {
     const double t = 300;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.eta);
-        const BandPicture picture =
-            bandPicture(rowWithEta(t, c.eta), {}, kSi, Statistics::FermiDirac, kWide, 10);
+        const BandPicture picture = bandPicture(rowWithEta(t, c.eta), {}, kSiliconConstants,
+                                                Statistics::FermiDirac, kWide, 10);
         EXPECT_NEAR(carriersIn(picture.electrons) / siliconNc(t), c.f, 1e-3 * c.f);
     }
     // Boltzmann's occupancy gives Nc e^eta, which the Fermi-Dirac one approaches far below Ec.
     const BandPicture boltzmann =
-        bandPicture(rowWithEta(t, 0), {}, kSi, Statistics::Boltzmann, kWide, 10);
+        bandPicture(rowWithEta(t, 0), {}, kSiliconConstants, Statistics::Boltzmann, kWide, 10);
     EXPECT_NEAR(carriersIn(boltzmann.electrons) / siliconNc(t), 1.0, 1e-3);
 }
 
@@ -162,7 +164,8 @@ TEST(BandPicture, ShapesPeakWhereTheTextbookSaysAndTheOccupancyIsHalfAtEF) {
     const double t = 300;
     const double kt = kTEv(t);
     const ResultRow row = rowWithEta(t, -20);
-    const BandPicture picture = bandPicture(row, {}, kSi, Statistics::Boltzmann, kWide, 401);
+    const BandPicture picture =
+        bandPicture(row, {}, kSiliconConstants, Statistics::Boltzmann, kWide, 401);
     // sqrt(x) e^-x peaks at x = 1/2, on both sides of the gap.
     const auto peakOf = [](const BandCarriers& carriers) {
         double at = std::numeric_limits<double>::quiet_NaN();
@@ -200,8 +203,8 @@ TEST(BandPicture, ShapesPeakWhereTheTextbookSaysAndTheOccupancyIsHalfAtEF) {
 
 TEST(BandPicture, CarriersBeyondTheExponentialsRangeStayFinite) {
     // Si at 10 K with EF near Ec: holes e^-1350 underflow, the picture still draws a shape.
-    const BandPicture picture = bandPicture(rowWithEta(10, -25), compensatedDonor(), kSi,
-                                            Statistics::FermiDirac, kWide, 20);
+    const BandPicture picture = bandPicture(rowWithEta(10, -25), compensatedDonor(),
+                                            kSiliconConstants, Statistics::FermiDirac, kWide, 20);
     EXPECT_EQ(picture.holes.peakDensity, 0.0);
     EXPECT_GT(picture.electrons.peakDensity, 0.0);
     for (const BandCarriers* carriers : {&picture.electrons, &picture.holes}) {
@@ -239,8 +242,8 @@ TEST(BandPictureRange, MarginOfSixKTBetweenAQuarterAndHalfAnEVTakingInEveryLevel
     p.na1 = 0;
     range = bandPictureRange(rowsUpTo(100), p);
     EXPECT_DOUBLE_EQ(range.bottomEv, -0.25);
-    EXPECT_TRUE(
-        bandPicture(rowsUpTo(100)[1], p, kSi, Statistics::Boltzmann, range, 2).levels.size() == 1u);
+    EXPECT_TRUE(bandPicture(rowsUpTo(100)[1], p, kSiliconConstants, Statistics::Boltzmann, range, 2)
+                    .levels.size() == 1u);
 }
 
 TEST(NearestRow, NearestOnTheChartsOwnAxisTheCoolerOnATie) {
