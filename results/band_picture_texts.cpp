@@ -2,12 +2,21 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "files/number_format.h"
 
 namespace quibrel {
 
 namespace {
+
+// The parts one after another. Texts are not built with + on temporaries: GCC 12 at -O3 takes
+// "literal" + std::string&& for an overlapping copy and warns (-Wrestrict).
+template <class... Parts> std::string joined(const Parts&... parts) {
+    std::string text;
+    (text.append(std::string_view(parts)), ...);
+    return text;
+}
 
 constexpr int kMostPercentDecimals = 6;
 // 0.0000012 %: below 1E-6 % a fraction reads as "< 0.000001 %".
@@ -31,7 +40,7 @@ std::string shortDensity(double value) {
         mantissa.pop_back();
     }
     const int exponent = std::stoi(text.substr(e + 1));
-    return mantissa + "E" + std::to_string(exponent);
+    return joined(mantissa, "E", std::to_string(exponent));
 }
 
 // kT in meV to a hundredth, below 1 meV to a thousandth.
@@ -57,12 +66,12 @@ std::string ionisedPercentText(double fraction) {
         // Two significant digits.
         const int decimals = 1 - static_cast<int>(std::floor(std::log10(percent)));
         return decimals > kMostSmallPercentDecimals ? "< 0.000001 %"
-                                                    : FormatFixed(percent, decimals) + " %";
+                                                    : joined(FormatFixed(percent, decimals), " %");
     }
     for (int decimals = 1; decimals <= kMostPercentDecimals; ++decimals) {
         const std::string text = FormatFixed(percent, decimals);
         if (text != FormatFixed(100.0, decimals)) {
-            return text + " %";
+            return joined(text, " %");
         }
     }
     return "> 99.999999 %";
@@ -71,44 +80,45 @@ std::string ionisedPercentText(double fraction) {
 std::string levelLabelText(const DopantLevel& level) {
     const bool donor = level.kind == DopantKind::Donor;
     const std::string number = std::to_string(level.number);
-    const std::string densityName = (donor ? "ND" : "NA") + number;
+    const std::string densityName = joined(donor ? "ND" : "NA", number);
     const std::string percent = ionisedPercentText(level.ionisedFraction);
     const bool bound = percent.front() == '>' || percent.front() == '<';
-    return (donor ? "ED" : "EA") + number + "  " + densityName + (donor ? "⁺/" : "⁻/") +
-           densityName + (bound ? " " : " = ") + percent;
+    return joined(donor ? "ED" : "EA", number, "  ", densityName, donor ? "⁺/" : "⁻/", densityName,
+                  bound ? " " : " = ", percent);
 }
 
 std::string carrierLabelText(bool electrons, double perCm3) {
-    return std::string(electrons ? "n(E):  n = " : "p(E):  p = ") + shortDensity(perCm3) + " cm^-3";
+    return joined(electrons ? "n(E):  n = " : "p(E):  p = ", shortDensity(perCm3), " cm^-3");
 }
 
 std::vector<std::string> bandPictureCaption(const BandPicture& picture) {
     const ResultRow& row = picture.row;
     std::vector<std::string> lines;
-    lines.push_back("T = " + FormatFixed(row.temperature, 3) + " K　Eg = " +
-                    FormatFixed(row.bandGap, 8) + " eV　EF = " + FormatFixed(row.fermiLevel, 8) +
-                    " eV　kT = " + kTText(picture.kTEv) + " meV");
-    lines.push_back("n = " + FormatGeneral(row.electrons) +
-                    " cm^-3　p = " + FormatGeneral(row.holes) + " cm^-3");
-    const auto peak = [](const char* name, double perCm3, const BandCarriers& carriers) {
-        return std::string(name) + (perCm3 > 0.0
-                                        ? " " + shortDensity(carriers.peakDensity)
-                                        : " は描画なし (" + std::string(name, 1) + " = 0)");
+    lines.push_back(joined(
+        "T = ", FormatFixed(row.temperature, 3), " K　Eg = ", FormatFixed(row.bandGap, 8),
+        " eV　EF = ", FormatFixed(row.fermiLevel, 8), " eV　kT = ", kTText(picture.kTEv), " meV"));
+    lines.push_back(joined("n = ", FormatGeneral(row.electrons),
+                           " cm^-3　p = ", FormatGeneral(row.holes), " cm^-3"));
+    const auto peak = [](std::string_view name, double perCm3, const BandCarriers& carriers) {
+        return perCm3 > 0.0 ? joined(name, " ", shortDensity(carriers.peakDensity))
+                            : joined(name, " は描画なし (", name.substr(0, 1), " = 0)");
     };
-    lines.push_back("n(E) = g(E)f(E) と p(E) = g(E)(1−f(E)) はそれぞれの最大値 (" +
-                    peak("n(E)", row.electrons, picture.electrons) + ", " +
-                    peak("p(E)", row.holes, picture.holes) +
-                    " cm^-3 eV^-1) を、g(E) ∝ √|E−Ec|, √|Ev−E| は範囲の端の値を枠の幅に拡大。");
+    lines.push_back(
+        joined("n(E) = g(E)f(E) と p(E) = g(E)(1−f(E)) はそれぞれの最大値 (",
+               peak("n(E)", row.electrons, picture.electrons), ", ",
+               peak("p(E)", row.holes, picture.holes),
+               " cm^-3 eV^-1) を、g(E) ∝ √|E−Ec|, √|Ev−E| は範囲の端の値を枠の幅に拡大。"));
     if (picture.statistics == Statistics::Boltzmann) {
-        lines.push_back("帯の中の分布はこの計算と同じボルツマン近似 f(E) ≈ exp(−(E−EF)/kT)、f(E) "
-                        "の曲線はフェルミ・ディラック分布 1/(1+exp((E−EF)/kT)) です。");
+        lines.emplace_back(
+            "帯の中の分布はこの計算と同じボルツマン近似 f(E) ≈ exp(−(E−EF)/kT)、f(E) "
+            "の曲線はフェルミ・ディラック分布 1/(1+exp((E−EF)/kT)) です。");
     } else {
-        lines.push_back("帯の中の分布も f(E) の曲線もフェルミ・ディラック分布 "
-                        "f(E) = 1/(1+exp((E−EF)/kT)) です。");
+        lines.emplace_back("帯の中の分布も f(E) の曲線もフェルミ・ディラック分布 "
+                           "f(E) = 1/(1+exp((E−EF)/kT)) です。");
     }
     if (!picture.levels.empty()) {
-        lines.push_back("準位の % はイオン化率 ND⁺/ND = 1/(1+2exp((EF−ED)/kT)), "
-                        "NA⁻/NA = 1/(1+4exp((EA−EF)/kT))。");
+        lines.emplace_back("準位の % はイオン化率 ND⁺/ND = 1/(1+2exp((EF−ED)/kT)), "
+                           "NA⁻/NA = 1/(1+4exp((EA−EF)/kT))。");
     }
     return lines;
 }
