@@ -2,6 +2,7 @@
 // on the command line is opened once the OS family is confirmed.
 #include <QApplication>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/error_report.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/qt_translations.h"
+#include "ui/toolkit/window_icon.h"
 
 namespace {
 
@@ -36,6 +39,8 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
 
     QApplication app(argc, argv);
+    // The desktop entry's name: the window system matches the windows to the menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quibrel"));
     const quibrel::StartRequest request = quibrel::readStartArguments(argumentsOf(argc, argv));
     if (request.action == quibrel::StartAction::Refuse) {
         std::cerr << request.message << "\n" << quibrel::usageText();
@@ -45,9 +50,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<quibrel::ui::ProgramWindows> windows;
     const bool started = quibrel::ui::runGuarded(dialogs, [&] {
         quibrel::ui::installFontSubstitutions();
+        // Qt's own texts (Yes and No, the file dialogs) in the program's language.
+        quibrel::ui::installQtTranslations(app);
+        QApplication::setWindowIcon(quibrel::ui::programWindowIcon());
         windows = std::make_unique<quibrel::ui::ProgramWindows>(dialogs);
         if (!request.file.empty()) {
-            Form1->openWhenConfirmed(QString::fromLocal8Bit(request.file));
+            // The bytes as given: a name need not be valid in any encoding to be opened.
+            Form1->openWhenConfirmed(std::filesystem::path(request.file));
         }
         Form1->show();
     });

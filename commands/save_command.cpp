@@ -4,8 +4,16 @@
 
 namespace quibrel {
 
-void saveParameterRecord(const std::filesystem::path& path, const ParameterRecord& record) {
+bool nothingToSave(const ParameterRecord& record) {
+    return record.lines().empty();
+}
+
+bool saveParameterRecord(const std::filesystem::path& path, const ParameterRecord& record) {
+    if (nothingToSave(record)) {
+        return false;
+    }
     writeParameterFile(path, record.text());
+    return true;
 }
 
 } // namespace quibrel

@@ -100,6 +100,12 @@ std::string tooLargeMessage(std::string_view text) {
     return quoted(text) + " は大きすぎて浮動小数点数で表せません";
 }
 
+// Below the smallest subnormal: refused like a magnitude too large, since reading it as 0
+// would change what the user or the file said.
+std::string tooSmallMessage(std::string_view text) {
+    return quoted(text) + " は小さすぎて浮動小数点数で表せません";
+}
+
 std::string floatMessage(std::string_view text) {
     return quoted(text) + " は浮動小数点数ではありません";
 }
@@ -109,7 +115,7 @@ bool isDigit(char c) {
 }
 
 // Rough decimal magnitude of a syntactically valid number that from_chars found out of range:
-// positive means too large, otherwise too small.
+// positive means too large, otherwise too small (a zero is never out of range).
 long long decimalMagnitude(std::string_view core) {
     std::size_t i = 0;
     if (core[i] == '-' || core[i] == '+') {
@@ -252,10 +258,8 @@ double ParseNumber(std::string_view text) {
     double value = 0;
     const auto result = std::from_chars(core.data(), core.data() + core.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        if (decimalMagnitude(core) > 0) {
-            throw ConversionError(tooLargeMessage(text));
-        }
-        return core[0] == '-' ? -0.0 : 0.0;
+        throw ConversionError(decimalMagnitude(core) > 0 ? tooLargeMessage(text)
+                                                         : tooSmallMessage(text));
     }
     if (result.ec != std::errc() || result.ptr != core.data() + core.size() ||
         !std::isfinite(value)) {

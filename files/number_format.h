@@ -20,8 +20,9 @@ void appendGeneral(std::string& text, double value);
 // whose general form would not read back throws ConversionError "'%s' は大きすぎて浮動小数点数で
 // 表せません": beyond the double range, and the four largest doubles of each sign (from
 // 1.7976931348623151e308), whose 15-digit form rounds past DBL_MAX; so every accepted value
-// survives FormatGeneral then ParseNumber. Underflow gives 0. The text in a message is shown
-// escaped (see escapedText).
+// survives FormatGeneral then ParseNumber. A non-zero magnitude below the smallest subnormal
+// (about 4.9e-324, "1e-400") throws ConversionError "'%s' は小さすぎて浮動小数点数で表せません"
+// rather than reading as 0. The text in a message is shown escaped (see escapedText).
 double ParseNumber(std::string_view text);
 
 // Leading spaces, optional sign, decimal digits, nothing after; within 32 bits. Else throws

@@ -92,23 +92,30 @@ void checkParseNumber(const std::string& text) {
     const std::string_view core = numberCore(text);
     double expected = 0;
     bool tooLarge = false;
+    bool tooSmall = false;
     if (!core.empty()) {
         const std::string coreText(core);
         errno = 0;
         expected = std::strtod(coreText.c_str(), nullptr);
         tooLarge = std::fabs(expected) > kLargestReadableBack;
+        // Rounded to zero although a digit before the exponent is not: an underflow.
+        const std::string_view mantissa = core.substr(0, core.find_first_of("eE"));
+        tooSmall = expected == 0 && mantissa.find_first_of("123456789") != std::string_view::npos;
     }
     try {
         const double value = quibrel::ParseNumber(text);
         require(!core.empty(), "only the grammar is accepted", text);
         require(!tooLarge, "values whose general form overflows are refused", text);
+        require(!tooSmall, "values that underflow to zero are refused", text);
         require(sameDouble(value, expected), "the value is the correctly rounded one", text);
         checkSavedFormReadsBack(value);
     } catch (const ConversionError& error) {
         if (core.empty()) {
             checkMessage(error, " は浮動小数点数ではありません");
+        } else if (tooSmall) {
+            checkMessage(error, " は小さすぎて浮動小数点数で表せません");
         } else {
-            require(tooLarge, "the grammar is accepted unless too large", text);
+            require(tooLarge, "the grammar is accepted unless too large or too small", text);
             checkMessage(error, " は大きすぎて浮動小数点数で表せません");
         }
     }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "packaging/program_icon.h"
+#include "ui/toolkit/program_icon.h"
 
 namespace {
 
@@ -31,12 +31,12 @@ bool writeIcons(const QString& folder, const QStringList& sizes) {
         }
         const QString path = folder + QStringLiteral("/%1x%1/apps/quibrel.png").arg(pixels);
         QDir().mkpath(QFileInfo(path).path());
-        if (!quibrel::packaging::programIcon(pixels).save(path, "PNG")) {
+        if (!quibrel::ui::programIcon(pixels).save(path, "PNG")) {
             return fail(QStringLiteral("cannot write ") + path);
         }
     }
     const QString svg = folder + QStringLiteral("/scalable/apps/quibrel.svg");
-    if (!writeFile(svg, quibrel::packaging::scalableProgramIcon())) {
+    if (!writeFile(svg, quibrel::ui::scalableProgramIcon())) {
         return fail(QStringLiteral("cannot write ") + svg);
     }
     return true;

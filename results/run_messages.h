@@ -1,4 +1,5 @@
-// The message boxes a run can show: its refusals and the overflow report.
+// The message boxes a run can show: its refusals and the overflow report; and the one of a
+// Save that finds no run to save.
 #pragma once
 
 #include <string_view>
@@ -18,6 +19,12 @@ struct RunCheckMessage {
 
 // The box of a refusal; Passed has none and throws std::invalid_argument.
 RunCheckMessage runCheckMessage(RunCheck check);
+
+// Save with an empty parameter record (after Clear, or a run stopped by its checks): nothing is
+// written, and the box says why.
+inline constexpr RunCheckMessage kNothingToSaveMessage{
+    "保存する計算条件がありません。先に計算を実行して下さい。", " 情報 < 計算結果の保存 >",
+    MessageIcon::Information};
 
 // The math library's wording for an exponential that overflowed to +infinity; the computation
 // goes on with +infinity. Shown with the error icon under the program's name.

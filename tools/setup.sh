@@ -10,7 +10,8 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-ebgaramond
   qt6-qpa-plugins xvfb xauth x11-apps x11-utils imagemagick
-  dpkg-dev desktop-file-utils shared-mime-info
+  dpkg-dev desktop-file-utils shared-mime-info appstream lintian man-db
+  qt6-translations-l10n
   xdotool xclip
 )
 

@@ -14,9 +14,11 @@ if [ -z "${QUIBREL_SMOKE_INNER:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# The settings of a scratch folder: a test never reads or writes the user's.
+export XDG_CONFIG_HOME=$(mktemp -d)
 "$program" &
 app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
+trap 'kill $app 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 window=""
 for _ in $(seq 1 100); do

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # A new user's tour of the real program on a virtual X display, driven with xdotool through
 # the mouse and keyboard only; a screenshot of the main window after every step goes to
-# OUTDIR. Not part of ctest: run it by hand to look at the program as a user sees it.
+# OUTDIR, and one of the whole screen where a box or a file dialog is up. Not part of ctest:
+# run it by hand to look at the program as a user sees it. Its settings (the folder the file
+# dialogs remember) live in a scratch folder, never the user's. XDG_CURRENT_DESKTOP=GNOME
+# shows the boxes with GNOME's order of buttons.
 # Usage: desktop_tour.sh PROGRAM OUTDIR            the tour of a new user
 #        desktop_tour.sh PROGRAM OUTDIR FILE.np    started with a saved file, as the desktop
 #                                                  entry does: copy grid cells, save a chart
@@ -20,6 +23,7 @@ rm -f "$out"/*.png
 work=$(mktemp -d)
 trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME=$work/config
 
 # Places are the window design's, measured from the main window's top left: the menu bar
 # takes 18 pixels, and a tab sheet's content starts at (3, 52).
@@ -29,6 +33,12 @@ shot() {
   sleep "${2:-0.8}"
   step=$((step + 1))
   xwd -silent -id "$win" | convert xwd:- "png:$out/$(printf %02d "$step")-$1.png"
+}
+# The whole screen, for what lies outside the main window: a message box, a file dialog.
+screen() {
+  sleep "${2:-0.8}"
+  step=$((step + 1))
+  import -window root "$out/$(printf %02d "$step")-$1.png"
 }
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
 typeinto() { click "$1" "$2"; xdotool key ctrl+a; xdotool type --delay 20 "$3"; sleep 0.2; }
@@ -42,6 +52,7 @@ answer() {
   xdotool "$@"
   sleep 0.6
 }
+keys() { xdotool mousemove --window "$win" 400 300 windowfocus --sync "$win" key "$@"; sleep 0.6; }
 menu() { xdotool mousemove --window "$win" 400 300 windowfocus --sync "$win" key "$1" key "$2"; sleep 0.6; }
 
 start() {
@@ -85,10 +96,11 @@ if [ -n "$file" ]; then
   exit 0
 fi
 
-# 1. Start and confirm the OS family.
+# 1. Start and confirm the OS family with Return: Yes is the box's default.
 start
 shot start
 click 376 418
+screen confirm-box
 answer '最終確認' key Return
 shot os-confirmed
 
@@ -129,9 +141,10 @@ menu alt+d 2
 typeinto $(sheet 96 154) 10
 typeinto $(sheet 96 178) 700
 typeinto $(sheet 96 202) 1
-click $(sheet 693 144)
+keys F5
 shot set2-run 1.5
 menu alt+f s
+screen save-dialog
 answer '.' type --delay 20 "$work/case.np"
 xdotool key Return
 sleep 0.8
@@ -140,7 +153,8 @@ click $(sheet 693 200)
 shot cleared
 click $(sheet 690 73)
 shot initialized
-menu alt+f o
+keys ctrl+o
+screen open-dialog
 answer '.' type --delay 20 "$work/case.np"
 xdotool key Return
 shot opened 1.5

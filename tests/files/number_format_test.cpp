@@ -134,13 +134,14 @@ TEST(ParseNumber, AcceptsTheProgramsGrammar) {
         const char* text;
         double value;
     } cases[] = {
-        {"39", 39},     {"0.1", 0.1},
-        {"1e16", 1e16}, {"1E16", 1e16},
-        {"  +5", 5},    {" 1.50 ", 1.5},
-        {"039", 39},    {"-2.5e-3", -2.5e-3},
-        {"1.", 1},      {".5", 0.5},
-        {"1e+3", 1000}, {"1e-400", 0},
-        {"0", 0},       {"1.7976931348623149e308", 0x1.ffffffffffffbp+1023},
+        {"39", 39},         {"0.1", 0.1},
+        {"1e16", 1e16},     {"1E16", 1e16},
+        {"  +5", 5},        {" 1.50 ", 1.5},
+        {"039", 39},        {"-2.5e-3", -2.5e-3},
+        {"1.", 1},          {".5", 0.5},
+        {"1e+3", 1000},     {"0e-400", 0},
+        {"0", 0},           {"1.7976931348623149e308", 0x1.ffffffffffffbp+1023},
+        {"1e-310", 1e-310}, {"3e-324", 0x1p-1074}, // subnormals are doubles too
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
@@ -194,10 +195,29 @@ TEST(ConversionMessages, ShowTheTextEscaped) {
 }
 
 TEST(ParseNumber, MagnitudeBeyondTheDoubleRangeFailsClearly) {
-    for (const char* text : {"1e999", "-1e309", "1.8e308", "100000e99999999999999999999"}) {
-        EXPECT_THROW(ParseNumber(text), ConversionError) << text;
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"1e999", "大きすぎて"},
+        {"-1e309", "大きすぎて"},
+        {"1.8e308", "大きすぎて"},
+        {"100000e99999999999999999999", "大きすぎて"},
+        // Not 0: a density or level typed this small is not the zero the run would use.
+        {"1e-400", "小さすぎて"},
+        {"-1e-999", "小さすぎて"},
+        {"2.4e-324", "小さすぎて"}, // rounds to 0, below half the smallest subnormal
+        {"0.0000000001e-99999999999999999999", "小さすぎて"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseNumber(c.text);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.what(),
+                      "'" + std::string(c.text) + "' は" + c.says + "浮動小数点数で表せません");
+        }
     }
-    EXPECT_EQ(ParseNumber("-1e-999"), 0.0);
 }
 
 std::string shortest(double value) {

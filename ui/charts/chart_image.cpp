@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "ui/charts/svg_font_fallback.h"
+
 namespace quibrel::ui {
 
 namespace {
@@ -54,7 +56,8 @@ QByteArray chartImage(QChartView& view, ChartImageFormat format) {
         QPainter painter(&svg);
         paintChart(view, painter, size);
         painter.end();
-        return bytes;
+        // The window's faces exist on few systems: a viewer without them falls back.
+        return withFontFallbacks(bytes);
     }
     const double ratio = kPngScale * view.devicePixelRatioF();
     QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);

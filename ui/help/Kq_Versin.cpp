@@ -10,6 +10,7 @@
 #include "ui/help/program_picture.h"
 #include "ui/toolkit/control_builders.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/window_icon.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -70,6 +71,7 @@ TAboutBox::TAboutBox(QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowIcon(quibrel::ui::programWindowIcon());
     setFont(pixelFont(quibrel::ui::kGothic, 12));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(355, 210);

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/text_fit.h"
+#include "ui/toolkit/window_icon.h"
 
 namespace quibrel::ui {
 
@@ -53,6 +55,7 @@ QPlainTextEdit* buildMemo(QWidget& window, const TextWindowDesign& design) {
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setPlainText(design.lines.join(u'\n'));
+    fitDocumentMargin(*memo, design.lines);
     return memo;
 }
 
@@ -61,6 +64,7 @@ QPlainTextEdit* buildMemo(QWidget& window, const TextWindowDesign& design) {
 QPushButton* buildTextWindow(QWidget& window, const TextWindowDesign& design) {
     window.setObjectName(design.objectName);
     window.setWindowTitle(design.caption);
+    window.setWindowIcon(programWindowIcon());
     window.setFont(pixelFont(kGothic, 12));
     // Only the main window ends the program when closed.
     window.setAttribute(Qt::WA_QuitOnClose, false);

@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include "ui/main_window/results_views.h"
 #include "ui/toolkit/control_events.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/window_icon.h"
 
 TForm1* Form1 = nullptr;
 
@@ -38,6 +40,7 @@ TForm1::TForm1(quibrel::ui::Dialogs& dialogs, QWidget* owner)
     : QMainWindow(owner), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quibrel"));
+    setWindowIcon(quibrel::ui::programWindowIcon());
     // Set before any child exists, so that every control inherits it.
     setFont(quibrel::ui::pixelFont(quibrel::ui::kGothic, 12));
     buildClientArea();
@@ -130,17 +133,21 @@ void TForm1::Button5Click() {
         setStatusPanelText(2, QStringLiteral("  Windows NT系"));
     }
     setStatusPanelText(0, QString());
-    if (!startFile_.isEmpty()) {
-        openFile(std::exchange(startFile_, QString()));
+    if (!startFile_.empty()) {
+        openFile(std::exchange(startFile_, std::filesystem::path()));
     }
 }
 
-void TForm1::openWhenConfirmed(const QString& path) {
+void TForm1::openWhenConfirmed(const std::filesystem::path& path) {
     if (Panel4->isHidden()) {
         openFile(path);
         return;
     }
     startFile_ = path;
+}
+
+void TForm1::openWhenConfirmed(const QString& path) {
+    openWhenConfirmed(std::filesystem::path(QFile::encodeName(path).toStdString()));
 }
 
 // --- Run and Clear ---------------------------------------------------------------------------

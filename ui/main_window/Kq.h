@@ -110,10 +110,13 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void pickSample(quibrel::MaterialCode code) override;
 
     // Opens `path` and replays it, as Open does, once the OS family has been confirmed (at
-    // once when it already is): the file named on the command line.
+    // once when it already is): the file named on the command line, its bytes kept as given,
+    // so a name that is not valid UTF-8 opens too.
+    void openWhenConfirmed(const std::filesystem::path& path);
+    // The same for a name as Qt holds it (in the file system's encoding, see QFile).
     void openWhenConfirmed(const QString& path);
     // Open and replay `path` without asking for it.
-    void openFile(const QString& path);
+    void openFile(const std::filesystem::path& path);
 
     // The menu a right click on a chart opens: save as a picture, undo zoom and scroll.
     QMenu* chartMenu(QChartView* chart);
@@ -300,6 +303,10 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void applyImpurityPreset(const QComboBox* comboBox, QLineEdit* levelEdit);
     void openAndReplay();
     void saveRecord();
+    // The name a file dialog starts on: the one last chosen in it, or before that, in this
+    // start, its designed name in the folder last used (kept across starts).
+    QString dialogStart(const quibrel::ui::FileDialogDesign& dialog,
+                        const quibrel::ui::FileDialogDesign& design) const;
     void openSettings();
     void bindChartMenus();
     void buildSettingsPanel();
@@ -314,8 +321,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     std::unique_ptr<quibrel::ui::AnalysisViews> analysis_;
     std::unique_ptr<quibrel::ui::BandPictureViews> bandPicture_;
     std::optional<quibrel::FinishedSweep> shownSweep_;
-    QString startFile_;      // opened once the OS family is confirmed
-    QString chartImageName_; // the last name a chart picture was saved under
+    std::filesystem::path startFile_; // opened once the OS family is confirmed
+    QString chartImageName_;          // the last name a chart picture was saved under
 };
 
 // The application's main window, created first; closing it ends the program.

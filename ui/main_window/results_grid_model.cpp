@@ -19,7 +19,7 @@ int ResultsGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ResultsGridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole) {
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
         return {};
     }
     return cell(index.row(), index.column());

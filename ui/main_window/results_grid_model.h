@@ -22,6 +22,7 @@ class ResultsGridModel final : public QAbstractTableModel {
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    // A cell's text, shown and as its tooltip: whole even where a column is too narrow.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // Text of one cell; a cell outside the grid reads empty.

@@ -24,6 +24,39 @@ void ResultsGridView::setResultsModel(ResultsGridModel* model) {
     setModel(model);
 }
 
+void ResultsGridView::setDesignColumnWidths(std::span<const int> widths) {
+    designWidths_.assign(widths.begin(), widths.end());
+    for (std::size_t c = 0; c < designWidths_.size(); ++c) {
+        setColumnWidth(static_cast<int>(c), designWidths_[c]);
+    }
+}
+
+int ResultsGridView::widthFor(const QString& text) const {
+    // What the item delegate asks of the style for a cell showing `text`.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const QSize hint = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+    // A cell's text is drawn inside the grid line that closes the column.
+    return hint.width() + (showGrid() ? 1 : 0);
+}
+
+void ResultsGridView::fitColumnsToTexts(std::span<const std::string> widestTexts) {
+    if (model_ == nullptr) {
+        return;
+    }
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const auto c = static_cast<std::size_t>(column);
+        int needed = c < designWidths_.size() ? designWidths_[c] : columnWidth(column);
+        needed = std::max(needed, widthFor(model_->cell(0, column)));
+        if (c < widestTexts.size() && !widestTexts[c].empty()) {
+            needed = std::max(needed, widthFor(QString::fromStdString(widestTexts[c])));
+        }
+        setColumnWidth(column, needed);
+    }
+}
+
 void ResultsGridView::copySelection() {
     if (model_ == nullptr || selectionModel() == nullptr) {
         return;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QTableView>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "results/log_text.h"
 #include "ui/charts/result_charts.h"
 #include "ui/main_window/results_grid_model.h"
+#include "ui/main_window/results_grid_view.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace quibrel::ui {
@@ -48,7 +48,8 @@ void paintChanges(QWidget& window) {
 
 ResultsViews::ResultsViews(const ResultsWidgets& widgets, ResultCharts& charts,
                            ParameterRecord& record, const int& osFamily)
-    : widgets_(widgets), charts_(charts), record_(record), osFamily_(osFamily) {
+    : widgets_(widgets), charts_(charts), record_(record), osFamily_(osFamily),
+      widestCells_(widgets.grid->font()) {
     // The log is read-only; an undo history of ten thousand lines would only cost memory.
     widgets_.richLog->document()->setUndoRedoEnabled(false);
     widgets_.plainLog->document()->setUndoRedoEnabled(false);
@@ -63,6 +64,7 @@ void ResultsViews::prepare() {
     widgets_.grid->show();
     log().clear();
     widgets_.gridModel->clearCells();
+    widestCells_.clear();
     emptyRecord();
     widgets_.progress->show();
     widgets_.progress->setValue(0);
@@ -105,6 +107,7 @@ void ResultsViews::showRow(int index, const ResultRow& row, const RunParameters&
     if (!logLines_.empty()) {
         logLines_ += '\n';
     }
+    const std::size_t lineStart = logLines_.size();
     logLines_ += logLineText(row);
     const int rowCount = gridRowCount(parameters.tStart, parameters.tEnd, parameters.tStep);
     gridRowCount_ = rowCount;
@@ -113,6 +116,8 @@ void ResultsViews::showRow(int index, const ResultRow& row, const RunParameters&
             firstGridIndex_ = index;
         }
         gridRows_.push_back(row);
+        // The line holds the row's grid texts: the grid is sized without formatting them again.
+        widestCells_.addLogLine(std::string_view(logLines_).substr(lineStart));
     }
     charts_.add(row);
 }
@@ -150,6 +155,7 @@ void ResultsViews::publish() {
 
 void ResultsViews::finish(const QString& text) {
     publish();
+    widgets_.grid->fitColumnsToTexts(widestCells_.texts());
     paintChanges(*widgets_.window);
     widgets_.progress->hide();
     widgets_.status->setText(text);

@@ -16,12 +16,12 @@
 #include "engine/sweep.h"
 #include "files/parameter_record.h"
 #include "results/carrier_type.h"
+#include "ui/main_window/widest_cell_texts.h"
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
-class QTableView;
 class QTextDocument;
 class QWidget;
 
@@ -29,12 +29,13 @@ namespace quibrel::ui {
 
 class ResultCharts;
 class ResultsGridModel;
+class ResultsGridView;
 
 struct ResultsWidgets {
     QWidget* window = nullptr;          // painted at once at the two paint points
     QPlainTextEdit* richLog = nullptr;  // the log while OsFamily is 1
     QPlainTextEdit* plainLog = nullptr; // the log for any other OsFamily
-    QTableView* grid = nullptr;
+    ResultsGridView* grid = nullptr;
     ResultsGridModel* gridModel = nullptr;
     QProgressBar* progress = nullptr;
     QLabel* status = nullptr;              // status panel 0
@@ -63,7 +64,8 @@ class ResultsViews {
     // Carrier display, log line, grid row (when `index` is below the grid's row count for
     // the sweep), chart points; held until publish().
     void showRow(int index, const ResultRow& row, const RunParameters& parameters);
-    // Everything held shown and painted at once, progress bar hidden, status text.
+    // Everything held shown, grid columns widened to their texts, all painted at once,
+    // progress bar hidden, status text.
     void finish(const QString& text);
     // The Clear command.
     void clear(const QString& status);
@@ -89,6 +91,7 @@ class ResultsViews {
     int firstGridIndex_ = 0;
     int gridRowCount_ = -1; // -1: no row count set since the last publish()
     int progress_ = -1;
+    WidestCellTexts widestCells_; // of the grid rows of the current sweep
     CarrierType carrier_ = CarrierType::Undecided;
 };
 

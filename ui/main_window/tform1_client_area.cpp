@@ -17,6 +17,7 @@
 #include "ui/main_window/Kq.h"
 #include "ui/toolkit/control_builders.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/text_fit.h"
 
 using namespace quibrel::ui;
 
@@ -96,6 +97,10 @@ void TForm1::buildStatusBar() {
         panel->setGeometry(left, kStatusPanelGap, width, StatusBar1->height() - kStatusPanelGap);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusPanels[i] = panel;
+        if (last) {
+            // The wider of the two family names shows whole, whatever the style's frame.
+            fitLabelIndent(*panel, QStringLiteral("  Windows NT系"));
+        }
         left += width + kStatusPanelGap;
     }
 }

@@ -16,6 +16,7 @@
 #include "ui/main_window/results_grid_model.h"
 #include "ui/main_window/results_grid_view.h"
 #include "ui/toolkit/control_builders.h"
+#include "ui/toolkit/text_fit.h"
 
 using namespace quibrel::ui;
 
@@ -173,6 +174,7 @@ QComboBox* makeImpurityBox(QWidget* box, const DopantRowDesign& row, int top) {
     combo->setCurrentIndex(-1);
     combo->clearEditText();
     combo->setToolTip(row.comboHint);
+    fitComboItems(*combo);
     combo->hide();
     return combo;
 }
@@ -189,6 +191,7 @@ QPlainTextEdit* makeLogBox(QWidget* sheet, const QString& name, const QStringLis
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setPlainText(usage.join(QLatin1Char('\n')));
+    fitDocumentMargin(*box, usage);
     return box;
 }
 
@@ -340,18 +343,16 @@ void TForm1::buildResultsGrid() {
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
     StringGrid1->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
     StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (std::size_t c = 0; c < kGridColumnWidths.size(); ++c) {
-        StringGrid1->setColumnWidth(static_cast<int>(c), kGridColumnWidths[c]);
-    }
+    StringGrid1->setDesignColumnWidths(kGridColumnWidths);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     StringGrid1->setShowGrid(true);
-    // A number too wide for its column is cut at the cell's edge, its leading digits kept,
-    // rather than shortened to a few digits and an ellipsis.
+    // Columns widen after each sweep to show their numbers whole (fitColumnsToTexts); a
+    // number is never shortened to a few digits and an ellipsis.
     StringGrid1->setTextElideMode(Qt::ElideNone);
     StringGrid1->setWordWrap(false);
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGrid1->hide();
 }

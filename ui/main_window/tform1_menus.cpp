@@ -28,6 +28,22 @@ struct SubmenuDesign {
 
 const QString kSeparator = QStringLiteral("-");
 
+// Keys a desktop user expects, shown beside the main menu's items. The context menu's twins
+// carry none: two actions with one key would make the key ambiguous.
+struct ShortcutDesign {
+    const char* item;
+    QKeySequence key;
+};
+
+std::vector<ShortcutDesign> menuShortcuts() {
+    return {
+        {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"S1", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Exit1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"Tutorial1", QKeySequence(Qt::Key_F1)},
+    };
+}
+
 std::vector<SubmenuDesign> mainMenuDesign() {
     return {
         {QStringLiteral("File1"),
@@ -92,6 +108,22 @@ void TForm1::buildMenus() {
         menu->menuAction()->setObjectName(submenu.name);
         fill(menu, submenu.items);
     }
+
+    for (const ShortcutDesign& shortcut : menuShortcuts()) {
+        MainMenu1->findChild<QAction*>(QString::fromLatin1(shortcut.item))
+            ->setShortcut(shortcut.key);
+    }
+    // Run has no menu item: its keys belong to the window, and act as a click on the button
+    // would, so not while the OS-family panel or the settings panel's cover hides it.
+    auto* const run = new QAction(this);
+    run->setObjectName(QStringLiteral("RunShortcut"));
+    run->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    addAction(run);
+    quibrel::ui::onClick(dialogs_, run, this, [this] {
+        if (Panel4->isHidden() && Panel2->isHidden()) {
+            Button1Click();
+        }
+    });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

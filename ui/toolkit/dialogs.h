@@ -23,11 +23,13 @@ struct ChosenFile {
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    // Modal box owned by `owner` (nullptr: owned by the application).
+    // Modal box owned by `owner` (nullptr: owned by the application). On a Yes/No box, Return
+    // answers Yes and Escape No, whatever the desktop's order of the two buttons.
     virtual MessageAnswer message(QWidget* owner, const QString& text, const QString& caption,
                                   MessageButtons buttons, quibrel::MessageIcon icon) = 0;
     // The chosen path, or std::nullopt when cancelled. `filter` in Qt syntax; a list of file
-    // types is separated by ";;".
+    // types is separated by ";;". A typed name of a file that does not exist is taken too.
+    // `initialName` may name a folder to start in.
     virtual std::optional<QString> openFileName(QWidget* owner, const QString& filter,
                                                 const QString& initialName) = 0;
     // Replacing an existing file is not asked about, and no extension is added to the name.

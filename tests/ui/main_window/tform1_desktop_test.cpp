@@ -1,5 +1,7 @@
 // What a desktop program is expected to do besides its design: open the file it was started
-// with, copy grid cells for a spreadsheet, save a chart as a picture and undo its zoom.
+// with (whatever bytes its name holds), copy grid cells for a spreadsheet, save a chart as a
+// picture and undo its zoom, keyboard shortcuts, the folder the file dialogs start in, and a
+// window icon.
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -9,16 +11,22 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QValueAxis>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "results/status_texts.h"
 #include "tests/ui/support/main_window_fixture.h"
+#include "ui/main_window/recent_folder.h"
 #include "ui/main_window/results_grid_model.h"
+#include "ui/program_windows.h"
 
 namespace quibrel::ui {
 namespace {
@@ -58,6 +66,112 @@ TEST_F(DesktopWindow, AFileGivenAtStartOpensOnceTheOsFamilyIsConfirmed) {
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].text,
               QStringLiteral("ファイル %1 を開けません.").arg(path("missing.np")));
+}
+
+// `quibrel $'name-\xff.np'`: the name reaches the file system with the bytes it was given.
+TEST_F(DesktopWindow, ANameThatIsNotUtf8OpensWithItsOwnBytes) {
+    const std::string folderBytes = QFile::encodeName(folder.path()).toStdString();
+    const std::filesystem::path name(folderBytes + "/name-\xff.np");
+    {
+        std::ofstream out(name, std::ios::binary);
+        out << quibrel::testing::kWorkedExampleFile;
+    }
+    window->openWhenConfirmed(name);
+    confirmWith(MessageAnswer::Yes);
+    EXPECT_EQ(dialogs.messages.size(), 1u) << "the confirmation, no error";
+    EXPECT_EQ(window->Edit1->text(), QStringLiteral("39"));
+    EXPECT_EQ(window->RichEdit1->document()->blockCount(), 692);
+
+    // A missing one is named in its message byte for byte, the stray byte shown as "\xFF".
+    SetUp();
+    dialogs.messages.clear();
+    window->openWhenConfirmed(std::filesystem::path(folderBytes + "/gone-\xff.np"));
+    confirmWith(MessageAnswer::Yes);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text,
+              QStringLiteral("ファイル %1/gone-\\xFF.np を開けません.").arg(folder.path()));
+}
+
+TEST_F(DesktopWindow, ShortcutsAreShownInTheMainMenuAndRunActsAsTheButton) {
+    const struct {
+        const char* item;
+        const char* keys;
+    } shortcuts[] = {
+        {"Open1", "Ctrl+O"}, {"S1", "Ctrl+S"},  {"Exit1", "Ctrl+Q"}, {"Tutorial1", "F1"},
+        {"Open2", ""},       {"N7", ""},        {"E1", ""},          {"About1", ""},
+        {"N3", ""},          {"Tutorial2", ""},
+    };
+    for (const auto& s : shortcuts) {
+        const auto* const action = find<QAction>(s.item);
+        ASSERT_NE(action, nullptr) << s.item;
+        EXPECT_EQ(action->shortcut().toString(), QString::fromLatin1(s.keys)) << s.item;
+    }
+    auto* const run = find<QAction>("RunShortcut");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)}));
+    EXPECT_FALSE(window->MainMenu1->findChildren<QAction*>().contains(run)) << "no menu item";
+
+    switchOn(window->CheckBox1, window->Edit1, "39", window->Edit5, "1e16");
+    run->trigger();
+    EXPECT_TRUE(window->StringGrid1->isHidden()) << "covered by the OS-family panel";
+    confirmOsFamily(1);
+    window->E1Click();
+    run->trigger();
+    EXPECT_TRUE(window->StringGrid1->isHidden()) << "covered while the settings are open";
+    window->Button4Click();
+    run->trigger();
+    EXPECT_FALSE(window->StringGrid1->isHidden());
+    EXPECT_EQ(window->gridModel->writtenRows(), 691);
+}
+
+TEST_F(DesktopWindow, FileDialogsStartInTheFolderLastUsedAtTheNextStart) {
+    confirmOsFamily(1);
+    find<QAction>("N21")->trigger();
+    run();
+    QDir(folder.path()).mkdir(QStringLiteral("cases"));
+    dialogs.fileAnswers.push_back(path("cases/first.np"));
+    find<QAction>("S1")->trigger();
+    EXPECT_EQ(dialogs.saveRequests.at(0).initialName, QStringLiteral("*.np")) << "a first start";
+    EXPECT_EQ(recentFolder(), path("cases"));
+
+    // The next start: both dialogs start in that folder, with their designed names.
+    window = std::make_unique<TForm1>(dialogs);
+    confirmOsFamily(1);
+    dialogs.fileAnswers.push_back(std::nullopt);
+    find<QAction>("Open1")->trigger();
+    EXPECT_EQ(dialogs.openRequests.at(0).initialName, path("cases"));
+    find<QAction>("N21")->trigger();
+    run();
+    dialogs.fileAnswers.push_back(std::nullopt);
+    find<QAction>("S1")->trigger();
+    EXPECT_EQ(dialogs.saveRequests.at(1).initialName, path("cases/*.np"));
+
+    // Within a start the design's rule holds: each dialog starts on the name last chosen in it.
+    dialogs.fileAnswers.push_back(path("second.np"));
+    find<QAction>("S1")->trigger();
+    dialogs.fileAnswers.push_back(std::nullopt);
+    find<QAction>("S1")->trigger();
+    EXPECT_EQ(dialogs.saveRequests.at(3).initialName, path("second.np"));
+    EXPECT_EQ(recentFolder(), folder.path());
+
+    // A folder removed since is forgotten rather than offered.
+    ASSERT_TRUE(QDir(path("cases")).removeRecursively());
+    rememberFolderOf(path("cases/first.np"));
+    EXPECT_TRUE(recentFolder().isEmpty());
+}
+
+TEST(ProgramWindowsIcon, EveryWindowCarriesTheProgramIcon) {
+    testing::FakeDialogs dialogs;
+    const ProgramWindows windows(dialogs);
+    for (QWidget* const window : std::initializer_list<QWidget*>{Form1, AboutBox, Form2, Form3}) {
+        ASSERT_NE(window, nullptr);
+        const QIcon icon = window->windowIcon();
+        EXPECT_FALSE(icon.isNull()) << window->objectName().toStdString();
+        const QImage drawn = icon.pixmap(48, 48).toImage();
+        EXPECT_EQ(drawn.size(), QSize(48, 48)) << window->objectName().toStdString();
+        EXPECT_GT(qAlpha(drawn.pixel(24, 24)), 0) << "drawn, not empty";
+    }
 }
 
 TEST_F(DesktopWindow, CopyingGridCellsGivesTabSeparatedLinesOfTheRunOnly) {
@@ -138,6 +252,24 @@ TEST_F(ChartPictures, SavedAsPngAtTwiceTheResolutionOrAsSvg) {
     QSvgRenderer svg(path("electrons-vector.svg"));
     EXPECT_TRUE(svg.isValid());
     EXPECT_EQ(svg.viewBox().size(), shown);
+    // Every text names the window's face, the free one standing in for it, then a family
+    // any viewer has.
+    QFile svgFile(path("electrons-vector.svg"));
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svgFile.readAll());
+    const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    int fonts = 0;
+    for (auto it = family.globalMatch(text); it.hasNext(); ++fonts) {
+        const QString value = it.next().captured(1);
+        EXPECT_TRUE(value.endsWith(QStringLiteral(", serif")) ||
+                    value.endsWith(QStringLiteral(", sans-serif")))
+            << value.toStdString();
+        if (value.contains(QStringLiteral("明朝"))) {
+            // Font names match without regard to case; Qt keeps substitutes in lower case.
+            EXPECT_EQ(value.toLower(), QStringLiteral("'ｍｓ ｐ明朝', 'ipapmincho', serif"));
+        }
+    }
+    EXPECT_GT(fonts, 0);
 
     dialogs.fileAnswers.push_back(std::nullopt);
     window->saveChartImage(window->Chart1);

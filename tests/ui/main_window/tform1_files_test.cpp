@@ -81,13 +81,16 @@ TEST_F(FileCommands, SaveWritesTheLastRunsRecordByteForByte) {
     find<QAction>("N7")->trigger();
     EXPECT_EQ(bytes(path("again.np")), testing::workedExampleBytes());
 
-    window->Button2->click();
-    save(path("cleared.np"));
-    EXPECT_EQ(bytes(path("cleared.np")), QByteArray());
-
     dialogs.fileAnswers.push_back(std::nullopt);
     find<QAction>("S1")->trigger();
     EXPECT_TRUE(dialogs.messages.empty());
+
+    // After Clear the record is empty: a box says there is nothing to save, and no file is
+    // written (the box: tform1_readable_test).
+    window->Button2->click();
+    save(path("cleared.np"));
+    EXPECT_EQ(bytes(path("cleared.np")), QByteArray("(missing)"));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 TEST_F(FileCommands, AFailedSaveShowsItsMessageAndKeepsTheOldFile) {

@@ -440,7 +440,8 @@ TEST_F(KqLayoutTest, GridHasTenThousandEmptyRowsOfFiveColumns) {
     EXPECT_TRUE(grid->horizontalHeader()->isHidden());
     EXPECT_TRUE(grid->verticalHeader()->isHidden());
     EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // Columns widen to their numbers after a run: the grid then scrolls sideways when it must.
+    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 struct MenuItemCase {
@@ -461,7 +462,11 @@ void expectMenu(const QMenu* menu, const std::vector<MenuItemCase>& items) {
         EXPECT_EQ(action->isSeparator(), separator);
         if (!separator) {
             EXPECT_EQ(action->text(), QString::fromUtf8(items[i].caption));
-            EXPECT_TRUE(action->shortcut().isEmpty());
+            // The keys a desktop user expects are an addition to the design, on four items
+            // of the main menu only.
+            const QStringList keyed{QStringLiteral("Open1"), QStringLiteral("S1"),
+                                    QStringLiteral("Exit1"), QStringLiteral("Tutorial1")};
+            EXPECT_EQ(action->shortcut().isEmpty(), !keyed.contains(action->objectName()));
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "tests/support/worked_example.h"
 #include "tests/ui/support/fake_dialogs.h"
 #include "ui/main_window/Kq.h"
+#include "ui/main_window/recent_folder.h"
 #include "ui/main_window/results_grid_view.h"
 
 namespace quibrel::ui::testing {
@@ -25,7 +26,11 @@ inline QByteArray workedExampleBytes() {
 
 class MainWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override { window = std::make_unique<TForm1>(dialogs); }
+    // Every test starts as a first start: no folder remembered from an earlier one.
+    void SetUp() override {
+        forgetRecentFolder();
+        window = std::make_unique<TForm1>(dialogs);
+    }
 
     template <class W = QWidget> W* find(const char* name) const {
         return window->findChild<W*>(QString::fromLatin1(name));
