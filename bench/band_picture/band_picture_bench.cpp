@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <filesystem>
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,7 @@ void showLargestSweep(TForm1& window) {
     window.show();
     window.RadioButton7->setChecked(true);
     window.Button5->click();
-    window.openFile(QStringLiteral(QUIBREL_LARGEST_SWEEP_FILE));
+    window.openFile(std::filesystem::path(QUIBREL_LARGEST_SWEEP_FILE));
     window.PageControl1->setCurrentWidget(window.BandPictureSheet);
     QApplication::processEvents();
 }
