@@ -95,6 +95,9 @@ EnergyRange bandPictureRange(std::span<const ResultRow> rows, const RunParameter
     for (const ResultRow& row : rows) {
         hottest = std::max(hottest, row.temperature);
         highest = std::max(highest, row.bandGap);
+        // Fermi-Dirac runs may put EF inside a band.
+        lowest = std::min(lowest, row.fermiLevel);
+        highest = std::max(highest, row.fermiLevel);
         for (const double depth : donorDepths) {
             if (depth != 0.0) {
                 lowest = std::min(lowest, row.bandGap - depth);

@@ -72,7 +72,7 @@ struct BandPicture {
 
 // One energy range for every temperature of a sweep, so that stepping through them keeps the
 // axis still: from Ev less a margin to the widest gap plus the margin, widened to take in every
-// dopant level at every temperature. The margin is 6 kT at the hottest row, kept between
+// dopant level and every Fermi level. The margin is 6 kT at the hottest row, kept between
 // 0.25 eV and 0.5 eV. No rows give the margin around Ev = 0 alone.
 EnergyRange bandPictureRange(std::span<const ResultRow> rows, const RunParameters& parameters);
 

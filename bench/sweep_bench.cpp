@@ -10,6 +10,7 @@
 #include "analysis/sweep_analysis.h"
 #include "bench/support/largest_sweep.h"
 #include "cli/sweep_command.h"
+#include "engine/fermi_dirac_solver.h"
 #include "engine/fermi_solver.h"
 #include "engine/run_check.h"
 #include "engine/sweep.h"
@@ -39,6 +40,24 @@ void SweepEngine(benchmark::State& state) {
     state.counters["exps"] = static_cast<double>(exponentialsOfLargestSweep());
 }
 BENCHMARK(SweepEngine)->Unit(benchmark::kMillisecond);
+
+// The same sweep with Fermi-Dirac bands, solved to double precision: the goal is within three
+// times SweepEngine. `evaluations` counts the charge balances computed (each two F_1/2, four
+// exponentials and two logarithms).
+void SweepEngineFermiDirac(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench::sweepLargestOnce(Statistics::FermiDirac));
+    }
+    const RunParameters p = largestSweep();
+    const DopantSet dopants = toDopantSet(p);
+    const MaterialConstants si = materialConstantsFor(kSilicon);
+    long long evaluations = 0;
+    for (double t = p.tStart; t <= p.tEnd; t = p.tStep + t) {
+        evaluations += solveTemperatureFermiDirac(si, dopants, t).passes;
+    }
+    state.counters["evaluations"] = static_cast<double>(evaluations);
+}
+BENCHMARK(SweepEngineFermiDirac)->Unit(benchmark::kMillisecond);
 
 void BareExponentials(benchmark::State& state) {
     const long long count = exponentialsOfLargestSweep();

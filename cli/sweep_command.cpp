@@ -1,6 +1,7 @@
 #include "sweep_command.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "analysis/analysis_json.h"
@@ -9,6 +10,7 @@
 #include "commands/run_command.h"
 #include "files/escaped_text.h"
 #include "results/csv_text.h"
+#include "results/degeneracy_texts.h"
 #include "results/log_text.h"
 #include "results/run_messages.h"
 
@@ -17,7 +19,8 @@ namespace quibrel {
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(Usage: quibrel-sweep [--csv | --analysis] FILE.np
+    R"(Usage: quibrel-sweep [--csv | --analysis] [--statistics=boltzmann|fermi-dirac]
+                     FILE.np
        quibrel-sweep --help
 
 Computes the temperature sweep saved in the parameter file FILE.np exactly as the
@@ -30,6 +33,15 @@ Quibrel window does after opening it, and prints the results to standard output
               temperature with shortest round-trip numbers, so no digit is lost
   --analysis  the teaching analysis of the sweep as JSON instead (see below), as
               the window's sheet 解析 shows it
+  --statistics=boltzmann|fermi-dirac
+              the band statistics. boltzmann: n = Nc exp((EF-Eg)/kT), the window's
+              model, right while the Fermi level stays a few kT inside the gap.
+              fermi-dirac: n = Nc F1/2((EF-Eg)/kT), right at any doping; the
+              Fermi level is solved to double precision and may lie inside a
+              band, and the log header ends with a mark saying so (the CSV form
+              is the same in both). Default: the file's own choice, its 13th line
+              "statistics=fermi-dirac" as a Fermi-Dirac run in the window saves
+              it, else boltzmann.
   --help      this text
 
 The file's values go through the same text round trip as the window's edits. A
@@ -38,7 +50,10 @@ refused, as in the window, when the temperatures fail the checks (start and end
 not negative, end not below start, start at least 10 K, end at most 1000 K, step
 at least 0.1 K) or when NA1 equals ND1 (intrinsic case). When an exponential
 overflows, "exp: OVERFLOW error" is printed once on standard error and the
-computation goes on with +infinity.
+computation goes on with +infinity. When a Boltzmann run's Fermi level comes
+within 3 kT of a band edge, where Boltzmann statistics overstate the carrier
+density, a warning naming the band and the temperatures is printed on standard
+error; the results and the exit status are those of any run.
 
 The analysis. Nnet = |ND1 + ND2 - NA1 - NA2| [cm^-3]; the type is n when the
 donor sum is larger, else p; m is the majority density (n or p), Ncomp the sum
@@ -73,6 +88,19 @@ is printed on standard error); 2 wrong usage.
 
 enum class OutputForm { Log, Csv, Analysis };
 
+constexpr std::string_view kStatisticsOption = "--statistics=";
+
+// The value of --statistics=; nothing for a value it does not know.
+std::optional<Statistics> statisticsNamed(std::string_view name) {
+    if (name == "boltzmann") {
+        return Statistics::Boltzmann;
+    }
+    if (name == "fermi-dirac") {
+        return Statistics::FermiDirac;
+    }
+    return std::nullopt;
+}
+
 // Prints each row as it is solved; rows are never held. The window's views have no place
 // here: the log (or CSV, or the analysis) goes to `out`, the run's messages to `err`.
 class PrintingSink final : public ResultsSink {
@@ -86,12 +114,12 @@ class PrintingSink final : public ResultsSink {
     }
     void showIntrinsicCarrier() override {}
     void showWorkingStatus(std::string_view) override {}
-    void fillParameterRecord(const RunParameters&) override {}
-    void writeResultHeaders() override {
+    void fillParameterRecord(const RunParameters&, Statistics) override {}
+    void writeResultHeaders(Statistics statistics) override {
         if (form_ == OutputForm::Csv) {
             out_ << csvHeaderLine() << '\n';
         } else if (form_ == OutputForm::Log) {
-            out_ << logHeaderText() << '\n';
+            out_ << logHeaderText(statistics) << '\n';
         }
     }
     void setProgressMaximum(int) override {}
@@ -106,6 +134,10 @@ class PrintingSink final : public ResultsSink {
         }
     }
     void reportExpOverflow() override { err_ << kExpOverflowText << '\n'; }
+    void warnDegenerate(const DegeneracyReport& report) override {
+        err_ << "quibrel-sweep: " << degeneracyWarningText(report, kCommandDegeneracyRemedy)
+             << '\n';
+    }
     void showFinishedSweep(const FinishedSweep& sweep) override {
         if (form_ == OutputForm::Analysis) {
             out_ << analysisJson(sweep.analysis);
@@ -125,6 +157,7 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
                     std::ostream& err) {
     bool csv = false;
     bool analysis = false;
+    std::optional<Statistics> statistics;
     std::string_view file;
     bool filesOnly = false;
     int fileCount = 0;
@@ -137,6 +170,13 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
             csv = true;
         } else if (!filesOnly && argument == "--analysis") {
             analysis = true;
+        } else if (!filesOnly && argument.starts_with(kStatisticsOption)) {
+            statistics = statisticsNamed(argument.substr(kStatisticsOption.size()));
+            if (!statistics) {
+                err << "quibrel-sweep: unknown statistics " << escapedText(argument) << "\n"
+                    << kUsage;
+                return kExitUsage;
+            }
         } else if (!filesOnly && argument == "--") {
             filesOnly = true;
         } else if (!filesOnly && argument.size() > 1 && argument.front() == '-') {
@@ -164,6 +204,9 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
         // material code other than 1 to 3 keeps the sample on show at start-up, Si.
         InputValues inputs;
         loadParameterFile(std::filesystem::path(file), inputs);
+        if (statistics) {
+            inputs.setStatistics(*statistics);
+        }
         PrintingSink sink(form, out, err);
         if (runCommand(RunMode::Replay, inputs.runInputs(), sink) != RunCheck::Passed) {
             return kExitError;

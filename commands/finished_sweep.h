@@ -7,6 +7,7 @@
 #include "analysis/sweep_analysis.h"
 #include "engine/material.h"
 #include "engine/run_parameters.h"
+#include "engine/statistics.h"
 #include "engine/sweep.h"
 
 namespace quibrel {
@@ -16,6 +17,7 @@ struct FinishedSweep {
     MaterialConstants material{}; // the constants the sweep used
     std::vector<ResultRow> rows;  // every temperature, in sweep order (not only the grid's)
     SweepAnalysis analysis;       // of `rows`
+    Statistics statistics = Statistics::Boltzmann; // of the bands the rows were computed with
 };
 
 } // namespace quibrel

@@ -38,4 +38,8 @@ void InputValues::pickSample(MaterialCode code) {
     inputs_.material = code;
 }
 
+void InputValues::setStatistics(Statistics statistics) {
+    inputs_.statistics = statistics;
+}
+
 } // namespace quibrel

@@ -15,6 +15,7 @@ class InputValues final : public InputTarget {
     void switchRowOn(int row) override;
     void setMaterialCode(MaterialCode code) override;
     void pickSample(MaterialCode code) override;
+    void setStatistics(Statistics statistics) override;
 
     // What a run reads from these inputs.
     const RunInputs& runInputs() const { return inputs_; }

@@ -1,6 +1,7 @@
 #include "commands/load_command.h"
 
 #include "files/number_format.h"
+#include "files/statistics_line.h"
 
 namespace quibrel {
 
@@ -37,6 +38,8 @@ void loadParameters(ParameterLineReader& reader, InputTarget& target) {
     if (isKnownMaterial(code)) {
         target.pickSample(code);
     }
+    // Files of twelve lines read nothing more here: the reader is at the end, or has failed.
+    target.setStatistics(statisticsOfLine(reader.next()));
 }
 
 void loadParameterFile(const std::filesystem::path& path, InputTarget& target) {

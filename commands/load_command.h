@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/material.h"
+#include "engine/statistics.h"
 #include "files/parameter_file.h"
 
 namespace quibrel {
@@ -32,10 +33,14 @@ class InputTarget {
     // Sample 1 to 3 picked as its radio button does: code and constants, when not already
     // the one picked.
     virtual void pickSample(MaterialCode code) = 0;
+    // The statistics the file names on its thirteenth line, Boltzmann when it has none (or an
+    // unknown one): the replay computes with them.
+    virtual void setStatistics(Statistics statistics) = 0;
 };
 
-// Reads twelve lines from `reader` into `target`. The first value that does not parse throws
-// its ConversionError, a read failure FileError; lines after the twelfth are not read.
+// Reads twelve lines from `reader` into `target`, then the thirteenth for the statistics. The
+// first value that does not parse throws its ConversionError, a read failure FileError; lines
+// after the thirteenth are not read.
 void loadParameters(ParameterLineReader& reader, InputTarget& target);
 
 // Opens `path` and loads it into `target`: a file that cannot be opened throws FileError

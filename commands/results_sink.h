@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "commands/finished_sweep.h"
+#include "engine/degeneracy.h"
 #include "engine/run_check.h"
 #include "engine/run_parameters.h"
 #include "engine/sweep.h"
@@ -28,10 +29,12 @@ class ResultsSink {
     virtual void showIntrinsicCarrier() = 0;
     // Status text (UTF-8), progress at 0, and the window shown as it now is before the sweep.
     virtual void showWorkingStatus(std::string_view text) = 0;
-    // Record the twelve values of the run that is about to sweep.
-    virtual void fillParameterRecord(const RunParameters& parameters) = 0;
-    // The log's header line and the grid's header row.
-    virtual void writeResultHeaders() = 0;
+    // Record the twelve values of the run that is about to sweep, and for a Fermi-Dirac run
+    // the line that says so.
+    virtual void fillParameterRecord(const RunParameters& parameters, Statistics statistics) = 0;
+    // The log's header line (marked for a Fermi-Dirac run) and the grid's header row; the
+    // results to come are computed with `statistics`.
+    virtual void writeResultHeaders(Statistics statistics) = 0;
     // trunc(tEnd - tStart); may be 0.
     virtual void setProgressMaximum(int maximum) = 0;
     // trunc(T - tStart) of the temperature about to be solved.
@@ -43,6 +46,10 @@ class ResultsSink {
     // Some exponential overflowed to +infinity and the sweep goes on with it; at most once
     // per command. Everything reported before it must be on show when the report opens.
     virtual void reportExpOverflow() = 0;
+    // The finished Boltzmann sweep came within 3 kT of a band edge (or sat on one) at the
+    // temperatures `report` names: say so without interrupting; Fermi-Dirac mode is the remedy.
+    // After the last row, before showFinishedSweep.
+    virtual void warnDegenerate(const DegeneracyReport& report) = 0;
     // The whole sweep with its teaching analysis, once, after its last row and before
     // finishResults; never for a run that stopped. A sink that has no use for it leaves this
     // as it is.

@@ -31,17 +31,20 @@ class SweepToSink final : public RunObserver {
         }
     }
     void rowReady(int index, const ResultRow& row) override {
+        degeneracy_.add(row);
         sink_.showResultRow(index, row, parameters_);
         rows_.push_back(row);
     }
     void sweepFinished() override {}
 
+    const DegeneracyReport& degeneracy() const { return degeneracy_.report(); }
     std::vector<ResultRow> takeRows() { return std::move(rows_); }
 
   private:
     ResultsSink& sink_;
     const RunParameters& parameters_;
     bool overflowReported_ = false;
+    DegeneracyWatch degeneracy_;
     std::vector<ResultRow> rows_;
 };
 
@@ -70,11 +73,15 @@ RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
     }
     const bool replay = mode == RunMode::Replay;
     sink.showWorkingStatus(replay ? kReplayWorkingStatus : kRunWorkingStatus);
-    sink.fillParameterRecord(parameters);
-    sink.writeResultHeaders();
+    sink.fillParameterRecord(parameters, inputs.statistics);
+    sink.writeResultHeaders(inputs.statistics);
     SweepToSink observer(sink, parameters);
-    runSweep(parameters, inputs.constants, observer);
-    FinishedSweep finished{parameters, inputs.constants, observer.takeRows(), {}};
+    runSweep(parameters, inputs.constants, observer, inputs.statistics);
+    if (inputs.statistics == Statistics::Boltzmann && observer.degeneracy().any()) {
+        sink.warnDegenerate(observer.degeneracy());
+    }
+    FinishedSweep finished{
+        parameters, inputs.constants, observer.takeRows(), {}, inputs.statistics};
     finished.analysis = analyseSweep(finished.rows, parameters, inputs.constants);
     sink.showFinishedSweep(finished);
     sink.finishResults(replay ? kReplayFinishedStatus : kRunFinishedStatus);

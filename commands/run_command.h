@@ -8,6 +8,7 @@
 #include "commands/results_sink.h"
 #include "engine/material.h"
 #include "engine/run_check.h"
+#include "engine/statistics.h"
 
 namespace quibrel {
 
@@ -22,17 +23,20 @@ struct RunInputs {
     // The eleven numeric edits in parameter-file order: T start, end and step [K]; ΔED1, ΔED2,
     // ΔEA1, ΔEA2 [meV]; ND1, ND2, NA1, NA2 [cm^-3]. Free text, parsed by the command.
     std::array<std::string, 11> texts;
-    bool firstDonorOn = false;        // the first donor row's check box
-    bool firstAcceptorOn = false;     // the first acceptor row's check box
-    MaterialCode material = kSilicon; // recorded as it is, even outside 1 to 3
-    MaterialConstants constants{};    // of the sample on show: the ones the sweep uses
+    bool firstDonorOn = false;                     // the first donor row's check box
+    bool firstAcceptorOn = false;                  // the first acceptor row's check box
+    MaterialCode material = kSilicon;              // recorded as it is, even outside 1 to 3
+    MaterialConstants constants{};                 // of the sample on show: the ones the sweep uses
+    Statistics statistics = Statistics::Boltzmann; // of the bands
 };
 
 // Runs the command's steps against `sink` and returns how it ended: Passed when the sweep
 // completed, else the refusal shown (NoDopant before anything changed; the others after
-// prepareResults). A text that does not parse throws ConversionError and a density beyond
-// the double range in m^-3 throws std::overflow_error, both after prepareResults and before
-// any check; the caller's error report shows them.
+// prepareResults). A Boltzmann sweep whose Fermi level came within 3 kT of a band edge is
+// reported to warnDegenerate before finishResults; a Fermi-Dirac sweep needs no warning. A text
+// that does not parse throws ConversionError and a density beyond the double range in m^-3 throws
+// std::overflow_error, both after prepareResults and before any check; the caller's error report
+// shows them.
 RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink);
 
 } // namespace quibrel

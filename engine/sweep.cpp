@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "fermi_dirac_solver.h"
 #include "fermi_solver.h"
 #include "run_check.h"
 #include "units.h"
@@ -57,7 +58,7 @@ int truncToInt(double value) {
 }
 
 void runSweep(const RunParameters& parameters, const MaterialConstants& material,
-              RunObserver& caller) {
+              RunObserver& caller, Statistics statistics) {
     clearUpperVectorState();
     if (!(parameters.tStep > 0) || !(parameters.tStart > 0)) {
         throw std::invalid_argument("runSweep needs tStep > 0 and tStart > 0");
@@ -84,8 +85,13 @@ void runSweep(const RunParameters& parameters, const MaterialConstants& material
             }
             temperature = next;
         }
-        solveTemperatures(material, dopants, std::span(temperatures.data(), count),
-                          std::span(states.data(), count));
+        const std::span<const double> batch(temperatures.data(), count);
+        const std::span<SimulationState> solved(states.data(), count);
+        if (statistics == Statistics::FermiDirac) {
+            solveTemperaturesFermiDirac(material, dopants, batch, solved);
+        } else {
+            solveTemperatures(material, dopants, batch, solved);
+        }
         for (std::size_t i = 0; i < count; ++i) {
             const SimulationState& state = states[i];
             observer.temperatureStarted(truncToInt(state.temperature - parameters.tStart));

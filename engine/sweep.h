@@ -3,6 +3,7 @@
 
 #include "material.h"
 #include "run_parameters.h"
+#include "statistics.h"
 
 namespace quibrel {
 
@@ -41,7 +42,9 @@ int truncToInt(double value);
 // std::invalid_argument before any event, since the loop would never end or divide by zero;
 // a step too small to change T throws the same mid-sweep instead of hanging.
 // A dopant density overflowing m^-3 throws std::overflow_error (see toDopantSet).
+// `statistics` picks the solver: Boltzmann, the designed bisection in the gap, or Fermi-Dirac,
+// solved to double precision with the root free to lie inside a band.
 void runSweep(const RunParameters& parameters, const MaterialConstants& material,
-              RunObserver& observer);
+              RunObserver& observer, Statistics statistics = Statistics::Boltzmann);
 
 } // namespace quibrel

@@ -7,6 +7,7 @@
 #include "file_replacement.h"
 #include "foreign_encoding.h"
 #include "number_format.h"
+#include "statistics_line.h"
 
 namespace quibrel {
 
@@ -94,6 +95,7 @@ ParameterFileContents readValues(ParameterLineReader& reader) {
         text = FormatGeneral(ParseNumber(reader.next()));
     }
     contents.material = ParseInteger(reader.next());
+    contents.statistics = statisticsOfLine(reader.next());
     return contents;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/run_parameters.h"
+#include "engine/statistics.h"
 #include "regular_file_buffer.h"
 
 namespace quibrel {
@@ -53,14 +54,17 @@ class ParameterLineReader {
 };
 
 // The eleven numbers of a file in file order, each as the normalised text the window's edit
-// shows after loading (FormatGeneral of the parsed line), and the material code.
+// shows after loading (FormatGeneral of the parsed line), the material code, and the statistics
+// its thirteenth line names (see statisticsOfLine; Boltzmann without one).
 struct ParameterFileContents {
     std::array<std::string, 11> texts;
     std::int32_t material = 0;
+    Statistics statistics = Statistics::Boltzmann;
 };
 
 // Reads the twelve values in file order. The first value that does not parse throws its
-// ConversionError (an empty or missing line gives "''"); lines after the twelfth are ignored.
+// ConversionError (an empty or missing line gives "''"); then the thirteenth line names the
+// statistics, silently; lines after it are ignored.
 // A first line in another encoding throws FileError (see ParameterLineReader::next).
 ParameterFileContents readParameterFile(std::istream& in);
 

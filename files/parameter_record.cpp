@@ -1,6 +1,7 @@
 #include "parameter_record.h"
 
 #include "number_format.h"
+#include "statistics_line.h"
 
 namespace quibrel {
 
@@ -24,9 +25,12 @@ std::string parameterFileText(const std::vector<std::string>& lines) {
     return text;
 }
 
-void ParameterRecord::fill(const RunParameters& parameters) {
+void ParameterRecord::fill(const RunParameters& parameters, Statistics statistics) {
     for (std::string& line : parameterLines(parameters)) {
         lines_.push_back(std::move(line));
+    }
+    if (std::optional<std::string> line = statisticsLine(statistics)) {
+        lines_.push_back(std::move(*line));
     }
 }
 

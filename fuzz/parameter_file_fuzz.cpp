@@ -13,6 +13,7 @@
 #include "files/number_format.h"
 #include "files/parameter_file.h"
 #include "files/parameter_record.h"
+#include "files/statistics_line.h"
 #include "fuzz_checks.h"
 #include "scratch_file.h"
 
@@ -101,14 +102,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!viaFile.read) {
         return 0;
     }
-    require(viaFile.values.texts == viaStream.values.texts, "same values");
-    // What was read is what a run saves (the general forms and the code), and reads back as is.
+    require(viaFile.values.texts == viaStream.values.texts &&
+                viaFile.values.statistics == viaStream.values.statistics,
+            "same values");
+    // What was read is what a run saves (the general forms, the code and the statistics line
+    // of a Fermi-Dirac run), and reads back as is.
     std::vector<std::string> lines(viaFile.values.texts.begin(), viaFile.values.texts.end());
     lines.push_back(std::to_string(viaFile.values.material));
+    if (const auto statistics = quibrel::statisticsLine(viaFile.values.statistics)) {
+        lines.push_back(*statistics);
+    }
     std::istringstream saved(quibrel::parameterFileText(lines));
     const Contents reread = readContents(saved);
     require(reread.read && reread.values.texts == viaFile.values.texts &&
-                reread.values.material == viaFile.values.material,
+                reread.values.material == viaFile.values.material &&
+                reread.values.statistics == viaFile.values.statistics,
             "a file that opens saves and opens again to the same values", reread.message);
     return 0;
 }

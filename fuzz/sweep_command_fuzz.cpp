@@ -1,6 +1,7 @@
 // The batch command, through runSweepCommand only, on small sweeps: the input's first byte
-// picks the options and the rest is the parameter file. It must never throw, exit with 0 or 1,
-// print only safe text, and print one row per temperature, or with --analysis one JSON object.
+// picks the options (CSV or the analysis, the Fermi-Dirac statistics, "--") and the rest is the
+// parameter file. It must never throw, exit with 0 or 1, print only safe text, and print one
+// row per temperature, or with --analysis one JSON object.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -67,6 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         arguments.push_back("--analysis");
     } else if ((data[0] & 1) != 0) {
         arguments.push_back("--csv");
+    }
+    if ((data[0] & 8) != 0) {
+        arguments.push_back("--statistics=fermi-dirac");
     }
     if ((data[0] & 2) != 0) {
         arguments.push_back("--");

@@ -1,12 +1,22 @@
 #include "log_text.h"
 
 #include "files/number_format.h"
+#include "results/statistics_texts.h"
 
 namespace quibrel {
 
 std::string logHeaderText() {
     return " 温度T[K]   バンドギャップEg[eV]  フェルミ準位EF[eV]  電子濃度n(T)[cm^-3]  "
            "正孔濃度p(T)[cm^-3]";
+}
+
+std::string logHeaderText(Statistics statistics) {
+    std::string header = logHeaderText();
+    if (statistics == Statistics::FermiDirac) {
+        header += "  ";
+        header += kFermiDiracLogMark;
+    }
+    return header;
 }
 
 std::string logLineText(const ResultRow& row) {

@@ -4,12 +4,18 @@
 #include <array>
 #include <string>
 
+#include "engine/statistics.h"
 #include "engine/sweep.h"
 
 namespace quibrel {
 
 // The log's header line (UTF-8, 71 characters, no trailing space).
 std::string logHeaderText();
+
+// The header of a run with `statistics`: for Boltzmann exactly logHeaderText(); for
+// Fermi-Dirac the same line with two spaces and kFermiDiracLogMark after it, so the log still
+// has one header line and a reader cannot take one run for the other.
+std::string logHeaderText(Statistics statistics);
 
 // One log line: fixed runs of spaces between T "%.3f", Eg and EF "%.8f", n and p in the
 // general form. The runs are not padding, so lines of different widths do not line up.

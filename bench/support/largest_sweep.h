@@ -33,9 +33,9 @@ struct NullObserver final : RunObserver {
 };
 
 // One sweep of the engine alone, with the largest sweep's constants; gives the observer's sum.
-inline double sweepLargestOnce() {
+inline double sweepLargestOnce(Statistics statistics = Statistics::Boltzmann) {
     NullObserver observer;
-    runSweep(largestSweep(), materialConstantsFor(kSilicon), observer);
+    runSweep(largestSweep(), materialConstantsFor(kSilicon), observer, statistics);
     return observer.sink;
 }
 

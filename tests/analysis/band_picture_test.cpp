@@ -237,6 +237,12 @@ TEST(BandPictureRange, MarginOfSixKTBetweenAQuarterAndHalfAnEVTakingInEveryLevel
     range = bandPictureRange(rowsUpTo(100), p);
     EXPECT_DOUBLE_EQ(range.bottomEv, 1.1 - 1.5 - 0.05);
     EXPECT_DOUBLE_EQ(range.topEv, 1.8 + 0.25);
+    // A Fermi level inside a band, as Fermi-Dirac runs may have, is in range too.
+    std::vector<ResultRow> degenerate = rowsUpTo(100);
+    degenerate[0].fermiLevel = 1.3;
+    EXPECT_DOUBLE_EQ(bandPictureRange(degenerate, p).topEv, 1.8 + 0.25);
+    degenerate[0].fermiLevel = 2.0;
+    EXPECT_DOUBLE_EQ(bandPictureRange(degenerate, p).topEv, 2.0 + 0.25);
     // A row switched off (density 0) takes no part, whatever its level.
     p.nd2 = 0;
     p.na1 = 0;

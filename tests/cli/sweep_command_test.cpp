@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -190,6 +191,73 @@ TEST_F(SweepCommand, UsageErrors) {
                                   "10 Ncomp <= m <= 0.3 Nnet", "m <= 0.1 Ncomp"}) {
         EXPECT_NE(help.out.find(threshold), std::string::npos) << threshold;
     }
+}
+
+// Si with a 45 meV donor at 1E19 from 250 K to 300 K: the Boltzmann Fermi level comes within
+// 3 kT of the conduction band edge at the upper temperatures.
+const std::string kHeavyDonor =
+    "250\r\n300\r\n10\r\n45\r\n0\r\n0\r\n0\r\n1E19\r\n0\r\n0\r\n0\r\n1\r\n";
+const std::string kFermiDiracLine = "statistics=fermi-dirac\r\n";
+
+TEST_F(SweepCommand, StatisticsComeFromTheOptionOrElseTheFile) {
+    const std::string twelve = file("twelve.np", kHeavyDonor);
+    const std::string thirteen = file("thirteen.np", kHeavyDonor + kFermiDiracLine);
+    const Outcome boltzmann = run({twelve});
+    const Outcome fromFile = run({thirteen});
+    const Outcome fromOption = run({"--statistics=fermi-dirac", twelve});
+    const Outcome overridden = run({"--statistics=boltzmann", thirteen});
+    for (const Outcome* r : {&boltzmann, &fromFile, &fromOption, &overridden}) {
+        EXPECT_EQ(r->code, kExitOk) << r->err;
+    }
+    EXPECT_EQ(overridden.out, boltzmann.out);
+    EXPECT_EQ(fromOption.out, fromFile.out);
+    EXPECT_NE(fromFile.out, boltzmann.out);
+
+    const auto log = lines(fromFile.out);
+    ASSERT_EQ(log.size(), 7u);
+    EXPECT_EQ(log[0], lines(boltzmann.out)[0] + "  ※フェルミ・ディラック統計で計算");
+    // The same temperature and gap; a higher Fermi level, since Fermi-Dirac bands hold fewer
+    // electrons at a given level than the Boltzmann exponential claims.
+    const std::string boltzmannRow = lines(boltzmann.out)[6];
+    EXPECT_EQ(log[6].substr(0, 39), boltzmannRow.substr(0, 39));
+    EXPECT_GT(log[6].substr(39, 10), boltzmannRow.substr(39, 10));
+}
+
+TEST_F(SweepCommand, CsvKeepsItsHeaderAndColumnsInBothStatistics) {
+    const std::string path = file("heavy.np", kHeavyDonor);
+    for (const char* statistics : {"--statistics=boltzmann", "--statistics=fermi-dirac"}) {
+        SCOPED_TRACE(statistics);
+        const Outcome r = run({"--csv", statistics, path});
+        ASSERT_EQ(r.code, kExitOk) << r.err;
+        const auto rows = lines(r.out);
+        ASSERT_EQ(rows.size(), 7u);
+        EXPECT_EQ(rows[0], "T_K,Eg_eV,EF_eV,n_cm3,p_cm3");
+        for (const std::string& row : rows) {
+            EXPECT_EQ(std::count(row.begin(), row.end(), ','), 4) << row;
+        }
+    }
+}
+
+// The warning goes to standard error only; the results and the exit status are unchanged.
+TEST_F(SweepCommand, ADegenerateBoltzmannRunWarnsOnStandardError) {
+    const Outcome heavy = run({file("heavy.np", kHeavyDonor)});
+    EXPECT_EQ(heavy.code, kExitOk);
+    EXPECT_EQ(lines(heavy.out).size(), 7u);
+    EXPECT_EQ(heavy.err.rfind("quibrel-sweep: 縮退の警告：伝導帯では ", 0), 0u) << heavy.err;
+    EXPECT_NE(heavy.err.find("--statistics=fermi-dirac"), std::string::npos);
+    EXPECT_EQ(std::count(heavy.err.begin(), heavy.err.end(), '\n'), 1);
+
+    EXPECT_EQ(run({"--statistics=fermi-dirac", file("fd.np", kHeavyDonor)}).err, "");
+    EXPECT_EQ(run({file("donor.np", kDonor)}).err, "");
+}
+
+TEST_F(SweepCommand, UnknownStatisticsAreAUsageError) {
+    for (const char* option : {"--statistics=", "--statistics=FERMI-DIRAC", "--statistics"}) {
+        const Outcome r = run({option, file("donor.np", kDonor)});
+        EXPECT_EQ(r.code, kExitUsage) << option;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_NE(run({"--help"}).out.find("--statistics=boltzmann|fermi-dirac"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Loading a parameter file value by value, and what a failure leaves applied.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class RecordingTarget final : public InputTarget {
     void pickSample(MaterialCode code) override {
         calls.push_back("sample " + std::to_string(code));
     }
+    // Kept apart from `calls`: it follows every complete load.
+    std::optional<Statistics> statistics;
+    void setStatistics(Statistics chosen) override { statistics = chosen; }
 };
 
 std::string lines(std::initializer_list<const char*> values, const char* end = "\r\n") {
@@ -143,6 +147,34 @@ TEST(InputValues, AMissingFileChangesNothing) {
     InputValues values;
     EXPECT_THROW(loadParameterFile("/nonexistent/quibrel/x.np", values), FileError);
     EXPECT_EQ(values.runInputs().texts[0], "10");
+}
+
+// The thirteenth line, after the twelve values have gone to their places: the statistics of the
+// replay. A twelve-line file is a Boltzmann file; a failed load sets no statistics.
+TEST(LoadParameters, TheThirteenthLineSetsTheStatistics) {
+    RecordingTarget twelve;
+    load(testing::kWorkedExampleFile, twelve);
+    EXPECT_EQ(twelve.statistics, Statistics::Boltzmann);
+
+    RecordingTarget thirteen;
+    const std::vector<std::string> calls =
+        load(testing::kWorkedExampleFile + "statistics=fermi-dirac\r\n", thirteen);
+    EXPECT_EQ(calls.back(), "sample 1");
+    EXPECT_EQ(thirteen.statistics, Statistics::FermiDirac);
+
+    RecordingTarget unknown;
+    load(testing::kWorkedExampleFile + "statistics=bose-einstein\r\n", unknown);
+    EXPECT_EQ(unknown.statistics, Statistics::Boltzmann);
+
+    RecordingTarget failed;
+    EXPECT_THROW(load("10\r\n700\r\n", failed), ConversionError);
+    EXPECT_FALSE(failed.statistics.has_value());
+
+    InputValues values;
+    std::istringstream in(testing::kWorkedExampleFile + "statistics=fermi-dirac\r\n");
+    ParameterLineReader reader(in);
+    loadParameters(reader, values);
+    EXPECT_EQ(values.runInputs().statistics, Statistics::FermiDirac);
 }
 
 } // namespace

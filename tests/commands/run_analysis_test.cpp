@@ -21,12 +21,13 @@ class AnalysisSink final : public ResultsSink {
     void showRunMessage(RunCheck) override { calls.push_back("message"); }
     void showIntrinsicCarrier() override {}
     void showWorkingStatus(std::string_view) override {}
-    void fillParameterRecord(const RunParameters&) override {}
-    void writeResultHeaders() override {}
+    void fillParameterRecord(const RunParameters&, Statistics) override {}
+    void writeResultHeaders(Statistics) override {}
     void setProgressMaximum(int) override {}
     void showProgress(int) override {}
     void showResultRow(int, const ResultRow&, const RunParameters&) override { ++rows; }
     void reportExpOverflow() override {}
+    void warnDegenerate(const DegeneracyReport&) override {}
     void showFinishedSweep(const FinishedSweep& sweep) override {
         calls.push_back("analysis after " + std::to_string(rows) + " rows");
         analysis = sweep.analysis;

@@ -1,6 +1,8 @@
 // The order of a run's steps, seen through a sink that records every call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +20,10 @@ class RecordingSink final : public ResultsSink {
     std::vector<ResultRow> rows;
     std::vector<int> positions;
     RunParameters recorded;
+    Statistics recordedStatistics = Statistics::Boltzmann;
+    Statistics headerStatistics = Statistics::Boltzmann;
+    DegeneracyReport degeneracy;
+    std::optional<Statistics> finishedStatistics;
 
     void prepareResults() override { calls.push_back("prepare"); }
     void showRunMessage(RunCheck check) override {
@@ -27,11 +33,15 @@ class RecordingSink final : public ResultsSink {
     void showWorkingStatus(std::string_view text) override {
         calls.push_back("working " + std::string(text));
     }
-    void fillParameterRecord(const RunParameters& parameters) override {
+    void fillParameterRecord(const RunParameters& parameters, Statistics statistics) override {
         recorded = parameters;
+        recordedStatistics = statistics;
         calls.push_back("record");
     }
-    void writeResultHeaders() override { calls.push_back("headers"); }
+    void writeResultHeaders(Statistics statistics) override {
+        headerStatistics = statistics;
+        calls.push_back("headers");
+    }
     void setProgressMaximum(int maximum) override {
         calls.push_back("maximum " + std::to_string(maximum));
     }
@@ -44,6 +54,13 @@ class RecordingSink final : public ResultsSink {
     }
     void reportExpOverflow() override {
         calls.push_back("overflow after row " + std::to_string(rows.size()));
+    }
+    void warnDegenerate(const DegeneracyReport& report) override {
+        degeneracy = report;
+        calls.push_back("degenerate");
+    }
+    void showFinishedSweep(const FinishedSweep& sweep) override {
+        finishedStatistics = sweep.statistics;
     }
     void finishResults(std::string_view text) override {
         calls.push_back("finish " + std::string(text));
@@ -205,6 +222,49 @@ TEST(RunCommand, OverflowIsReportedOnceBeforeTheRowThatCausedIt) {
     EXPECT_EQ(sink.calls.at(4), "maximum 10");
     EXPECT_EQ(sink.calls.at(5), "overflow after row 0");
     EXPECT_EQ(sink.rows.size(), 11u);
+}
+
+// Si with one 45 meV donor row at `density`, at 300 K only.
+RunInputs heavyDonorInputs(const char* density) {
+    RunInputs inputs = donorInputs();
+    inputs.texts[0] = "300";
+    inputs.texts[1] = "300";
+    inputs.texts[3] = "45";
+    inputs.texts[7] = density;
+    return inputs;
+}
+
+// A Boltzmann run within 3 kT of the conduction edge (1E19 at 300 K: 2 kT) is warned about
+// after its last row and before the end; the Fermi-Dirac run of the same inputs is right and
+// needs no warning, and its record and header carry its statistics.
+TEST(RunCommand, ADegenerateBoltzmannRunIsWarnedAboutBeforeItEnds) {
+    RecordingSink boltzmann;
+    EXPECT_EQ(runCommand(RunMode::Run, heavyDonorInputs("1e19"), boltzmann), RunCheck::Passed);
+    const std::vector<std::string> expected{
+        "prepare",    "working " + std::string(kRunWorkingStatus), "record", "headers", "maximum 0",
+        "degenerate", "finish " + std::string(kRunFinishedStatus)};
+    EXPECT_EQ(boltzmann.calls, expected);
+    EXPECT_TRUE(boltzmann.degeneracy.conduction.degenerate.found);
+    EXPECT_EQ(boltzmann.degeneracy.conduction.degenerate.first, 300.0);
+    EXPECT_FALSE(boltzmann.degeneracy.valence.degenerate.found);
+    EXPECT_EQ(boltzmann.recordedStatistics, Statistics::Boltzmann);
+    EXPECT_EQ(boltzmann.headerStatistics, Statistics::Boltzmann);
+
+    RunInputs fermiDiracInputs = heavyDonorInputs("1e19");
+    fermiDiracInputs.statistics = Statistics::FermiDirac;
+    RecordingSink fermiDirac;
+    EXPECT_EQ(runCommand(RunMode::Run, fermiDiracInputs, fermiDirac), RunCheck::Passed);
+    EXPECT_EQ(std::count(fermiDirac.calls.begin(), fermiDirac.calls.end(), "degenerate"), 0);
+    EXPECT_EQ(fermiDirac.recordedStatistics, Statistics::FermiDirac);
+    EXPECT_EQ(fermiDirac.headerStatistics, Statistics::FermiDirac);
+    EXPECT_EQ(fermiDirac.finishedStatistics, Statistics::FermiDirac);
+    EXPECT_EQ(boltzmann.finishedStatistics, Statistics::Boltzmann);
+    ASSERT_EQ(fermiDirac.rows.size(), 1u);
+    EXPECT_LT(fermiDirac.rows[0].electrons, boltzmann.rows[0].electrons);
+
+    RecordingSink lighter;
+    runCommand(RunMode::Run, heavyDonorInputs("1e18"), lighter);
+    EXPECT_EQ(std::count(lighter.calls.begin(), lighter.calls.end(), "degenerate"), 0);
 }
 
 } // namespace

@@ -61,5 +61,23 @@ TEST(VectorState, TheSweepRunsCleanWhateverTheObserverLeaves) {
     EXPECT_EQ(std::count(observer.inUse.begin(), observer.inUse.end(), true), 0);
 }
 
+// The Fermi-Dirac solver, which the same sweep drives, starts clean as well.
+TEST(VectorState, TheFermiDiracSweepRunsCleanWhateverTheObserverLeaves) {
+    if (!canProbeVectorState()) {
+        GTEST_SKIP() << "this processor cannot report its AVX state";
+    }
+    RunParameters p;
+    p.tStart = 10;
+    p.tEnd = 300;
+    p.tStep = 1;
+    p.dEd1 = 45;
+    p.nd1 = 1e20;
+    DirtyingObserver observer;
+    dirtyUpperVectorState();
+    runSweep(p, materialConstantsFor(kSilicon), observer, Statistics::FermiDirac);
+    ASSERT_EQ(observer.inUse.size(), 1 + 2 * 291 + 1);
+    EXPECT_EQ(std::count(observer.inUse.begin(), observer.inUse.end(), true), 0);
+}
+
 } // namespace
 } // namespace quibrel

@@ -39,12 +39,13 @@ struct PaintingSink final : ResultsSink {
     void showRunMessage(RunCheck) override {}
     void showIntrinsicCarrier() override {}
     void showWorkingStatus(std::string_view) override { paintSomething(); }
-    void fillParameterRecord(const RunParameters&) override {}
-    void writeResultHeaders() override {}
+    void fillParameterRecord(const RunParameters&, Statistics) override {}
+    void writeResultHeaders(Statistics) override {}
     void setProgressMaximum(int) override { note(); }
     void showProgress(int) override { note(); }
     void showResultRow(int, const ResultRow&, const RunParameters&) override { note(); }
     void reportExpOverflow() override { note(); }
+    void warnDegenerate(const DegeneracyReport&) override {}
     void finishResults(std::string_view) override {}
 };
 

@@ -14,15 +14,6 @@
 
 namespace quibrel::ui {
 
-namespace {
-
-// The statistics the sweep's rows were computed with.
-Statistics statisticsOf(const FinishedSweep&) {
-    return Statistics::Boltzmann;
-}
-
-} // namespace
-
 BandPictureViews::BandPictureViews(QWidget& sheet) {
     makeLabel(&sheet, QStringLiteral("BandTemperatureLabel"), QStringLiteral("温度"), 12, 12);
     slider_ = new QSlider(Qt::Horizontal, &sheet);
@@ -115,7 +106,7 @@ std::optional<std::size_t> BandPictureViews::selectedRow() const {
 
 void BandPictureViews::draw() {
     BandPicture picture = bandPicture(sweep_->rows[row_], sweep_->parameters, sweep_->material,
-                                      statisticsOf(*sweep_), range_, picture_->occupancySamples());
+                                      sweep_->statistics, range_, picture_->occupancySamples());
     QStringList lines;
     for (const std::string& line : bandPictureCaption(picture)) {
         lines.append(qtText(line));

@@ -34,6 +34,7 @@ class QTabWidget;
 class QTableView;
 
 namespace quibrel::ui {
+class DegeneracyNote;
 class AnalysisViews;
 class BandPictureViews;
 class ResultCharts;
@@ -83,13 +84,15 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void showRunMessage(quibrel::RunCheck check) override;
     void showIntrinsicCarrier() override;
     void showWorkingStatus(std::string_view text) override;
-    void fillParameterRecord(const quibrel::RunParameters& parameters) override;
-    void writeResultHeaders() override;
+    void fillParameterRecord(const quibrel::RunParameters& parameters,
+                             quibrel::Statistics statistics) override;
+    void writeResultHeaders(quibrel::Statistics statistics) override;
     void setProgressMaximum(int maximum) override;
     void showProgress(int position) override;
     void showResultRow(int index, const quibrel::ResultRow& row,
                        const quibrel::RunParameters& parameters) override;
     void reportExpOverflow() override;
+    void warnDegenerate(const quibrel::DegeneracyReport& report) override;
     // The analysis sheet and the bands and fit lines of the carrier charts.
     void showFinishedSweep(const quibrel::FinishedSweep& sweep) override;
     // The sweep the result views show, once it ran to its end; nullptr before any, after
@@ -108,6 +111,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void switchRowOn(int row) override;
     void setMaterialCode(quibrel::MaterialCode code) override;
     void pickSample(quibrel::MaterialCode code) override;
+    // A loaded file's statistics tick or untick FermiDiracCheckBox.
+    void setStatistics(quibrel::Statistics statistics) override;
 
     // Opens `path` and replays it, as Open does, once the OS family has been confirmed (at
     // once when it already is): the file named on the command line, its bytes kept as given,
@@ -230,6 +235,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QPlainTextEdit* Memo1 = nullptr;
     quibrel::ui::ResultsGridView* StringGrid1 = nullptr;
     quibrel::ui::ResultsGridModel* gridModel = nullptr;
+    // Over the foot of the results area after a degenerate Boltzmann run.
+    quibrel::ui::DegeneracyNote* DegeneracyNote = nullptr;
 
     QGroupBox* GroupBox2 = nullptr;
     QLineEdit* Edit9 = nullptr;
@@ -261,6 +268,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QFrame* Panel1 = nullptr;
     QCheckBox* CheckBox5 = nullptr;
     QCheckBox* CheckBox6 = nullptr;
+    // Runs compute with Fermi-Dirac bands while ticked; unticked at every start.
+    QCheckBox* FermiDiracCheckBox = nullptr;
     QPushButton* Button4 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
 
@@ -308,6 +317,11 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QString dialogStart(const quibrel::ui::FileDialogDesign& dialog,
                         const quibrel::ui::FileDialogDesign& design) const;
     void openSettings();
+    // Status panel 1 (under the progress bar, seen once a run has ended) names the statistics
+    // of the results on show from the first Fermi-Dirac run on; until then it stays empty, as
+    // designed. Empty, with the degeneracy note hidden, when there are no results.
+    void showResultsStatistics(quibrel::Statistics statistics);
+    void clearResultsStatistics();
     void bindChartMenus();
     void buildSettingsPanel();
     void buildOsFamilyPanel();
@@ -321,6 +335,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     std::unique_ptr<quibrel::ui::AnalysisViews> analysis_;
     std::unique_ptr<quibrel::ui::BandPictureViews> bandPicture_;
     std::optional<quibrel::FinishedSweep> shownSweep_;
+    bool namingStatistics_ = false;   // a Fermi-Dirac run has been made: name both statistics
     std::filesystem::path startFile_; // opened once the OS family is confirmed
     QString chartImageName_;          // the last name a chart picture was saved under
 };

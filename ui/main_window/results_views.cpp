@@ -77,8 +77,8 @@ void ResultsViews::showWorkingStatus(const QString& text) {
     paintChanges(*widgets_.window);
 }
 
-void ResultsViews::fillRecord(const RunParameters& parameters) {
-    record_.fill(parameters);
+void ResultsViews::fillRecord(const RunParameters& parameters, Statistics statistics) {
+    record_.fill(parameters, statistics);
     QStringList lines;
     for (const std::string& line : record_.lines()) {
         lines.append(QString::fromStdString(line));
@@ -86,8 +86,8 @@ void ResultsViews::fillRecord(const RunParameters& parameters) {
     widgets_.recordLines->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void ResultsViews::writeHeaders() {
-    appendLines(log(), qtText(logHeaderText()));
+void ResultsViews::writeHeaders(Statistics statistics) {
+    appendLines(log(), qtText(logHeaderText(statistics)));
     widgets_.gridModel->showHeader();
 }
 

@@ -121,6 +121,12 @@ void TForm1::buildSettingsPanel() {
                      {24, 32, 353, 17});
     CheckBox6 = makeCheckBox(options, QStringLiteral("CheckBox6"),
                              QStringLiteral("温度設定の項目を入力可能にする。"), {24, 64, 313, 17});
+    // Beside the designed options, in the box's free right half.
+    FermiDiracCheckBox =
+        makeCheckBox(options, QStringLiteral("FermiDiracCheckBox"),
+                     QStringLiteral("フェルミ・ディラック統計で計算する"), {400, 32, 257, 17});
+    makeLabel(options, QStringLiteral("FermiDiracLabel"),
+              QStringLiteral("※高濃度ドープ（縮退）でも正確です。"), 416, 56);
     Button4 =
         makeButton(Panel1, QStringLiteral("Button4"), QStringLiteral("適用"), {616, 184, 75, 25});
     Memo2 = new QPlainTextEdit(Panel1);

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "ui/main_window/Kq.h"
+#include "ui/main_window/degeneracy_note.h"
 #include "ui/main_window/log_usage_texts.h"
 #include "ui/main_window/results_grid_model.h"
 #include "ui/main_window/results_grid_view.h"
@@ -242,6 +243,7 @@ void TForm1::buildInputSheet() {
 
     buildPlainLog();
     buildResultsGrid();
+    DegeneracyNote = new quibrel::ui::DegeneracyNote(TabSheet1, kResultsPlace);
 }
 
 void TForm1::buildDopantRows() {

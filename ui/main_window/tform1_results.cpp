@@ -38,6 +38,8 @@ void TForm1::runOnInputs(quibrel::RunMode mode) {
     inputs.firstAcceptorOn = CheckBox3->isChecked();
     inputs.material = materialCode;
     inputs.constants = material;
+    inputs.statistics = FermiDiracCheckBox->isChecked() ? quibrel::Statistics::FermiDirac
+                                                        : quibrel::Statistics::Boltzmann;
     // An error escaping the sweep must not leave its rows held back.
     const auto showHeldBack = qScopeGuard([this] { results_->publish(); });
     quibrel::runCommand(mode, inputs, *this);
@@ -45,6 +47,7 @@ void TForm1::runOnInputs(quibrel::RunMode mode) {
 
 void TForm1::prepareResults() {
     results_->prepare();
+    clearResultsStatistics();
     shownSweep_.reset();
     analysis_->clear();
     bandPicture_->clear();
@@ -64,12 +67,14 @@ void TForm1::showWorkingStatus(std::string_view text) {
     results_->showWorkingStatus(quibrel::ui::qtText(text));
 }
 
-void TForm1::fillParameterRecord(const quibrel::RunParameters& parameters) {
-    results_->fillRecord(parameters);
+void TForm1::fillParameterRecord(const quibrel::RunParameters& parameters,
+                                 quibrel::Statistics statistics) {
+    results_->fillRecord(parameters, statistics);
 }
 
-void TForm1::writeResultHeaders() {
-    results_->writeHeaders();
+void TForm1::writeResultHeaders(quibrel::Statistics statistics) {
+    results_->writeHeaders(statistics);
+    showResultsStatistics(statistics);
 }
 
 void TForm1::setProgressMaximum(int maximum) {
@@ -99,6 +104,7 @@ void TForm1::finishResults(std::string_view text) {
 
 void TForm1::clearResults() {
     results_->clear(quibrel::ui::qtText(quibrel::kClearedStatus));
+    clearResultsStatistics();
     shownSweep_.reset();
     analysis_->clear();
     bandPicture_->clear();

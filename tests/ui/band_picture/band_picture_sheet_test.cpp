@@ -144,6 +144,24 @@ TEST_F(BandPictureSheet, TheFractionsDrawnAreTheFormulasForTheRowOnShow) {
     EXPECT_GT(picture()->levels[1].ionisedFraction, 0.999999);
 }
 
+TEST_F(BandPictureSheet, AFermiDiracRunDrawsItsBandsWithFermiDiracOccupancy) {
+    confirmOsFamily(2);
+    enterDonorAcceptorCase();
+    window->FermiDiracCheckBox->setChecked(true);
+    run();
+    ASSERT_TRUE(picture().has_value());
+    EXPECT_EQ(picture()->statistics, Statistics::FermiDirac);
+    EXPECT_TRUE(
+        caption().contains(QStringLiteral("帯の中の分布も f(E) の曲線もフェルミ・ディラック分布")));
+    EXPECT_FALSE(caption().contains(QStringLiteral("ボルツマン")));
+    // The dopant occupancies are the same in both statistics: the formulas hold as before.
+    const ResultRow row = window->shownSweep()->rows[290];
+    const double kt = kK * row.temperature / kQ;
+    const double donor =
+        1.0 / (1.0 + 2.0 * std::exp((row.fermiLevel - (row.bandGap - 0.039)) / kt));
+    EXPECT_NEAR(picture()->levels[0].ionisedFraction, donor, 1e-9 * donor);
+}
+
 TEST_F(BandPictureSheet, GridRowsChartClicksSliderAndSpinChooseTheSameTemperature) {
     window->show();
     confirmOsFamily(2);

@@ -1,0 +1,40 @@
+// The Fermi level of one temperature with Fermi-Dirac band statistics, to double precision.
+#pragma once
+
+#include <span>
+
+#include "fermi_solver.h"
+
+namespace quibrel {
+
+// The two sides of the neutrality condition at one Fermi level [m^-3].
+struct ChargeBalance {
+    double negative; // n + NA1- + NA2-
+    double positive; // p + ND1+ + ND2+
+};
+
+// n = Nc F_1/2((EF - Eg)/kT), p = Nv F_1/2((Ev - EF)/kT) [m^-3]; EF in J from Ev = 0.
+double fermiDiracElectronDensity(const TemperaturePoint& point, double fermiLevel);
+double fermiDiracHoleDensity(const TemperaturePoint& point, double fermiLevel);
+
+// Both sides with Fermi-Dirac bands. The dopant occupancies are the Boltzmann solver's, in a
+// form that cannot overflow, so a Fermi level far inside a band reports nothing.
+ChargeBalance fermiDiracCharges(const TemperaturePoint& point, const DopantSet& dopants,
+                                double fermiLevel);
+
+// Solves temperature T > 0. The bracket starts as the gap [0, Eg] and widens in steps of kT
+// doubling each time until it holds the root, so EF may lie inside a band; Brent's method on
+// ln(pos/neg) (interpolation safeguarded by bisection) then shrinks it until its ends are
+// neighbouring doubles, or pos equals neg exactly. The result
+// is the end with the smaller imbalance; `passes` counts the charge evaluations, `upper` and
+// `lower` are the final bracket, and `overflows` is always 0.
+SimulationState solveTemperatureFermiDirac(const MaterialConstants& material,
+                                           const DopantSet& dopants, double temperature);
+
+// Solves temperatures[i] into states[i] (the spans must have the same size, else
+// std::invalid_argument); each state is what solveTemperatureFermiDirac gives.
+void solveTemperaturesFermiDirac(const MaterialConstants& material, const DopantSet& dopants,
+                                 std::span<const double> temperatures,
+                                 std::span<SimulationState> states);
+
+} // namespace quibrel

@@ -1,0 +1,23 @@
+// The degeneracy warning of a Boltzmann run: which band, at which temperatures, and the remedy.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/degeneracy.h"
+
+namespace quibrel {
+
+// The remedy as the window offers it, and as the batch command does.
+inline constexpr std::string_view kWindowDegeneracyRemedy =
+    "オプション → 環境設定の「フェルミ・ディラック統計で計算する」で計算し直して下さい。";
+inline constexpr std::string_view kCommandDegeneracyRemedy =
+    "--statistics=fermi-dirac で計算し直して下さい。";
+
+// One paragraph (UTF-8, no line breaks): for each degenerate band, the temperatures [K] at which
+// the Fermi level came within 3 kT of its edge and that Boltzmann statistics overstate its
+// carriers there; the temperatures at which it sat on the edge, where the results mean
+// nothing; then `remedy`. Empty when the report names no degenerate band.
+std::string degeneracyWarningText(const DegeneracyReport& report, std::string_view remedy);
+
+} // namespace quibrel

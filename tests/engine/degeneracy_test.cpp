@@ -1,0 +1,128 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/degeneracy.h"
+#include "engine/units.h"
+#include "tests/engine/fermi_dirac_reference.h"
+
+namespace quibrel {
+namespace {
+
+// Its own collector, not tests/support/sweep_rows.h: in a unity build that header's namespace
+// quibrel::testing would hide ::testing from the other engine tests.
+struct CollectedRows final : RunObserver {
+    std::vector<ResultRow> rows;
+    void sweepStarted(int) override {}
+    void temperatureStarted(int) override {}
+    void exponentOverflow(int) override {}
+    void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
+    void sweepFinished() override {}
+};
+
+DegeneracyReport degeneracyOf(const RunParameters& p,
+                              Statistics statistics = Statistics::Boltzmann) {
+    CollectedRows observer;
+    runSweep(p, materialConstantsFor(p.material), observer, statistics);
+    DegeneracyWatch degeneracy;
+    for (const ResultRow& row : observer.rows) {
+        degeneracy.add(row);
+    }
+    return degeneracy.report();
+}
+
+RunParameters sweepOver(double start, double end, double step) {
+    RunParameters p;
+    p.tStart = start;
+    p.tEnd = end;
+    p.tStep = step;
+    return p;
+}
+
+RunParameters siliconDonorAt(double density, double temperature) {
+    RunParameters p = sweepOver(temperature, temperature, 1);
+    p.dEd1 = 45;
+    p.nd1 = density;
+    return p;
+}
+
+// kT / q in eV with the model's constants.
+double thermalVoltage(double temperature) {
+    return PhysicalConstants::boltzmann * temperature / PhysicalConstants::charge;
+}
+
+ResultRow rowWithConductionEta(double temperature, double eta) {
+    const double gap = 1.12;
+    return {temperature, gap, gap + eta * thermalVoltage(temperature), 1e16, 1e4};
+}
+
+// The worked example (donor 39 meV at 1E16 and acceptor 45 meV at 1E15 on Si, 10 K to 700 K)
+// keeps its Fermi level well inside the gap: no warning.
+TEST(Degeneracy, NoneForTheWorkedExample) {
+    RunParameters p = sweepOver(10, 700, 1);
+    p.dEd1 = 39;
+    p.nd1 = 1e16;
+    p.dEa1 = 45;
+    p.na1 = 1e15;
+    EXPECT_FALSE(degeneracyOf(p).any());
+}
+
+// At 300 K with a 45 meV donor, the exact Fermi level (make_reference_values.py) is 3.6 kT
+// below Ec at 1e18 cm^-3 and 2.0 kT below it at 1e19 cm^-3.
+TEST(Degeneracy, StartsWithin3kTOfTheConductionEdge) {
+    EXPECT_NEAR((test::kNeutralityCases[1].boltzmannLevel - test::kNeutralityCases[1].bandGap) /
+                    thermalVoltage(300),
+                -3.6, 0.1);
+    EXPECT_FALSE(degeneracyOf(siliconDonorAt(1e18, 300)).any());
+    const DegeneracyReport heavy = degeneracyOf(siliconDonorAt(1e19, 300));
+    EXPECT_TRUE(heavy.any());
+    EXPECT_TRUE(heavy.conduction.degenerate.found);
+    EXPECT_EQ(heavy.conduction.degenerate.first, 300);
+    EXPECT_EQ(heavy.conduction.degenerate.last, 300);
+    EXPECT_FALSE(heavy.conduction.atEdge.found);
+    EXPECT_FALSE(heavy.valence.degenerate.found);
+}
+
+// Where the Boltzmann root lies beyond a band edge (Si at 1e21 cm^-3 donors: 1.138 eV above a
+// 1.125 eV gap; 1e21 cm^-3 shallow acceptors: 0.012 eV below Ev), the solver's bracket, the gap,
+// leaves EF on the edge.
+TEST(Degeneracy, NamesAFermiLevelLeftOnABandEdge) {
+    const DegeneracyReport donors = degeneracyOf(siliconDonorAt(1e21, 300));
+    EXPECT_TRUE(donors.conduction.atEdge.found);
+    EXPECT_TRUE(donors.conduction.degenerate.found);
+    EXPECT_FALSE(donors.valence.degenerate.found);
+
+    RunParameters p = sweepOver(300, 300, 1);
+    p.dEa1 = 10;
+    p.na1 = 1e21;
+    const DegeneracyReport acceptors = degeneracyOf(p);
+    EXPECT_TRUE(acceptors.valence.atEdge.found);
+    EXPECT_TRUE(acceptors.valence.degenerate.found);
+    EXPECT_FALSE(acceptors.conduction.degenerate.found);
+}
+
+// The span runs from the first to the last degenerate row, whatever lies between.
+TEST(Degeneracy, SpansTheFirstAndLastDegenerateTemperatures) {
+    DegeneracyWatch degeneracy;
+    degeneracy.add(rowWithConductionEta(100, -3.1));
+    degeneracy.add(rowWithConductionEta(200, -2.9));
+    degeneracy.add(rowWithConductionEta(300, -3.5));
+    degeneracy.add(rowWithConductionEta(400, -0.5));
+    degeneracy.add(rowWithConductionEta(500, -4.0));
+    const BandDegeneracy& band = degeneracy.report().conduction;
+    EXPECT_TRUE(band.degenerate.found);
+    EXPECT_EQ(band.degenerate.first, 200);
+    EXPECT_EQ(band.degenerate.last, 400);
+    EXPECT_FALSE(band.atEdge.found);
+    EXPECT_FALSE(degeneracy.report().valence.degenerate.found);
+}
+
+TEST(Degeneracy, ReducedLevelsAreMeasuredInkT) {
+    const ResultRow row{250, 1.1, 0.8, 1, 1};
+    const ReducedLevels eta = reducedLevels(row);
+    EXPECT_NEAR(eta.conduction, -0.3 / thermalVoltage(250), 1e-12);
+    EXPECT_NEAR(eta.valence, -0.8 / thermalVoltage(250), 1e-12);
+}
+
+} // namespace
+} // namespace quibrel

@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/fermi_dirac_integral.h"
+#include "engine/fermi_dirac_solver.h"
+#include "engine/run_check.h"
+#include "engine/sweep.h"
+#include "engine/units.h"
+#include "tests/engine/fermi_dirac_reference.h"
+
+namespace quibrel {
+namespace {
+
+RunParameters dopantRowsOf(const test::NeutralityReference& r) {
+    RunParameters p;
+    p.dEd1 = r.donorLevel;
+    p.nd1 = r.donorDensity;
+    p.dEa1 = r.acceptorLevel;
+    p.na1 = r.acceptorDensity;
+    return p;
+}
+
+SimulationState solveReference(const test::NeutralityReference& r) {
+    return solveTemperatureFermiDirac(materialConstantsFor(r.material),
+                                      toDopantSet(dopantRowsOf(r)), r.temperature);
+}
+
+// The bracket ends are neighbouring doubles (or one level balanced exactly), and EF is one of
+// them: the root to double precision.
+void expectBracketCannotShrink(const SimulationState& s) {
+    EXPECT_TRUE(s.upper == s.lower || s.upper == std::nextafter(s.lower, s.upper + 1.0))
+        << s.lower << " " << s.upper;
+    EXPECT_TRUE(s.fermiLevel == s.lower || s.fermiLevel == s.upper);
+}
+
+// Against Fermi levels solved at 40 digits with the same constants (make_reference_values.py):
+// light to heavy donors in Si, roots inside the conduction band (Si at 1e21 cm^-3, GaAs with its
+// small Nc, Si at 50 K) and inside the valence band.
+TEST(FermiDiracSolver, FindsTheNeutralLevelToDoublePrecision) {
+    for (const test::NeutralityReference& r : test::kNeutralityCases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "material " << r.material << ", ND1 " << r.donorDensity << ", NA1 "
+                     << r.acceptorDensity << ", T " << r.temperature);
+        const SimulationState s = solveReference(r);
+        EXPECT_NEAR(jouleToEv(s.fermiLevel), r.fermiDiracLevel, 1e-14);
+        EXPECT_NEAR(perM3ToPerCm3(s.electrons), r.fermiDiracElectrons,
+                    r.fermiDiracElectrons * 1e-12);
+        expectBracketCannotShrink(s);
+        EXPECT_LT(s.passes, 60);
+    }
+}
+
+TEST(FermiDiracSolver, FindsRootsInsideTheBands) {
+    int inConduction = 0;
+    int inValence = 0;
+    for (const test::NeutralityReference& r : test::kNeutralityCases) {
+        const SimulationState s = solveReference(r);
+        if (r.fermiDiracLevel > r.bandGap) {
+            EXPECT_GT(s.fermiLevel, s.bandGap);
+            ++inConduction;
+        }
+        if (r.fermiDiracLevel < 0) {
+            EXPECT_LT(s.fermiLevel, 0.0);
+            ++inValence;
+        }
+    }
+    EXPECT_EQ(inConduction, 3);
+    EXPECT_EQ(inValence, 1);
+}
+
+// Far beyond any real crystal: the bracket keeps widening until it holds the root. The donor
+// level lies on the band edge, so the donors stay ionised enough to push EF deep into the band.
+TEST(FermiDiracSolver, HoldsTheRootOfAnyDensity) {
+    for (const double density : {1e25, 1e60, 1e150}) {
+        SCOPED_TRACE(density);
+        RunParameters p;
+        p.dEd1 = 0;
+        p.nd1 = density;
+        const SimulationState s =
+            solveTemperatureFermiDirac(materialConstantsFor(kSilicon), toDopantSet(p), 10.0);
+        EXPECT_GT(s.fermiLevel, s.bandGap);
+        EXPECT_TRUE(std::isfinite(s.electrons));
+        expectBracketCannotShrink(s);
+        // Neutral: the donors, pushed below EF, keep only a sliver of their charge.
+        const ChargeBalance balance = fermiDiracCharges(
+            temperaturePoint(materialConstantsFor(kSilicon), toDopantSet(p), 10.0), toDopantSet(p),
+            s.fermiLevel);
+        EXPECT_NEAR(balance.positive, balance.negative, balance.negative * 1e-12);
+    }
+}
+
+// While both Fermi levels are more than 10 kT inside the gap, F_1/2(eta) and e^eta differ by
+// less than e^-10 / 2^(3/2), so the two statistics agree to 1e-4 (n-type and p-type sweeps of
+// the three crystals). Compared where the Boltzmann solver's absolute stop, 1e8 m^-3, is below
+// 1e-6 of the majority density, so its early stop cannot account for a difference.
+TEST(FermiDiracSolver, AgreesWithBoltzmannFarInsideTheGap) {
+    RunParameters donors;
+    donors.dEd1 = 45;
+    donors.nd1 = 1e13;
+    RunParameters acceptors;
+    acceptors.dEa1 = 45;
+    acceptors.na1 = 1e13;
+    for (const MaterialCode code : {kSilicon, kGermanium, kGalliumArsenide}) {
+        for (const RunParameters& p : {donors, acceptors}) {
+            const MaterialConstants material = materialConstantsFor(code);
+            const DopantSet dopants = toDopantSet(p);
+            int compared = 0;
+            for (double t = 10; t <= 1000; t += 10) {
+                SCOPED_TRACE(::testing::Message() << "material " << code << ", T " << t);
+                const SimulationState fd = solveTemperatureFermiDirac(material, dopants, t);
+                const double kT = PhysicalConstants::boltzmann * t;
+                if ((fd.fermiLevel - fd.bandGap) / kT >= -10 || -fd.fermiLevel / kT >= -10 ||
+                    std::max(fd.electrons, fd.holes) < 1e14) {
+                    continue;
+                }
+                const SimulationState b = solveTemperature(material, dopants, t);
+                EXPECT_NEAR(fd.electrons, b.electrons, b.electrons * 1e-4);
+                EXPECT_NEAR(fd.holes, b.holes, b.holes * 1e-4);
+                EXPECT_NEAR(fd.fermiLevel, b.fermiLevel, b.fermiLevel * 1e-4);
+                ++compared;
+            }
+            EXPECT_GT(compared, 10);
+        }
+    }
+}
+
+TEST(FermiDiracSolver, BatchGivesWhatOneByOneGives) {
+    RunParameters p;
+    p.dEd1 = 39;
+    p.nd1 = 1e20;
+    p.dEa1 = 45;
+    p.na1 = 1e15;
+    const MaterialConstants material = materialConstantsFor(kGermanium);
+    const DopantSet dopants = toDopantSet(p);
+    const std::vector<double> temperatures{10, 77.5, 300, 999};
+    std::vector<SimulationState> states(temperatures.size());
+    solveTemperaturesFermiDirac(material, dopants, temperatures, states);
+    for (std::size_t i = 0; i < temperatures.size(); ++i) {
+        const SimulationState one = solveTemperatureFermiDirac(material, dopants, temperatures[i]);
+        EXPECT_EQ(states[i].fermiLevel, one.fermiLevel);
+        EXPECT_EQ(states[i].electrons, one.electrons);
+        EXPECT_EQ(states[i].holes, one.holes);
+    }
+    std::vector<SimulationState> tooFew(1);
+    EXPECT_THROW(solveTemperaturesFermiDirac(material, dopants, temperatures, tooFew),
+                 std::invalid_argument);
+}
+
+struct SweepRows final : RunObserver {
+    std::vector<ResultRow> rows;
+    int overflows = 0;
+    void sweepStarted(int) override {}
+    void temperatureStarted(int) override {}
+    void exponentOverflow(int count) override { overflows += count; }
+    void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
+    void sweepFinished() override {}
+};
+
+// The sweep walks the same temperatures in either statistics; a Fermi-Dirac sweep's rows are
+// its solver's. A 1000 meV second donor level (without density) overflows the Boltzmann
+// exponential at 10 K, which reports it; the Fermi-Dirac occupancies cannot overflow.
+TEST(FermiDiracSweep, RowsAreTheSolversOnTheSameTemperatures) {
+    RunParameters p;
+    p.tStart = 10;
+    p.tEnd = 20.5;
+    p.tStep = 0.3;
+    p.dEd1 = 39;
+    p.nd1 = 1e16;
+    p.dEd2 = 1000;
+    const MaterialConstants si = materialConstantsFor(kSilicon);
+    SweepRows boltzmann;
+    runSweep(p, si, boltzmann);
+    SweepRows fermiDirac;
+    runSweep(p, si, fermiDirac, Statistics::FermiDirac);
+    ASSERT_EQ(fermiDirac.rows.size(), boltzmann.rows.size());
+    EXPECT_GT(boltzmann.overflows, 0);
+    EXPECT_EQ(fermiDirac.overflows, 0);
+    for (std::size_t i = 0; i < fermiDirac.rows.size(); ++i) {
+        const ResultRow& row = fermiDirac.rows[i];
+        EXPECT_EQ(row.temperature, boltzmann.rows[i].temperature);
+        EXPECT_EQ(row.bandGap, boltzmann.rows[i].bandGap);
+        const SimulationState s = solveTemperatureFermiDirac(si, toDopantSet(p), row.temperature);
+        EXPECT_EQ(row.fermiLevel, jouleToEv(s.fermiLevel));
+        EXPECT_EQ(row.electrons, perM3ToPerCm3(s.electrons));
+        EXPECT_EQ(row.holes, perM3ToPerCm3(s.holes));
+    }
+}
+
+} // namespace
+} // namespace quibrel

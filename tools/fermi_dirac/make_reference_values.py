@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Makes tests/engine/fermi_dirac_reference.h, the high-precision values the Fermi-Dirac tests
+compare with. Run offline (python3 with mpmath):
+
+    python3 tools/fermi_dirac/make_reference_values.py > tests/engine/fermi_dirac_reference.h
+
+Independent of the fitted approximation (generate_fermi_dirac_half.py):
+- F_1/2(eta) is integrated from its definition, 2/sqrt(pi) * integral_0^inf sqrt(x) / (1 +
+  exp(x - eta)) dx, by tanh-sinh quadrature at 40 digits (x = y^2 removes the square root at 0;
+  the integral is split where the occupancy falls), and every value must agree with
+  -Li_3/2(-e^eta) from mpmath.polylog to 1e-30 before it is written;
+- charge-neutral Fermi levels (CASES) are solved at 40 digits with the model's constants, for
+  Fermi-Dirac and for Boltzmann band statistics, by plain bisection on the defining formulas.
+Each eta is the double nearest to its decimal text, and the value is computed at that double.
+"""
+import math
+
+from mpmath import mp, mpf
+
+mp.dps = 40
+
+ETAS = [
+    "-700", "-650.5", "-500", "-300", "-123.456", "-100", "-60", "-45.5", "-38.0001", "-38",
+    "-37.9999", "-30", "-25.25", "-20", "-15", "-12.5", "-10", "-8.75", "-7", "-5.5", "-4",
+    "-3.3", "-3", "-2.5", "-2", "-1.7", "-1.25", "-1.0000001", "-1", "-0.9999999", "-0.75",
+    "-0.5", "-0.3", "-0.1", "-1e-8", "0", "1e-8", "0.1", "0.25", "0.5", "0.7", "0.9999999", "1",
+    "1.3", "1.5", "2", "2.2", "2.71828", "3", "3.14159", "3.5", "4", "4.4", "5", "5.8", "6.5",
+    "7", "7.77", "8.5", "9", "9.99", "10", "11.1", "12", "13.5", "14", "15.05", "16", "17.3",
+    "18", "19.6", "20", "21.5", "22.2", "23", "24.9", "25", "26.6", "27", "28.3", "29",
+    "29.9999999", "30", "30.0000001", "31", "33.3", "35", "40", "47.5", "50", "64", "75", "100",
+    "128.5", "200", "300", "500", "1000", "3000", "1e4", "3.3e4", "1e5", "1e6", "1e8",
+]
+
+# The model's constants, as the doubles the program holds.
+BOLTZMANN = mpf(1.3804e-23)
+PLANCK = mpf(6.624e-34)
+CHARGE = mpf(1.602e-19)
+TWO_PI = mpf(6.28)
+MATERIALS = {
+    1: dict(electron_mass=3.00597e-31, hole_mass=5.00995e-31, gap_at_zero=1.87434e-19,
+            alpha=7.57746e-23, beta=636.0, valleys=6.0),
+    3: dict(electron_mass=6.3763e-32, hole_mass=4.28123e-31, gap_at_zero=2.433438e-19,
+            alpha=8.65881e-23, beta=204.0, valleys=1.0),
+}
+
+# Neutral Fermi levels: (material code, dEd1 meV, ND1 cm^-3, dEa1 meV, NA1 cm^-3, T K). The
+# first four are Si with a 45 meV donor at 300 K; then roots inside the conduction band
+# (heavier Si, GaAs with its small Nc, and Si at 50 K) and inside the valence band.
+CASES = [
+    (1, "45", "1e16", "0", "0", "300"),
+    (1, "45", "1e18", "0", "0", "300"),
+    (1, "45", "1e19", "0", "0", "300"),
+    (1, "45", "1e20", "0", "0", "300"),
+    (1, "45", "1e21", "0", "0", "300"),
+    (3, "6", "1e19", "0", "0", "300"),
+    (1, "20", "1e21", "0", "0", "50"),
+    (1, "0", "0", "10", "1e21", "300"),
+]
+
+
+def by_polylog(eta):
+    return -mp.re(mp.polylog(mpf(3) / 2, -mp.exp(eta)))
+
+
+def by_quadrature(eta):
+    # For eta <= 0 the factor e^eta is taken out, so the integral is of order one: the
+    # quadrature judges its error in absolute terms.
+    scale = mp.exp(eta) if eta <= 0 else mpf(1)
+
+    def integrand(y):
+        if eta <= 0:
+            return 2 * y * y / (scale + mp.exp(y * y))
+        return 2 * y * y / (1 + mp.exp(y * y - eta))
+
+    top = max(eta, mpf(0))
+    edges = [mpf(0)]
+    for x in (eta - 60, eta - 5, eta, top + 1, top + 5, top + 20, top + 60):
+        if x > edges[-1] ** 2:
+            edges.append(mp.sqrt(x))
+    edges.append(mp.inf)
+    return scale * 2 / mp.sqrt(mp.pi) * mp.quad(integrand, edges)
+
+
+def fermi_dirac_half(eta):
+    quadrature = by_quadrature(eta)
+    polylog = by_polylog(eta)
+    if abs(quadrature / polylog - 1) > mpf(10) ** -30:
+        raise SystemExit(f"quadrature and polylog disagree at eta = {eta}")
+    return quadrature
+
+
+def band_density(mass, valleys, temperature):
+    t = TWO_PI * mass * BOLTZMANN * temperature / (PLANCK * PLANCK)
+    return 2 * valleys * t ** mpf(1.5)
+
+
+def neutral_level(case, fermi_dirac):
+    code, ded, nd, dea, na, temperature = case
+    s = {key: mpf(value) for key, value in MATERIALS[code].items()}
+    temperature = mpf(float(temperature))
+    kt = BOLTZMANN * temperature
+    gap = s["gap_at_zero"] - s["alpha"] * temperature * temperature / (temperature + s["beta"])
+    nc = band_density(s["electron_mass"], s["valleys"], temperature)
+    nv = band_density(s["hole_mass"], s["valleys"], temperature)
+    # Levels and densities converted as the program converts them, in doubles.
+    donor = gap - mpf(float(float(ded) * 1.602e-19 * 0.001))
+    acceptor = mpf(float(float(dea) * 1.602e-19 * 0.001))
+    nd = mpf(float(float(nd) * 1000000.0))
+    na = mpf(float(float(na) * 1000000.0))
+    band = by_polylog if fermi_dirac else mp.exp
+
+    def electrons(ef):
+        return nc * band((ef - gap) / kt)
+
+    def imbalance(ef):
+        holes = nv * band(-ef / kt)
+        ionised_donors = nd / (2 * mp.exp((ef - donor) / kt) + 1)
+        ionised_acceptors = na / (4 * mp.exp((acceptor - ef) / kt) + 1)
+        return holes + ionised_donors - electrons(ef) - ionised_acceptors
+
+    # The imbalance falls monotonically with EF; bisection to far below 40 digits.
+    low, high = -gap, 2 * gap
+    for _ in range(200):
+        middle = (low + high) / 2
+        if imbalance(middle) > 0:
+            low = middle
+        else:
+            high = middle
+    ef = (low + high) / 2
+    return ef / CHARGE, electrons(ef) / 1000000, gap / CHARGE
+
+
+def digits(value):
+    return mp.nstr(value, 25, min_fixed=0, max_fixed=0).replace("e+", "e")
+
+
+def main():
+    out = []
+    out.append("// Made by tools/fermi_dirac/make_reference_values.py; do not edit. High-precision")
+    out.append("// values computed with mpmath, independently of the program's approximation.")
+    out.append("#pragma once")
+    out.append("")
+    out.append("#include <array>")
+    out.append("")
+    out.append("// clang-format off")
+    out.append("namespace quibrel::test {")
+    out.append("")
+    out.append("struct FermiDiracHalfValue {")
+    out.append("    double eta;")
+    out.append("    double value; // F_1/2(eta), normalised to e^eta for eta -> -inf")
+    out.append("};")
+    out.append("")
+    out.append("// By quadrature of the defining integral at 40 digits, checked against -Li_3/2(-e^eta).")
+    out.append(f"inline constexpr std::array<FermiDiracHalfValue, {len(ETAS)}> kFermiDiracHalfValues{{{{")
+    for text in ETAS:
+        eta = mpf(float(text))
+        out.append(f"    {{{text}, {digits(fermi_dirac_half(eta))}}},")
+    out.append("}};")
+    out.append("")
+    out.append("// Neutral Fermi levels with one donor and one acceptor row: the Fermi level [eV] and")
+    out.append("// electron density [cm^-3] with Fermi-Dirac and with Boltzmann bands (the exact root of")
+    out.append("// each, not the Boltzmann solver's early stop), and the gap [eV].")
+    out.append("struct NeutralityReference {")
+    out.append("    int material;")
+    out.append("    double donorLevel;       // dEd1 [meV]")
+    out.append("    double donorDensity;     // ND1 [cm^-3]")
+    out.append("    double acceptorLevel;    // dEa1 [meV]")
+    out.append("    double acceptorDensity;  // NA1 [cm^-3]")
+    out.append("    double temperature;      // [K]")
+    out.append("    double fermiDiracLevel;")
+    out.append("    double fermiDiracElectrons;")
+    out.append("    double boltzmannLevel;")
+    out.append("    double boltzmannElectrons;")
+    out.append("    double bandGap;")
+    out.append("};")
+    out.append("")
+    out.append(f"inline constexpr std::array<NeutralityReference, {len(CASES)}> kNeutralityCases{{{{")
+    for case in CASES:
+        fd_level, fd_electrons, gap = neutral_level(case, True)
+        b_level, b_electrons, _ = neutral_level(case, False)
+        code, ded, nd, dea, na, temperature = case
+        out.append(f"    {{{code}, {ded}, {nd}, {dea}, {na}, {temperature},")
+        out.append(f"     {digits(fd_level)}, {digits(fd_electrons)},")
+        out.append(f"     {digits(b_level)}, {digits(b_electrons)}, {digits(gap)}}},")
+    out.append("}};")
+    out.append("")
+    out.append("} // namespace quibrel::test")
+    out.append("// clang-format on")
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,46 @@
+// The statistics of the results on show, and the degeneracy warning of a Boltzmann run: status
+// panel 1 and a note over the results, so nothing interrupts the user.
+#include <QCheckBox>
+#include <QLabel>
+
+#include "results/degeneracy_texts.h"
+#include "results/statistics_texts.h"
+#include "ui/main_window/Kq.h"
+#include "ui/main_window/degeneracy_note.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace {
+
+constexpr int kStatisticsPanel = 1;
+
+} // namespace
+
+void TForm1::setStatistics(quibrel::Statistics statistics) {
+    FermiDiracCheckBox->setChecked(statistics == quibrel::Statistics::FermiDirac);
+}
+
+void TForm1::showResultsStatistics(quibrel::Statistics statistics) {
+    // A user who never asks for Fermi-Dirac statistics sees the designed, empty panel; once
+    // both have been used, every run says which it is.
+    namingStatistics_ = namingStatistics_ || statistics == quibrel::Statistics::FermiDirac;
+    setStatusPanelText(kStatisticsPanel,
+                       namingStatistics_
+                           ? quibrel::ui::qtText(quibrel::statisticsStatusText(statistics))
+                           : QString());
+    StatusPanels[kStatisticsPanel]->setToolTip(QString());
+}
+
+void TForm1::clearResultsStatistics() {
+    setStatusPanelText(kStatisticsPanel, QString());
+    StatusPanels[kStatisticsPanel]->setToolTip(QString());
+    DegeneracyNote->hide();
+}
+
+void TForm1::warnDegenerate(const quibrel::DegeneracyReport& report) {
+    const QString warning = quibrel::ui::qtText(
+        quibrel::degeneracyWarningText(report, quibrel::kWindowDegeneracyRemedy));
+    setStatusPanelText(kStatisticsPanel, quibrel::ui::qtText(quibrel::kDegenerateBoltzmannStatus));
+    // The note can be closed; the panel keeps the warning at hand.
+    StatusPanels[kStatisticsPanel]->setToolTip(warning);
+    DegeneracyNote->showWarning(warning);
+}
