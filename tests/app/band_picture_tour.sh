@@ -2,13 +2,14 @@
 # The energy-band sheet as a user sees it, on a virtual X display: the program opens a saved
 # file (Si, a 45 meV donor at 1E16 compensated by a 45 meV acceptor at 1E15, 10 K to 1000 K),
 # then the sheet エネルギー帯図 at 30 K, 300 K and 900 K typed into its spin box, a temperature
-# chosen by a grid row and one by a click on the electrons against 1000/T; one screenshot each
-# in OUTDIR. Not part of ctest: run it by hand and look at the pictures.
-# Usage: band_picture_tour.sh PROGRAM OUTDIR
+# chosen by a grid row and one by a click on the electrons against 1000/T, and after Clear; one
+# screenshot each in OUTDIR. Not part of ctest: run it by hand and look at the pictures.
+# Usage: band_picture_tour.sh PROGRAM OUTDIR [FILE.np]   (another file: its own temperatures)
 # Needs xvfb-run, xdotool, xwd and ImageMagick's convert.
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath -m "$2")
+given=${3:+$(realpath "$3")}
 
 if [ -z "${QUIBREL_TOUR_INNER:-}" ]; then
   exec env QUIBREL_TOUR_INNER=1 xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" "$0" "$@"
@@ -19,8 +20,9 @@ rm -f "$out"/*.png
 work=$(mktemp -d)
 trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=xcb
-file="$work/compensated.np"
-printf '10\r\n1000\r\n1\r\n45\r\n0\r\n45\r\n0\r\n1E16\r\n0\r\n1E15\r\n0\r\n1\r\n' >"$file"
+file=${given:-$work/compensated.np}
+[ -n "$given" ] ||
+  printf '10\r\n1000\r\n1\r\n45\r\n0\r\n45\r\n0\r\n1E16\r\n0\r\n1E15\r\n0\r\n1\r\n' >"$file"
 
 # Places are the window design's, measured from the main window's top left: the menu bar
 # takes 18 pixels, and a tab sheet's content starts at (3, 52).
@@ -79,4 +81,8 @@ click 250 39
 click $(sheet 296 444)
 click 150 250; shot electrons-inverse-clicked
 click "$band_tab" 39; shot band-chosen-on-chart
+# Clear empties the sheet down to its hint.
+click 20 39
+click $(sheet 693 200)
+click "$band_tab" 39; shot band-after-clear
 echo "screenshots in $out"

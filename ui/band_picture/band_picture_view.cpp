@@ -147,9 +147,9 @@ void drawBandRegions(QPainter& painter, const BandPicture& picture, const Energy
 }
 
 // The dopant levels as short dashed lines, each named with its ionised fraction; names that
-// would overlap are moved apart and joined to their lines.
-void drawLevels(QPainter& painter, const BandPicture& picture, const EnergyScale& scale,
-                const Panel& panel) {
+// would overlap are moved apart and joined to their lines. Gives where the names went.
+std::vector<QRectF> drawLevels(QPainter& painter, const BandPicture& picture,
+                               const EnergyScale& scale, const Panel& panel) {
     struct Named {
         double lineY;
         double labelY;
@@ -173,10 +173,11 @@ void drawLevels(QPainter& painter, const BandPicture& picture, const EnergyScale
             i + 1 < named.size() ? named[i + 1].labelY - kLabelSpacing : scale.bottom() - 8;
         named[i].labelY = std::min(named[i].labelY, floor);
     }
-    const double lineFrom = panel.left + 14;
-    const double lineTo = panel.left + 64;
+    const double lineFrom = panel.left + 12;
+    const double lineTo = panel.left + 48;
     const double textFrom = lineTo + 8;
     const QFontMetricsF metrics(painter.font());
+    std::vector<QRectF> names;
     for (const Named& level : named) {
         QPen dashed(level.colour, 2, Qt::DashLine);
         painter.setPen(dashed);
@@ -188,21 +189,36 @@ void drawLevels(QPainter& painter, const BandPicture& picture, const EnergyScale
         const QRectF box(textFrom, level.labelY - 7, metrics.horizontalAdvance(level.text) + 4, 14);
         painter.fillRect(box, QColor(255, 255, 255, 200));
         painter.drawText(box.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, level.text);
+        names.push_back(box);
     }
+    return names;
 }
 
-// The Fermi level across every panel, named at the right end of the bands on the side with
-// more room before a band edge.
+// The Fermi level across every panel.
 void drawFermiLevel(QPainter& painter, const BandPicture& picture, const EnergyScale& scale,
                     const Panels& panels) {
     const double y = scale.y(picture.row.fermiLevel);
     painter.setPen(QPen(kFermi, 1.5, Qt::DashDotLine));
     painter.drawLine(QPointF(panels.bands.left, y), QPointF(panels.carriers.right, y));
+}
+
+// "EF" at the right end of the bands, on the side with more room before a band edge, else on
+// the other side, else beside f = 1/2 where f(E) leaves room: wherever no level's name is.
+void drawFermiName(QPainter& painter, const BandPicture& picture, const EnergyScale& scale,
+                   const Panels& panels, const std::vector<QRectF>& levelNames) {
+    const double y = scale.y(picture.row.fermiLevel);
     const bool above = y - scale.y(picture.conductionEdgeEv) >= scale.y(picture.valenceEdgeEv) - y;
-    const QRectF box = above ? QRectF(panels.bands.right - 24, y - 16, 22, 15)
-                             : QRectF(panels.bands.right - 24, y + 1, 22, 15);
-    painter.drawText(box, Qt::AlignRight | (above ? Qt::AlignBottom : Qt::AlignTop),
-                     QStringLiteral("EF"));
+    const QRectF over(panels.bands.right - 24, y - 16, 22, 15);
+    const QRectF under(panels.bands.right - 24, y + 1, 22, 15);
+    const QRectF places[] = {above ? over : under, above ? under : over,
+                             QRectF(panels.occupancy.middle() + 4, y - 16, 22, 15)};
+    const auto free = [&levelNames](const QRectF& place) {
+        return std::none_of(levelNames.begin(), levelNames.end(),
+                            [&place](const QRectF& name) { return name.intersects(place); });
+    };
+    const QRectF* const chosen = std::find_if(std::begin(places), std::end(places) - 1, free);
+    painter.setPen(kFermi);
+    painter.drawText(*chosen, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("EF"));
 }
 
 // The band edges carried across the panels beside the bands, as guides.
@@ -346,7 +362,8 @@ void BandPictureView::paintEvent(QPaintEvent*) {
                      kElectrons, true);
     drawBandCarriers(painter, picture.holes, picture.row.holes, scale, panels.carriers, kHoles,
                      false);
-    drawLevels(painter, picture, scale, panels.bands);
+    const std::vector<QRectF> levelNames = drawLevels(painter, picture, scale, panels.bands);
+    drawFermiName(painter, picture, scale, panels, levelNames);
     painter.restore();
     drawOccupancy(painter, picture, scale, panels.occupancy);
 }
