@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "results/band_picture_texts.h"
