@@ -36,6 +36,7 @@ class QTableView;
 namespace quibrel::ui {
 class DegeneracyNote;
 class AnalysisViews;
+class BandPictureViews;
 class ResultCharts;
 class ResultsGridModel;
 class ResultsGridView;
@@ -129,6 +130,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
 
     // The ten chart series: every point of the last sweep, also of hidden charts.
     quibrel::ui::ResultCharts& resultCharts() { return *resultCharts_; }
+    // The energy-band sheet: which temperature of the shown sweep it draws.
+    quibrel::ui::BandPictureViews& bandPicture() { return *bandPicture_; }
 
     // Commands (buttons).
     void Button1Click(); // Run
@@ -193,7 +196,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet3 = nullptr;
     QWidget* TabSheet4 = nullptr;
-    QWidget* AnalysisSheet = nullptr; // 解析, after the four designed sheets
+    QWidget* AnalysisSheet = nullptr;    // 解析, after the four designed sheets
+    QWidget* BandPictureSheet = nullptr; // エネルギー帯図, after 解析
 
     QGroupBox* GroupBox1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
@@ -291,6 +295,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void buildFermiChartSheet();
     void buildFormulaSheet();
     void buildAnalysisSheet();
+    // The sheet, and the grid rows and chart clicks that choose its temperature.
+    void buildBandPictureSheet();
     void buildResultViews();
     void showHelpWindow(QWidget* window);
     // The run command on the inputs on show; what it held back is shown however it ends.
@@ -327,6 +333,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     std::unique_ptr<quibrel::ui::ResultCharts> resultCharts_;
     std::unique_ptr<quibrel::ui::ResultsViews> results_;
     std::unique_ptr<quibrel::ui::AnalysisViews> analysis_;
+    std::unique_ptr<quibrel::ui::BandPictureViews> bandPicture_;
     std::optional<quibrel::FinishedSweep> shownSweep_;
     bool namingStatistics_ = false;   // a Fermi-Dirac run has been made: name both statistics
     std::filesystem::path startFile_; // opened once the OS family is confirmed

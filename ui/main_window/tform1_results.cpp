@@ -10,6 +10,7 @@
 #include "results/run_messages.h"
 #include "results/status_texts.h"
 #include "ui/analysis/analysis_views.h"
+#include "ui/band_picture/band_picture_views.h"
 #include "ui/charts/result_charts.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/results_grid_view.h"
@@ -49,6 +50,7 @@ void TForm1::prepareResults() {
     clearResultsStatistics();
     shownSweep_.reset();
     analysis_->clear();
+    bandPicture_->clear();
 }
 
 void TForm1::showRunMessage(quibrel::RunCheck check) {
@@ -105,6 +107,7 @@ void TForm1::clearResults() {
     clearResultsStatistics();
     shownSweep_.reset();
     analysis_->clear();
+    bandPicture_->clear();
 }
 
 void TForm1::showCarrierType(double electrons, double holes) {
