@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QRubberBand>
 
 namespace quibrel::ui {
 
@@ -52,6 +53,19 @@ void DragChartView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton &&
+        (at - zoomFrom_).manhattanLength() < QApplication::startDragDistance()) {
+        // A click, not a drag: the rubber band the press opened goes without zooming.
+        if (auto* const band = findChild<QRubberBand*>()) {
+            band->hide();
+        }
+        event->accept();
+        const QPointF inChart = chart()->mapFromScene(mapToScene(at));
+        if (chart()->plotArea().contains(inChart) && !chart()->series().isEmpty()) {
+            emit leftClicked(chart()->mapToValue(inChart, chart()->series().front()));
+        }
+        return;
+    }
     const bool towardsUpperLeft =
         event->button() == Qt::LeftButton && at.x() < zoomFrom_.x() && at.y() < zoomFrom_.y();
     QChartView::mouseReleaseEvent(event);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "ui/analysis/analysis_views.h"
+#include "ui/band_picture/band_picture_views.h"
 #include "ui/charts/comparison_curves.h"
 #include "ui/charts/result_charts.h"
 #include "ui/help/Kq_Versin.h"

@@ -39,6 +39,7 @@ namespace quibrel::ui {
 class DegeneracyNote;
 class AnalysisViews;
 class ComparisonCurves;
+class BandPictureViews;
 class ResultCharts;
 class ResultsGridModel;
 class ResultsGridView;
@@ -134,6 +135,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     quibrel::ui::ResultCharts& resultCharts() { return *resultCharts_; }
     // The runs kept for comparison, drawn on every chart.
     const quibrel::ui::ComparisonCurves& comparisonCurves() const { return *comparison_; }
+    // The energy-band sheet: which temperature of the shown sweep it draws.
+    quibrel::ui::BandPictureViews& bandPicture() { return *bandPicture_; }
 
     // Commands (buttons).
     void Button1Click(); // Run
@@ -213,7 +216,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet3 = nullptr;
     QWidget* TabSheet4 = nullptr;
-    QWidget* AnalysisSheet = nullptr; // 解析, after the four designed sheets
+    QWidget* AnalysisSheet = nullptr;    // 解析, after the four designed sheets
+    QWidget* BandPictureSheet = nullptr; // エネルギー帯図, after 解析
 
     QGroupBox* GroupBox1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
@@ -311,6 +315,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void buildFermiChartSheet();
     void buildFormulaSheet();
     void buildAnalysisSheet();
+    // The sheet, and the grid rows and chart clicks that choose its temperature.
+    void buildBandPictureSheet();
     void buildResultViews();
     void showHelpWindow(QWidget* window);
     // The run command on the inputs on show; what it held back is shown however it ends.
@@ -354,6 +360,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     std::unique_ptr<quibrel::ui::ResultCharts> resultCharts_;
     std::unique_ptr<quibrel::ui::ResultsViews> results_;
     std::unique_ptr<quibrel::ui::AnalysisViews> analysis_;
+    std::unique_ptr<quibrel::ui::BandPictureViews> bandPicture_;
     std::optional<quibrel::FinishedSweep> shownSweep_;
     std::unique_ptr<quibrel::ui::ComparisonCurves> comparison_;
     struct KeptEstimates {

@@ -3,6 +3,7 @@
 #include <QChartView>
 
 #include "ui/analysis/analysis_views.h"
+#include "ui/band_picture/band_picture_views.h"
 #include "ui/main_window/Kq.h"
 
 void TForm1::buildAnalysisSheet() {
@@ -16,4 +17,5 @@ void TForm1::showFinishedSweep(const quibrel::FinishedSweep& sweep) {
     shownSweep_ = sweep;
     analysis_->show(sweep.analysis);
     showComparisonState();
+    bandPicture_->show(*shownSweep_);
 }

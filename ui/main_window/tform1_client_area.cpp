@@ -58,11 +58,14 @@ void TForm1::buildClientArea() {
     TabSheet4 = addSheet(PageControl1, QStringLiteral("TabSheet4"), QStringLiteral("　詳細情報　"));
     AnalysisSheet =
         addSheet(PageControl1, QStringLiteral("AnalysisSheet"), QStringLiteral("　解析　"));
+    BandPictureSheet = addSheet(PageControl1, QStringLiteral("BandPictureSheet"),
+                                QStringLiteral("　エネルギー帯図　"));
     buildInputSheet();
     buildCarrierChartSheet();
     buildFermiChartSheet();
     buildFormulaSheet();
     buildAnalysisSheet();
+    buildBandPictureSheet();
     PageControl1->setCurrentWidget(TabSheet1);
 
     buildSettingsPanel();

@@ -10,6 +10,7 @@
 #include "results/run_messages.h"
 #include "results/status_texts.h"
 #include "ui/analysis/analysis_views.h"
+#include "ui/band_picture/band_picture_views.h"
 #include "ui/charts/result_charts.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/results_grid_view.h"
@@ -50,6 +51,7 @@ void TForm1::prepareResults() {
     shownSweep_.reset();
     analysis_->clear();
     showComparisonState();
+    bandPicture_->clear();
 }
 
 void TForm1::showRunMessage(quibrel::RunCheck check) {
@@ -107,6 +109,7 @@ void TForm1::clearResults() {
     shownSweep_.reset();
     analysis_->clear();
     showComparisonState();
+    bandPicture_->clear();
 }
 
 void TForm1::showCarrierType(double electrons, double holes) {

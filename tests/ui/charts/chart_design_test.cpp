@@ -17,6 +17,7 @@
 #include "ui/charts/chart_autorange.h"
 #include "ui/charts/chart_axis_labels.h"
 #include "ui/charts/chart_design.h"
+#include "ui/charts/chart_view.h"
 
 namespace {
 
@@ -341,6 +342,38 @@ TEST_F(ChartMouse, LeftDragZoomsAndDraggingBackTowardsTheUpperLeftUndoesIt) {
     drag(at(0.75, 0.75), at(0.25, 0.25), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(x().min, full.min);
     EXPECT_DOUBLE_EQ(x().max, full.max);
+}
+
+TEST_F(ChartMouse, ALeftClickInThePlotNamesThePointAndZoomsNothing) {
+    auto* const view = qobject_cast<quibrel::ui::DragChartView*>(view_.get());
+    ASSERT_NE(view, nullptr);
+    std::vector<QPointF> clicked;
+    QObject::connect(view, &quibrel::ui::DragChartView::leftClicked,
+                     [&clicked](QPointF value) { clicked.push_back(value); });
+    const Range full = x();
+    const QPoint middle = at(0.5, 0.5);
+    send(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton);
+    // A hand that shakes a little still clicks.
+    send(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, middle + QPoint(2, 1), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, middle + QPoint(2, 1), Qt::LeftButton, Qt::NoButton);
+    EXPECT_DOUBLE_EQ(x().min, full.min);
+    EXPECT_DOUBLE_EQ(x().max, full.max);
+    ASSERT_EQ(clicked.size(), 2u);
+    const double pixel = (full.max - full.min) / plot_.width();
+    EXPECT_NEAR(clicked[0].x(), full.min + (full.max - full.min) * 0.5, 2 * pixel);
+    EXPECT_NEAR(clicked[1].x() - clicked[0].x(), 2 * pixel, 0.5 * pixel);
+
+    // Outside the plot, on the axis labels, a click names nothing.
+    const QPoint onLabels(plot_.left() / 2, plot_.center().y());
+    send(QEvent::MouseButtonPress, onLabels, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, onLabels, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(clicked.size(), 2u);
+    // And a drag still zooms.
+    drag(at(0.25, 0.25), at(0.75, 0.75), Qt::LeftButton);
+    EXPECT_GT(x().min, full.min);
+    EXPECT_EQ(clicked.size(), 2u);
 }
 
 TEST_F(ChartMouse, RightDragScrollsWithThePointerAndARightClickChangesNothing) {

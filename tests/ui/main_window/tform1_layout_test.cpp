@@ -367,9 +367,10 @@ TEST_F(KqLayoutTest, TabSheetsStatusPanelsAndProgressBar) {
         {"TabSheet2", "　グラフ１　（電子濃度、正孔濃度）　"},
         {"TabSheet3", "　グラフ２　（フェルミ準位）　"},
         {"TabSheet4", "　詳細情報　"}};
-    // The designed sheets come first; the analysis sheet follows them.
-    ASSERT_EQ(pages->count(), 5);
+    // The designed sheets come first; the analysis and band picture sheets follow them.
+    ASSERT_EQ(pages->count(), 6);
     EXPECT_EQ(pages->widget(4)->objectName(), QStringLiteral("AnalysisSheet"));
+    EXPECT_EQ(pages->widget(5)->objectName(), QStringLiteral("BandPictureSheet"));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(pages->widget(i)->objectName(), QString::fromLatin1(sheets[i].first));
         EXPECT_EQ(pages->tabText(i), QString::fromUtf8(sheets[i].second));

@@ -1,0 +1,119 @@
+#include "ui/band_picture/band_picture_views.h"
+
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+#include "results/band_picture_texts.h"
+#include "ui/band_picture/band_picture_view.h"
+#include "ui/band_picture/temperature_spin_box.h"
+#include "ui/toolkit/control_builders.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace quibrel::ui {
+
+BandPictureViews::BandPictureViews(QWidget& sheet) {
+    makeLabel(&sheet, QStringLiteral("BandTemperatureLabel"), QStringLiteral("温度"), 12, 12);
+    slider_ = new QSlider(Qt::Horizontal, &sheet);
+    slider_->setObjectName(QStringLiteral("BandTemperatureSlider"));
+    slider_->setGeometry(48, 8, 560, 22);
+    spin_ = new TemperatureSpinBox(&sheet);
+    spin_->setObjectName(QStringLiteral("BandTemperatureSpin"));
+    spin_->setGeometry(616, 7, 121, 24);
+    picture_ = new BandPictureView(qtText(bandPictureAwaitingText()), &sheet);
+    picture_->setGeometry(8, 36, 729, 304);
+    caption_ = makeLabel(&sheet, QStringLiteral("BandPictureCaption"), QString(), 8, 344);
+    caption_->setGeometry(8, 344, 729, 112);
+    caption_->setWordWrap(true);
+    caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    connect(slider_, &QSlider::valueChanged, this,
+            [this](int value) { selectRow(static_cast<std::size_t>(value)); });
+    connect(spin_, &QSpinBox::valueChanged, this,
+            [this](int value) { selectRow(static_cast<std::size_t>(value)); });
+    clear();
+}
+
+void BandPictureViews::show(const FinishedSweep& sweep) {
+    if (sweep.rows.empty()) {
+        clear();
+        return;
+    }
+    sweep_ = &sweep;
+    range_ = bandPictureRange(sweep.rows, sweep.parameters);
+    std::vector<double> temperatures;
+    temperatures.reserve(sweep.rows.size());
+    for (const ResultRow& row : sweep.rows) {
+        temperatures.push_back(row.temperature);
+    }
+    spin_->setTemperatures(std::move(temperatures));
+    {
+        const QSignalBlocker quiet(slider_);
+        slider_->setRange(0, static_cast<int>(sweep.rows.size()) - 1);
+        slider_->setPageStep(std::max(1, static_cast<int>(sweep.rows.size()) / 20));
+    }
+    slider_->setEnabled(true);
+    const double wanted = chosenTemperature_;
+    selectRow(*nearestRow(sweep.rows, wanted, TemperatureAxis::Kelvin));
+    // A choice by the program is no choice of the user's: the next run looks for it again.
+    chosenTemperature_ = wanted;
+}
+
+void BandPictureViews::clear() {
+    sweep_ = nullptr;
+    row_ = 0;
+    spin_->setTemperatures({});
+    {
+        const QSignalBlocker quiet(slider_);
+        slider_->setRange(0, 0);
+    }
+    slider_->setEnabled(false);
+    picture_->clear();
+    caption_->clear();
+}
+
+void BandPictureViews::selectRow(std::size_t index) {
+    if (sweep_ == nullptr || index >= sweep_->rows.size()) {
+        return;
+    }
+    row_ = index;
+    chosenTemperature_ = sweep_->rows[index].temperature;
+    const int value = static_cast<int>(index);
+    {
+        const QSignalBlocker quietSlider(slider_);
+        const QSignalBlocker quietSpin(spin_);
+        slider_->setValue(value);
+        spin_->setValue(value);
+    }
+    draw();
+}
+
+void BandPictureViews::selectNearest(double x, TemperatureAxis axis) {
+    if (sweep_ == nullptr) {
+        return;
+    }
+    if (const std::optional<std::size_t> row = nearestRow(sweep_->rows, x, axis)) {
+        selectRow(*row);
+    }
+}
+
+std::optional<std::size_t> BandPictureViews::selectedRow() const {
+    return sweep_ != nullptr ? std::optional<std::size_t>(row_) : std::nullopt;
+}
+
+void BandPictureViews::draw() {
+    BandPicture picture = bandPicture(sweep_->rows[row_], sweep_->parameters, sweep_->material,
+                                      sweep_->statistics, range_, picture_->occupancySamples());
+    QStringList lines;
+    for (const std::string& line : bandPictureCaption(picture)) {
+        lines.append(qtText(line));
+    }
+    caption_->setText(lines.join(QLatin1Char('\n')));
+    picture_->showPicture(std::move(picture));
+}
+
+} // namespace quibrel::ui
