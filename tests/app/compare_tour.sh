@@ -101,7 +101,7 @@ click $(sheet 296 444); shot merged-T
 click $(sheet 488 444); click $(sheet 296 444)
 click 420 39; shot fermi-T
 click $(sheet 560 420); shot fermi-inverse
-click "${QUIBREL_ANALYSIS_TAB_X:-652}" 39; shot analysis-sheet
+click "${QUIBREL_ANALYSIS_TAB_X:-598}" 39; shot analysis-sheet
 
 # The electrons against 1000/T saved as a picture from the chart's menu.
 click 250 39
