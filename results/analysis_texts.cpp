@@ -39,6 +39,22 @@ std::string density(double perCm3) {
     return text;
 }
 
+// The input a fit estimates and how far the estimate lies from it; "―" for none.
+struct FitInput {
+    std::string value = "―";
+    std::string difference = "―";
+};
+
+FitInput fitInput(const ActivationFit& fit) {
+    FitInput input;
+    if (fit.inputEv && *fit.inputEv != 0) {
+        input.value = energy(*fit.inputEv, fit.kind == FitKind::Intrinsic);
+        input.difference =
+            printed("%+.1f %%", (fit.estimateEv - *fit.inputEv) / *fit.inputEv * 100);
+    }
+    return input;
+}
+
 // The words of the paragraphs for the majority kind.
 struct Majority {
     const char* carrier;     // n, p
@@ -200,17 +216,31 @@ TextTable fitTable(const SweepAnalysis& a) {
                     {}};
     for (const ActivationFit& fit : a.fits) {
         const bool gap = fit.kind == FitKind::Intrinsic;
-        std::string difference = "―";
-        std::string input = "―";
-        if (fit.inputEv && *fit.inputEv != 0) {
-            input = energy(*fit.inputEv, gap);
-            difference = printed("%+.1f %%", (fit.estimateEv - *fit.inputEv) / *fit.inputEv * 100);
+        const FitInput input = fitInput(fit);
+        table.rows.push_back(
+            {std::string(fitName(fit.kind)), kelvin(fit.fromK) + " – " + kelvin(fit.toK),
+             std::to_string(fit.points), energy(fit.slopeEnergyEv, gap),
+             energy(fit.estimateEv, gap), std::string(estimatedInputName(fit.estimates)),
+             input.value, input.difference});
+    }
+    return table;
+}
+
+TextTable fitComparisonTable(const std::vector<NamedAnalysis>& runs) {
+    TextTable table{{"計算", "当てはめ", "温度範囲 [K]", "推定値", "推定する量", "入力値", "差"},
+                    {}};
+    for (const NamedAnalysis& run : runs) {
+        if (run.analysis->fits.empty()) {
+            table.rows.push_back({run.name, "当てはめなし", "―", "―", "―", "―", "―"});
         }
-        table.rows.push_back({std::string(fitName(fit.kind)),
-                              kelvin(fit.fromK) + " – " + kelvin(fit.toK),
-                              std::to_string(fit.points), energy(fit.slopeEnergyEv, gap),
-                              energy(fit.estimateEv, gap),
-                              std::string(estimatedInputName(fit.estimates)), input, difference});
+        for (const ActivationFit& fit : run.analysis->fits) {
+            const FitInput input = fitInput(fit);
+            table.rows.push_back({run.name, std::string(fitName(fit.kind)),
+                                  kelvin(fit.fromK) + " – " + kelvin(fit.toK),
+                                  energy(fit.estimateEv, fit.kind == FitKind::Intrinsic),
+                                  std::string(estimatedInputName(fit.estimates)), input.value,
+                                  input.difference});
+        }
     }
     return table;
 }
@@ -244,6 +274,14 @@ std::string_view analysisThresholdsText() {
            "　フリーズアウト: 10·Ncomp ≤ m ≤ 0.3·Nnet、y = m·T^(−3/4)\n"
            "　フリーズアウト (補償): m ≤ 0.1·Ncomp、y = m·T^(−3/2)\n"
            "　真性: y = ni·T^(−3/2)";
+}
+
+std::string_view fitComparisonHeading() {
+    return "【比較用に保持した計算の推定値】表示中の計算と並べて示します。";
+}
+
+std::string_view shownRunMark() {
+    return "（表示中）";
 }
 
 std::string_view analysisAwaitingText() {

@@ -32,6 +32,20 @@ TextTable regimeTable(const SweepAnalysis& analysis);
 // estimates, that input, and the difference in per cent.
 TextTable fitTable(const SweepAnalysis& analysis);
 
+// A run's fits beside those of other runs: the run's name (UTF-8) and its analysis.
+struct NamedAnalysis {
+    std::string name;
+    const SweepAnalysis* analysis = nullptr; // never nullptr
+};
+// One row per fit of each run, in the order given: the run's name, the fit, its temperature
+// range, estimate, the input it estimates, that input and the difference in per cent; a run
+// without fits gets one row saying so.
+TextTable fitComparisonTable(const std::vector<NamedAnalysis>& runs);
+// The heading of that table on the sheet.
+std::string_view fitComparisonHeading();
+// The name of the run on show in it, after its label.
+std::string_view shownRunMark();
+
 // The paragraphs under the tables: what the slopes mean, why compensation doubles the slope,
 // why the intrinsic estimate is not Eg(0) (with this sweep's figures), then one line per
 // missing fit saying what to change.

@@ -1,7 +1,8 @@
 // The Run command in the window on the largest sweep a run allows (Si, four dopant rows as in
 // default set 4, 10 K to 1000 K by 0.1 K: 9,900 rows), from the click on the Run button until
 // the window has painted, for both OS families; and the engine alone on the same sweep, in the
-// same process, as the yardstick.
+// same process, as the yardstick. With the carrier charts on show, the same click with and
+// without five runs kept for comparison, and keeping a run.
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -74,5 +75,54 @@ void RunClickToPaint(benchmark::State& state) {
     state.counters["OsFamily"] = static_cast<double>(window.OsFamily);
 }
 BENCHMARK(RunClickToPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The largest sweep run once and kept five times, with the carrier charts against T on show.
+void keepFiveRuns(TForm1& window) {
+    window.Button1->click();
+    window.PageControl1->setCurrentWidget(window.TabSheet2);
+    QApplication::processEvents();
+    for (int i = 0; i < 5; ++i) {
+        window.KeepForComparison1->trigger();
+    }
+    QApplication::processEvents();
+}
+
+// Keeping a run with five kept already: the oldest goes, the new one's lines are made, laid out
+// and painted on the two charts on show.
+void KeepLargestRunOnShow(benchmark::State& state) {
+    bench::BenchDialogs dialogs;
+    TForm1 window(dialogs);
+    prepareWindow(window, 2);
+    keepFiveRuns(window);
+    for (auto _ : state) {
+        window.KeepForComparison1->trigger();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(KeepLargestRunOnShow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The Run click on the carrier sheet, with and without five kept runs of the largest sweep on
+// its charts: what keeping costs every later run.
+void RunClickToPaintOnCarrierCharts(benchmark::State& state) {
+    bench::BenchDialogs dialogs;
+    TForm1 window(dialogs);
+    prepareWindow(window, 2);
+    if (state.range(0) == 0) {
+        window.PageControl1->setCurrentWidget(window.TabSheet2);
+        QApplication::processEvents();
+    } else {
+        keepFiveRuns(window);
+    }
+    for (auto _ : state) {
+        window.Button1->click();
+        QApplication::processEvents();
+    }
+    state.counters["KeptRuns"] = state.range(0) == 0 ? 0.0 : 5.0;
+}
+BENCHMARK(RunClickToPaintOnCarrierCharts)
+    ->Arg(0)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -77,6 +77,25 @@ TEST(AnalysisTexts, TablesShowTheRegimesAndTheFitsAgainstTheirInputs) {
     EXPECT_TRUE(contains(joined(analysisParagraphs(two)), "ドナーが 2 種類"));
 }
 
+TEST(AnalysisTexts, KeptRunsFitsStandBesideEachOtherUnderTheirNames) {
+    const SweepAnalysis shown = nTypeAnalysis();
+    SweepAnalysis none;
+    none.type = ConductionType::P;
+    const TextTable table = fitComparisonTable(
+        {{"Si ND1=1E15 ⊿ED1=45（表示中）", &shown}, {"Si NA1=1E16 ⊿EA1=45", &none}});
+    ASSERT_EQ(table.headers.size(), 7u);
+    EXPECT_EQ(table.headers[0], "計算");
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_EQ(table.rows[0],
+              (std::vector<std::string>{"Si ND1=1E15 ⊿ED1=45（表示中）", "フリーズアウト",
+                                        "10 – 57", "44.77 meV", "⊿ED1", "45.00 meV", "-0.5 %"}));
+    EXPECT_EQ(table.rows[1][1], "真性");
+    EXPECT_EQ(table.rows[1][3], "1.2552 eV");
+    EXPECT_EQ(table.rows[2], (std::vector<std::string>{"Si NA1=1E16 ⊿EA1=45", "当てはめなし", "―",
+                                                       "―", "―", "―", "―"}));
+    EXPECT_TRUE(fitComparisonTable({}).rows.empty());
+}
+
 TEST(AnalysisTexts, ParagraphsSpeakOfTheMajorityKind) {
     const std::string n = joined(analysisParagraphs(nTypeAnalysis()));
     EXPECT_TRUE(contains(n, "【傾きの意味】ln n"));

@@ -68,6 +68,25 @@ QString paragraphsHtml(const std::vector<std::string>& paragraphs) {
     return html;
 }
 
+QString tableHtml(const TextTable& table) {
+    QString html = QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+        "style=\"border-collapse:collapse; border-color:#a0a0a0; margin-bottom:6px\"><tr>");
+    for (const std::string& header : table.headers) {
+        html += QStringLiteral("<th style=\"background-color:#f0f0f0\">") +
+                qtText(header).toHtmlEscaped() + QStringLiteral("</th>");
+    }
+    html += QStringLiteral("</tr>");
+    for (const std::vector<std::string>& row : table.rows) {
+        html += QStringLiteral("<tr>");
+        for (const std::string& cell : row) {
+            html += QStringLiteral("<td>") + qtText(cell).toHtmlEscaped() + QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 } // namespace
 
 AnalysisViews::AnalysisViews(QWidget& sheet, const AnalysisCharts& charts) : overlays_(charts) {
@@ -102,7 +121,8 @@ void AnalysisViews::show(const SweepAnalysis& analysis) {
     summary_->setText(qtText(analysisSummaryText(analysis)));
     fill(*regimes_, *regimeModel_, regimeTable(analysis), kRegimeColumns);
     fill(*fits_, *fitModel_, fitTable(analysis), kFitColumns);
-    text_->setHtml(paragraphsHtml(analysisParagraphs(analysis)));
+    paragraphs_ = paragraphsHtml(analysisParagraphs(analysis));
+    showText();
     overlays_.show(analysis);
 }
 
@@ -111,8 +131,26 @@ void AnalysisViews::clear() {
     const SweepAnalysis none;
     fill(*regimes_, *regimeModel_, regimeTable(none), kRegimeColumns);
     fill(*fits_, *fitModel_, fitTable(none), kFitColumns);
-    text_->setHtml(paragraphsHtml({std::string(analysisAwaitingText())}));
+    paragraphs_ = paragraphsHtml({std::string(analysisAwaitingText())});
+    showText();
     overlays_.clear();
+}
+
+void AnalysisViews::showComparison(const std::vector<NamedAnalysis>& runs) {
+    if (runs.empty() && comparison_.isEmpty()) {
+        return;
+    }
+    comparison_.clear();
+    if (!runs.empty()) {
+        comparison_ = QStringLiteral("<p style=\"margin-top:0; margin-bottom:4px\">") +
+                      qtText(fitComparisonHeading()).toHtmlEscaped() + QStringLiteral("</p>") +
+                      tableHtml(fitComparisonTable(runs));
+    }
+    showText();
+}
+
+void AnalysisViews::showText() {
+    text_->setHtml(comparison_ + paragraphs_);
 }
 
 } // namespace quibrel::ui

@@ -2,7 +2,11 @@
 // once per completed run or replay, emptied when a run is prepared and by Clear.
 #pragma once
 
+#include <QString>
+#include <vector>
+
 #include "analysis/sweep_analysis.h"
+#include "results/analysis_texts.h"
 #include "ui/analysis/analysis_chart_overlays.h"
 
 class QLabel;
@@ -26,14 +30,21 @@ class AnalysisViews {
     void show(const SweepAnalysis& analysis);
     // Back to the state before any run.
     void clear();
+    // The fits of the runs kept for comparison beside those of the run on show, as a table
+    // above the paragraphs; none while the list is empty (it may hold only the run on show).
+    void showComparison(const std::vector<NamedAnalysis>& runs);
 
   private:
+    void showText();
+
     QLabel* summary_ = nullptr;
     QTableView* regimes_ = nullptr;
     TextTableModel* regimeModel_ = nullptr;
     QTableView* fits_ = nullptr;
     TextTableModel* fitModel_ = nullptr;
     QTextBrowser* text_ = nullptr;
+    QString paragraphs_; // HTML
+    QString comparison_; // HTML; empty without kept runs
     AnalysisChartOverlays overlays_;
 };
 

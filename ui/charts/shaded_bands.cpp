@@ -9,6 +9,8 @@
 #include <array>
 #include <utility>
 
+#include "ui/charts/comparison_legend.h"
+#include "ui/charts/curve_crossing.h"
 #include "ui/toolkit/fonts.h"
 
 namespace quibrel::ui {
@@ -55,34 +57,17 @@ QRectF ShadedBands::boundingRect() const {
 }
 
 bool ShadedBands::crossesACurve(const QRectF& area) const {
-    const QList<QAbstractSeries*> all = chart_.series();
-    if (all.isEmpty()) {
-        return false;
-    }
-    // In values rather than pixels: two mappings instead of one per point.
-    const QPointF a = chart_.mapToValue(area.topLeft(), all.front());
-    const QPointF b = chart_.mapToValue(area.bottomRight(), all.front());
-    const double left = std::min(a.x(), b.x());
-    const double right = std::max(a.x(), b.x());
-    const double low = std::min(a.y(), b.y());
-    const double high = std::max(a.y(), b.y());
-    for (QAbstractSeries* const series : all) {
-        const auto* const xy = qobject_cast<const QXYSeries*>(series);
-        if (xy == nullptr || !xy->isVisible()) {
-            continue;
-        }
-        const QList<QPointF> points = xy->points();
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            const QPointF& p = points[i];
-            const QPointF& q = i + 1 < points.size() ? points[i + 1] : p;
-            if (std::max(p.x(), q.x()) < left || std::min(p.x(), q.x()) > right ||
-                std::max(p.y(), q.y()) < low || std::min(p.y(), q.y()) > high) {
-                continue;
-            }
-            return true;
+    return curveSegmentsIn(chart_, area, 1) > 0;
+}
+
+QRectF ShadedBands::legendBox() const {
+    for (QGraphicsItem* const item : chart_.childItems()) {
+        auto* const legend = dynamic_cast<ComparisonLegend*>(item);
+        if (legend != nullptr && legend->isVisible()) {
+            return legend->box();
         }
     }
-    return false;
+    return {};
 }
 
 void ShadedBands::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -122,17 +107,23 @@ void ShadedBands::drawName(QPainter& painter, const QString& name, const QRectF&
     if (shaded.width() < size.width() + 2 || shaded.height() < size.height() + 2 * kLabelMargin) {
         return;
     }
-    // At the top of the band, or where no curve passes: the curves lie over the names.
+    // At the top of the band, or where no curve passes: the curves lie over the names. Never
+    // under the kept runs' legend, which lies over everything.
     const double x = shaded.center().x() - size.width() / 2;
     const std::array<double, 3> tops{shaded.top() + kLabelMargin,
                                      shaded.bottom() - kLabelMargin - size.height(),
                                      shaded.center().y() - size.height() / 2};
+    const QRectF legend = legendBox();
     double top = tops.front();
-    for (const double candidate : tops) {
-        const QRectF box(QPointF(x, candidate), size);
-        if (!crossesACurve(box.adjusted(-2, -2, 2, 2))) {
-            top = candidate;
-            break;
+    bool placed = false;
+    for (const bool clearOfCurves : {true, false}) {
+        for (const double candidate : tops) {
+            const QRectF box(QPointF(x, candidate), size);
+            if (!placed && !box.intersects(legend) &&
+                (!clearOfCurves || !crossesACurve(box.adjusted(-2, -2, 2, 2)))) {
+                top = candidate;
+                placed = true;
+            }
         }
     }
     painter.setPen(kLabelColour);

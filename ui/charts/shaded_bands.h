@@ -37,6 +37,8 @@ class ShadedBands final : public QGraphicsObject {
   private:
     // Whether a line of the chart passes through `area` (chart pixels).
     bool crossesACurve(const QRectF& area) const;
+    // Where the kept runs' legend lies (chart pixels); empty without one.
+    QRectF legendBox() const;
     void drawName(QPainter& painter, const QString& name, const QRectF& shaded,
                   const QFontMetricsF& metrics) const;
 

@@ -14,6 +14,7 @@
 
 #include "ui/analysis/analysis_views.h"
 #include "ui/band_picture/band_picture_views.h"
+#include "ui/charts/comparison_curves.h"
 #include "ui/charts/result_charts.h"
 #include "ui/help/Kq_Versin.h"
 #include "ui/help/Kq_kousin.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(quibrel::ui::Dialogs& dialogs, QWidget* owner)
     buildClientArea();
     buildResultViews();
     buildMenus();
+    buildCompareAndExport();
     bindControls();
     bindChartMenus();
     setStartState();

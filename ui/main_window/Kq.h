@@ -4,8 +4,10 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "commands/load_command.h"
 #include "commands/results_sink.h"
@@ -36,6 +38,7 @@ class QTableView;
 namespace quibrel::ui {
 class DegeneracyNote;
 class AnalysisViews;
+class ComparisonCurves;
 class BandPictureViews;
 class ResultCharts;
 class ResultsGridModel;
@@ -130,6 +133,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
 
     // The ten chart series: every point of the last sweep, also of hidden charts.
     quibrel::ui::ResultCharts& resultCharts() { return *resultCharts_; }
+    // The runs kept for comparison, drawn on every chart.
+    const quibrel::ui::ComparisonCurves& comparisonCurves() const { return *comparison_; }
     // The energy-band sheet: which temperature of the shown sweep it draws.
     quibrel::ui::BandPictureViews& bandPicture() { return *bandPicture_; }
 
@@ -185,6 +190,21 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void N21Click();
     void N31Click();
     void N41Click();
+
+    // Beside the designed items of both menus: keep the shown run for comparison, forget the
+    // kept runs, save the shown results as CSV. The keep items are also in the charts' menu.
+    void KeepForComparison1Click();
+    void KeepForComparison2Click();
+    void ClearComparison1Click();
+    void ClearComparison2Click();
+    void ExportCsv1Click();
+    void ExportCsv2Click();
+    QAction* KeepForComparison1 = nullptr;
+    QAction* KeepForComparison2 = nullptr;
+    QAction* ClearComparison1 = nullptr;
+    QAction* ClearComparison2 = nullptr;
+    QAction* ExportCsv1 = nullptr;
+    QAction* ExportCsv2 = nullptr;
 
     // The controls, by their design names.
     QWidget* ClientArea = nullptr;
@@ -326,6 +346,13 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void buildSettingsPanel();
     void buildOsFamilyPanel();
     void buildMenus();
+    void buildCompareAndExport();
+    void keepForComparison();
+    void clearComparison();
+    // The keep items only while a run is on show, the clear items only while runs are kept;
+    // the analysis sheet's comparison of the fits.
+    void showComparisonState();
+    void exportCsv();
     void bindControls();
     void setStartState();
 
@@ -335,6 +362,15 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     std::unique_ptr<quibrel::ui::AnalysisViews> analysis_;
     std::unique_ptr<quibrel::ui::BandPictureViews> bandPicture_;
     std::optional<quibrel::FinishedSweep> shownSweep_;
+    std::unique_ptr<quibrel::ui::ComparisonCurves> comparison_;
+    struct KeptEstimates {
+        std::string label;
+        quibrel::SweepAnalysis analysis;
+    };
+    std::deque<KeptEstimates> keptEstimates_; // as comparison_ keeps them, oldest first
+    // The CSV save dialog: its file type and the name last saved under.
+    static quibrel::ui::FileDialogDesign csvDialogDesign();
+    quibrel::ui::FileDialogDesign csvDialog_ = csvDialogDesign();
     bool namingStatistics_ = false;   // a Fermi-Dirac run has been made: name both statistics
     std::filesystem::path startFile_; // opened once the OS family is confirmed
     QString chartImageName_;          // the last name a chart picture was saved under

@@ -16,5 +16,6 @@ void TForm1::buildAnalysisSheet() {
 void TForm1::showFinishedSweep(const quibrel::FinishedSweep& sweep) {
     shownSweep_ = sweep;
     analysis_->show(sweep.analysis);
+    showComparisonState();
     bandPicture_->show(*shownSweep_);
 }

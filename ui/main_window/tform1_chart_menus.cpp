@@ -1,5 +1,5 @@
 // The charts' own menu: a right click without a drag offers to save the chart as a picture or
-// to undo zooming and scrolling.
+// to undo zooming and scrolling, and to keep the run for comparison or forget the kept ones.
 #include <QAction>
 #include <QChartView>
 #include <QFile>
@@ -34,6 +34,9 @@ QMenu* TForm1::chartMenu(QChartView* chart) {
     restore->setObjectName(QStringLiteral("RestoreChartView"));
     quibrel::ui::onClick(dialogs_, save, menu, [this, chart] { saveChartImage(chart); });
     quibrel::ui::onClick(dialogs_, restore, menu, [this, chart] { restoreChartView(chart); });
+    // The run's commands, as the first sheet's menu has them.
+    menu->addSeparator();
+    menu->addActions({KeepForComparison2, ClearComparison2});
     return menu;
 }
 

@@ -50,6 +50,7 @@ void TForm1::prepareResults() {
     clearResultsStatistics();
     shownSweep_.reset();
     analysis_->clear();
+    showComparisonState();
     bandPicture_->clear();
 }
 
@@ -107,6 +108,7 @@ void TForm1::clearResults() {
     clearResultsStatistics();
     shownSweep_.reset();
     analysis_->clear();
+    showComparisonState();
     bandPicture_->clear();
 }
 

@@ -484,9 +484,16 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
         EXPECT_EQ(tops[static_cast<qsizetype>(i)]->menu()->objectName(),
                   QString::fromLatin1(submenus[i].first));
     }
-    expectMenu(
-        tops[0]->menu(),
-        {{"Open1", "開く(&O)"}, {"S1", "計算結果を保存(&S)"}, {"N1", "-"}, {"Exit1", "終了(&X)"}});
+    // The designed items in their order; the commands added beside the design (CSV, runs kept
+    // for comparison) in a group of their own after the designed saving item.
+    expectMenu(tops[0]->menu(), {{"Open1", "開く(&O)"},
+                                 {"S1", "計算結果を保存(&S)"},
+                                 {"CompareExportSeparator1", "-"},
+                                 {"ExportCsv1", "計算結果をCSVで保存..."},
+                                 {"KeepForComparison1", "比較用に保持"},
+                                 {"ClearComparison1", "比較を消去"},
+                                 {"N1", "-"},
+                                 {"Exit1", "終了(&X)"}});
     expectMenu(tops[1]->menu(), {{"E1", "環境設定(&E)"},
                                  {"N2", "-"},
                                  {"N3", "デフォルトパラメータ１(&1)"},
@@ -499,6 +506,10 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
     expectMenu(window->findChild<QMenu*>(QStringLiteral("PopupMenu1")),
                {{"Open2", "開く(&O)"},
                 {"N7", "計算結果を保存する(&S)"},
+                {"CompareExportSeparator2", "-"},
+                {"ExportCsv2", "計算結果をCSVで保存..."},
+                {"KeepForComparison2", "比較用に保持"},
+                {"ClearComparison2", "比較を消去"},
                 {"N8", "-"},
                 {"N9", "環境設定(&E)"},
                 {"N10", "-"},

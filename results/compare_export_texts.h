@@ -1,0 +1,43 @@
+// The texts of the commands beside the design that keep runs for comparison and save the
+// results as CSV (UTF-8). Status texts begin with one ideographic space (U+3000), written as an
+// escape so that it stays visible here.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "results/run_messages.h"
+
+namespace quibrel {
+
+// Menu captions: the main menu's File menu and the first sheet's context menu alike.
+inline constexpr std::string_view kKeepForComparisonCaption = "比較用に保持";
+inline constexpr std::string_view kClearComparisonCaption = "比較を消去";
+inline constexpr std::string_view kExportCsvCaption = "計算結果をCSVで保存...";
+
+// The save dialog's one file type.
+inline constexpr std::string_view kCsvFilter = "CSV ファイル (*.csv)";
+inline constexpr std::string_view kCsvInitialName = "*.csv";
+
+// The box shown instead of the save dialog when there are no results to save.
+inline constexpr RunCheckMessage kNoResultsToExport{
+    "保存する計算結果がありません。先に計算を実行して下さい。", " 情報 < 計算結果の保存 >",
+    MessageIcon::Information};
+
+inline constexpr std::string_view kCsvSavedStatus = "\u3000計算結果をCSVで保存しました。";
+inline constexpr std::string_view kComparisonClearedStatus =
+    "\u3000比較用に保持した計算をすべて消去しました。";
+
+// After keeping the run `label`: how many runs are kept of at most `limit`, and whether the
+// oldest had to go.
+inline std::string keptRunStatus(std::string_view label, std::size_t kept, std::size_t limit,
+                                 bool droppedOldest) {
+    std::string text = "\u3000比較用に保持しました: ";
+    text += label;
+    text += "\u3000（保持中 " + std::to_string(kept) + " / " + std::to_string(limit) + " 件";
+    text += droppedOldest ? "、最も古いものを外しました）" : "）";
+    return text;
+}
+
+} // namespace quibrel
