@@ -1,6 +1,9 @@
 #include "results/run_label.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <string_view>
 
 #include "files/number_format.h"
 
@@ -19,6 +22,26 @@ std::string crystalName(MaterialCode code) {
     default:
         return std::to_string(code);
     }
+}
+
+// A density in a legend: "2.5E14" rather than the general form's "250000000000000", to four
+// significant digits, which tells kept runs apart without crowding the legend.
+void appendBriefDensity(std::string& text, double perCm3) {
+    std::array<char, 32> digits{};
+    const int length = std::snprintf(digits.data(), digits.size(), "%.4G", perCm3);
+    const std::string_view formed(digits.data(), static_cast<std::size_t>(std::max(length, 0)));
+    const std::size_t e = formed.find('E');
+    if (e == std::string_view::npos) {
+        text += formed;
+        return;
+    }
+    text += formed.substr(0, e + 1);
+    std::size_t exponent = e + 1;
+    if (formed[exponent] == '-') {
+        text += '-';
+    }
+    exponent = formed.find_first_not_of("+-0", exponent);
+    text += exponent == std::string_view::npos ? "0" : formed.substr(exponent);
 }
 
 struct DopantRow {
@@ -44,7 +67,7 @@ std::string runLabel(const RunParameters& p, Statistics statistics) {
         label += ' ';
         label += row.density;
         label += '=';
-        appendGeneral(label, row.perCm3);
+        appendBriefDensity(label, row.perCm3);
         label += ' ';
         label += row.level;
         label += '=';

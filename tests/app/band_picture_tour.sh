@@ -5,44 +5,17 @@
 # chosen by a grid row and one by a click on the electrons against 1000/T, and after Clear; one
 # screenshot each in OUTDIR. Not part of ctest: run it by hand and look at the pictures.
 # Usage: band_picture_tour.sh PROGRAM OUTDIR [FILE.np]   (another file: its own temperatures)
-# Needs xvfb-run, xdotool, xwd and ImageMagick's convert.
+# Needs what tour_steps.sh needs.
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath -m "$2")
 given=${3:+$(realpath "$3")}
 
-if [ -z "${QUIBREL_TOUR_INNER:-}" ]; then
-  exec env QUIBREL_TOUR_INNER=1 xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" "$0" "$@"
-fi
-
-mkdir -p "$out"
-rm -f "$out"/*.png
-work=$(mktemp -d)
-trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/tour_steps.sh"
 file=${given:-$work/compensated.np}
 [ -n "$given" ] ||
   printf '10\r\n1000\r\n1\r\n45\r\n0\r\n45\r\n0\r\n1E16\r\n0\r\n1E15\r\n0\r\n1\r\n' >"$file"
 
-# Places are the window design's, measured from the main window's top left: the menu bar
-# takes 18 pixels, and a tab sheet's content starts at (3, 52).
-sheet() { echo $(($1 + 3)) $(($2 + 52)); }
-step=0
-shot() {
-  sleep "${2:-0.8}"
-  step=$((step + 1))
-  xwd -silent -id "$win" | convert xwd:- "png:$out/$(printf %02d "$step")-$1.png"
-}
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
-answer() {
-  sleep 1
-  local box
-  box=$(xdotool search --onlyvisible --name "$1" | grep -v "^$win\$" | tail -1)
-  xdotool mousemove --window "$box" 20 20 windowfocus --sync "$box"
-  shift
-  xdotool "$@"
-  sleep 0.6
-}
 # Types a temperature into the sheet's spin box and confirms it with Return.
 temperature() {
   click $(sheet 660 19)
@@ -50,18 +23,8 @@ temperature() {
   xdotool key Return
 }
 
-"$program" "$file" &
-app=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null | head -1 || true)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || { echo "no window captioned Quibrel" >&2; exit 1; }
-sleep 1
-click 376 418
-answer '最終確認' key Return
+start "$file"
+confirm_family
 shot replayed 1.5
 
 band_tab=${QUIBREL_BAND_TAB_X:-690}

@@ -4,11 +4,10 @@
 # and keeps 1E16, runs 1E17, then shows every chart view with the two kept runs, the 解析 sheet,
 # a chart saved as a picture, Clear, and the results saved as CSV, which Python's csv module
 # reads back. Screenshots in OUTDIR. Not part of ctest: run it by hand and look at the pictures.
-# Its settings (the folder the file dialogs remember) live in a scratch folder, never the user's.
 # The last run is also saved as a .np and given to quibrel-sweep --csv (beside PROGRAM in the
 # build tree, or QUIBREL_SWEEP), whose output must equal the saved CSV byte for byte.
 # Usage: compare_tour.sh PROGRAM OUTDIR [FILE.np]
-# Needs xvfb-run, xdotool, xwd, ImageMagick's convert and import, and python3.
+# Needs what tour_steps.sh needs, and python3.
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath -m "$2")
@@ -16,43 +15,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 file=$(realpath "${3:-$here/../../examples/si-donor-45mev-1e15.np}")
 sweep=$(realpath "${QUIBREL_SWEEP:-$(dirname "$program")/../cli/quibrel-sweep}")
 
-if [ -z "${QUIBREL_TOUR_INNER:-}" ]; then
-  exec env QUIBREL_TOUR_INNER=1 xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" "$0" "$@"
-fi
+source "$here/tour_steps.sh"
+rm -f "$out"/*.csv "$out"/*.np
 
-mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.csv "$out"/*.np
-work=$(mktemp -d)
-trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=xcb
-export XDG_CONFIG_HOME=$work/config
-
-# Places are the window design's, measured from the main window's top left: the menu bar
-# takes 18 pixels, and a tab sheet's content starts at (3, 52).
-sheet() { echo $(($1 + 3)) $(($2 + 52)); }
-step=0
-shot() {
-  sleep "${2:-0.8}"
-  step=$((step + 1))
-  xwd -silent -id "$win" | convert xwd:- "png:$out/$(printf %02d "$step")-$1.png"
-}
-# The whole screen: menus and boxes are windows of their own.
-screen() {
-  sleep 0.8
-  step=$((step + 1))
-  import -window root "$out/$(printf %02d "$step")-$1.png"
-}
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
-typeinto() { click "$1" "$2"; xdotool key ctrl+a; xdotool type --delay 20 "$3"; sleep 0.2; }
-answer() {
-  sleep 1
-  local box
-  box=$(xdotool search --onlyvisible --name "$1" | grep -v "^$win\$" | tail -1)
-  xdotool mousemove --window "$box" 20 20 windowfocus --sync "$box"
-  shift
-  xdotool "$@"
-  sleep 0.6
-}
 # The File menu's item N steps below its first (Qt skips disabled items and separators): 2 CSV,
 # 3 keep, 4 forget the kept runs. By keyboard: the popups take no pointer moved by xdotool.
 file_item() {
@@ -64,18 +29,8 @@ file_item() {
 }
 run() { click $(sheet 693 144); sleep 1.5; }
 
-"$program" "$file" &
-app=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null | head -1 || true)
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || { echo "no window captioned Quibrel" >&2; exit 1; }
-sleep 1
-click 376 418
-answer '最終確認' key Return
+start "$file"
+confirm_family
 shot replayed 1.5
 
 # Keep the opened run, run and keep 1E16, run 1E17.

@@ -8,72 +8,19 @@
 # Usage: desktop_tour.sh PROGRAM OUTDIR            the tour of a new user
 #        desktop_tour.sh PROGRAM OUTDIR FILE.np    started with a saved file, as the desktop
 #                                                  entry does: copy grid cells, save a chart
-# Needs xvfb-run, xdotool, xwd and ImageMagick's convert; xclip to read the clipboard.
+# Needs what tour_steps.sh needs, and xclip to read the clipboard.
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath -m "$2")
 file=${3:+$(realpath "$3")}
 
-if [ -z "${QUIBREL_TOUR_INNER:-}" ]; then
-  exec env QUIBREL_TOUR_INNER=1 xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" "$0" "$@"
-fi
-
-mkdir -p "$out"
-rm -f "$out"/*.png
-work=$(mktemp -d)
-trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=xcb
-export XDG_CONFIG_HOME=$work/config
-
-# Places are the window design's, measured from the main window's top left: the menu bar
-# takes 18 pixels, and a tab sheet's content starts at (3, 52).
-sheet() { echo $(($1 + 3)) $(($2 + 52)); }
-step=0
-shot() {
-  sleep "${2:-0.8}"
-  step=$((step + 1))
-  xwd -silent -id "$win" | convert xwd:- "png:$out/$(printf %02d "$step")-$1.png"
-}
-# The whole screen, for what lies outside the main window: a message box, a file dialog.
-screen() {
-  sleep "${2:-0.8}"
-  step=$((step + 1))
-  import -window root "$out/$(printf %02d "$step")-$1.png"
-}
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
-typeinto() { click "$1" "$2"; xdotool key ctrl+a; xdotool type --delay 20 "$3"; sleep 0.2; }
-# The newest visible window other than the main one: a message box or a file dialog.
-answer() {
-  sleep 1
-  local box
-  box=$(xdotool search --onlyvisible --name "$1" | grep -v "^$win\$" | tail -1)
-  xdotool mousemove --window "$box" 20 20 windowfocus --sync "$box"
-  shift
-  xdotool "$@"
-  sleep 0.6
-}
-keys() { xdotool mousemove --window "$win" 400 300 windowfocus --sync "$win" key "$@"; sleep 0.6; }
-menu() { xdotool mousemove --window "$win" 400 300 windowfocus --sync "$win" key "$1" key "$2"; sleep 0.6; }
-
-start() {
-  "$program" "$@" &
-  app=$!
-  win=""
-  for _ in $(seq 1 100); do
-    win=$(xdotool search --onlyvisible --name '^Quibrel$' 2>/dev/null | head -1 || true)
-    [ -n "$win" ] && break
-    sleep 0.2
-  done
-  [ -n "$win" ] || { echo "no window captioned Quibrel" >&2; exit 1; }
-  sleep 1
-}
+source "$(dirname "$0")/tour_steps.sh"
 
 if [ -n "$file" ]; then
   # Started with a file: it opens once the OS family is confirmed.
   start "$file"
   shot started-with-file
-  click 376 418
-  answer '最終確認' key Return
+  confirm_family
   shot replayed 1.5
   # Drag over two rows and two columns of the grid, then Ctrl+C.
   xdotool mousemove --window "$win" $(sheet 40 258) mousedown 1 mousemove --window "$win" $(sheet 250 280) mouseup 1

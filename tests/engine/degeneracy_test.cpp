@@ -5,27 +5,16 @@
 #include "engine/degeneracy.h"
 #include "engine/units.h"
 #include "tests/engine/fermi_dirac_reference.h"
+#include "tests/support/sweep_rows.h"
 
 namespace quibrel {
 namespace {
 
-// Its own collector, not tests/support/sweep_rows.h: in a unity build that header's namespace
-// quibrel::testing would hide ::testing from the other engine tests.
-struct CollectedRows final : RunObserver {
-    std::vector<ResultRow> rows;
-    void sweepStarted(int) override {}
-    void temperatureStarted(int) override {}
-    void exponentOverflow(int) override {}
-    void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
-    void sweepFinished() override {}
-};
-
 DegeneracyReport degeneracyOf(const RunParameters& p,
                               Statistics statistics = Statistics::Boltzmann) {
-    CollectedRows observer;
-    runSweep(p, materialConstantsFor(p.material), observer, statistics);
     DegeneracyWatch degeneracy;
-    for (const ResultRow& row : observer.rows) {
+    for (const ResultRow& row :
+         testing::sweepRows(p, materialConstantsFor(p.material), statistics)) {
         degeneracy.add(row);
     }
     return degeneracy.report();

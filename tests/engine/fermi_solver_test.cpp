@@ -177,7 +177,7 @@ TEST(Solver, SideBySideSolvingMatchesOneAtATimeBitForBit) {
                 for (std::size_t i = 0; i < size; ++i) {
                     const SimulationState one = solveTemperature(material, set, temps[i]);
                     const SimulationState& many = states[i];
-                    SCOPED_TRACE(testing::Message() << "material " << code << " T " << temps[i]);
+                    SCOPED_TRACE(::testing::Message() << "material " << code << " T " << temps[i]);
                     EXPECT_EQ(std::memcmp(&one.bandGap, &many.bandGap, sizeof(double)), 0);
                     EXPECT_EQ(std::memcmp(&one.fermiLevel, &many.fermiLevel, sizeof(double)), 0);
                     EXPECT_EQ(std::memcmp(&one.upper, &many.upper, sizeof(double)), 0);

@@ -43,40 +43,25 @@ struct DirtyingObserver final : RunObserver {
 // The engine cannot be watched inside its loops, but it runs only between the events: when
 // every event finds the state clean although the caller and every earlier event left it in
 // use, the engine cleared it on entry and after each event, and nothing in between used it.
-// Several batches of temperatures, so solving resumes after events too.
+// Several batches of temperatures, so solving resumes after events too; both solvers.
 TEST(VectorState, TheSweepRunsCleanWhateverTheObserverLeaves) {
     if (!canProbeVectorState()) {
         GTEST_SKIP() << "this processor cannot report its AVX state";
     }
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 300;
-    p.tStep = 1;
-    p.dEd1 = 39;
-    p.nd1 = 1e16;
-    DirtyingObserver observer;
-    dirtyUpperVectorState();
-    runSweep(p, materialConstantsFor(kSilicon), observer);
-    ASSERT_EQ(observer.inUse.size(), 1 + 2 * 291 + 1);
-    EXPECT_EQ(std::count(observer.inUse.begin(), observer.inUse.end(), true), 0);
-}
-
-// The Fermi-Dirac solver, which the same sweep drives, starts clean as well.
-TEST(VectorState, TheFermiDiracSweepRunsCleanWhateverTheObserverLeaves) {
-    if (!canProbeVectorState()) {
-        GTEST_SKIP() << "this processor cannot report its AVX state";
+    for (const Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
+        RunParameters p;
+        p.tStart = 10;
+        p.tEnd = 300;
+        p.tStep = 1;
+        p.dEd1 = 45;
+        p.nd1 = 1e20;
+        DirtyingObserver observer;
+        dirtyUpperVectorState();
+        runSweep(p, materialConstantsFor(kSilicon), observer, statistics);
+        ASSERT_EQ(observer.inUse.size(), 1 + 2 * 291 + 1);
+        EXPECT_EQ(std::count(observer.inUse.begin(), observer.inUse.end(), true), 0)
+            << (statistics == Statistics::FermiDirac ? "Fermi-Dirac" : "Boltzmann");
     }
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 300;
-    p.tStep = 1;
-    p.dEd1 = 45;
-    p.nd1 = 1e20;
-    DirtyingObserver observer;
-    dirtyUpperVectorState();
-    runSweep(p, materialConstantsFor(kSilicon), observer, Statistics::FermiDirac);
-    ASSERT_EQ(observer.inUse.size(), 1 + 2 * 291 + 1);
-    EXPECT_EQ(std::count(observer.inUse.begin(), observer.inUse.end(), true), 0);
 }
 
 } // namespace

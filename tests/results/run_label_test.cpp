@@ -32,11 +32,11 @@ TEST(RunLabel, NamesTheCrystalAndTheRowsThatAreOn) {
         {onlyRows(kSilicon, 1e16, 45, 0, 0), "Si ND1=1E16 ⊿ED1=45"},
         {onlyRows(kGalliumArsenide, 0, 0, 3e17, 26), "GaAs NA1=3E17 ⊿EA1=26"},
         {onlyRows(kSilicon, 1e16, 39, 1e15, 45), "Si ND1=1E16 ⊿ED1=39 NA1=1E15 ⊿EA1=45"},
-        // Below 1E15 the general form writes a density out in full, as a parameter file does.
-        {all, "Ge ND1=2E15 ⊿ED1=39 ND2=250000000000000 ⊿ED2=100.5 NA1=1E15 ⊿EA1=45 "
-              "NA2=10000000000000 ⊿EA2=0.25"},
+        // Densities briefly, whatever their size; levels as typed.
+        {all, "Ge ND1=2E15 ⊿ED1=39 ND2=2.5E14 ⊿ED2=100.5 NA1=1E15 ⊿EA1=45 NA2=1E13 ⊿EA2=0.25"},
+        {onlyRows(kSilicon, 1.5e-7, 39, 12346, 45), "Si ND1=1.5E-7 ⊿ED1=39 NA1=1.235E4 ⊿EA1=45"},
         // A level typed into a row left off does not count; a density of 0 is off.
-        {onlyRows(kSilicon, 0, 45, 123456789012345678.0, 0), "Si NA1=1.23456789012346E17 ⊿EA1=0"},
+        {onlyRows(kSilicon, 0, 45, 123456789012345678.0, 0), "Si NA1=1.235E17 ⊿EA1=0"},
         {onlyRows(7, 0, 0, 0, 0), "7"},
     };
     for (const auto& c : cases) {

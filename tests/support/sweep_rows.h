@@ -9,7 +9,8 @@
 namespace quibrel::testing {
 
 inline std::vector<ResultRow> sweepRows(const RunParameters& parameters,
-                                        const MaterialConstants& material) {
+                                        const MaterialConstants& material,
+                                        Statistics statistics = Statistics::Boltzmann) {
     struct Collector final : RunObserver {
         std::vector<ResultRow> rows;
         void sweepStarted(int) override {}
@@ -18,7 +19,7 @@ inline std::vector<ResultRow> sweepRows(const RunParameters& parameters,
         void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
         void sweepFinished() override {}
     } collector;
-    runSweep(parameters, material, collector);
+    runSweep(parameters, material, collector, statistics);
     return collector.rows;
 }
 

@@ -25,7 +25,7 @@
 namespace quibrel::ui {
 namespace {
 
-class CompareAndExport : public testing::MainWindowTest {
+class CompareAndExport : public testing::FileWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -57,15 +57,6 @@ class CompareAndExport : public testing::MainWindowTest {
     int legendEntries(QChartView* chart) const {
         return static_cast<int>(window->comparisonCurves().legend(chart)->entries().size());
     }
-
-    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
-
-    QByteArray bytes(const QString& file) const {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
-    }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(CompareAndExport, TheNewItemsAreOfferedWhenTheyCanAct) {
@@ -125,12 +116,8 @@ TEST_F(CompareAndExport, KeptRunsSurviveClearRunsAndReplaysTillTheSixthDropsTheF
     EXPECT_EQ(keptLines(window->Chart8), 6) << "Clear keeps them";
     runDonor("3e15");
     EXPECT_EQ(keptLines(window->Chart8), 6) << "so does a new run";
-    QFile file(path("case.np"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(testing::workedExampleBytes());
-    file.close();
-    dialogs.fileAnswers.push_back(path("case.np"));
-    trigger("Open1");
+    write(path("case.np"), testing::workedExampleBytes());
+    open(path("case.np"));
     ASSERT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(keptLines(window->Chart8), 6) << "and a replay";
 

@@ -18,34 +18,11 @@
 namespace quibrel::ui {
 namespace {
 
-class FileCommands : public testing::MainWindowTest {
+class FileCommands : public testing::FileWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         confirmOsFamily(1);
-    }
-
-    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
-
-    QByteArray bytes(const QString& file) const {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
-    }
-
-    void write(const QString& file, const QByteArray& contents) const {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(contents);
-    }
-
-    void save(const QString& file) {
-        dialogs.fileAnswers.push_back(file);
-        find<QAction>("S1")->trigger();
-    }
-
-    void open(const QString& file) {
-        dialogs.fileAnswers.push_back(file);
-        find<QAction>("Open1")->trigger();
     }
 
     // The twelve inputs as the edits and the sample show them.
@@ -59,8 +36,6 @@ class FileCommands : public testing::MainWindowTest {
         shown << QString::number(window->materialCode);
         return shown;
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(FileCommands, SaveWritesTheLastRunsRecordByteForByte) {

@@ -19,28 +19,11 @@ namespace {
 const QString kFermiDiracStatus = QStringLiteral("  フェルミ・ディラック統計");
 const QString kBoltzmannStatus = QStringLiteral("  ボルツマン統計");
 
-class StatisticsInTheWindow : public testing::MainWindowTest {
+class StatisticsInTheWindow : public testing::FileWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         confirmOsFamily(1);
-    }
-
-    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
-
-    static QByteArray bytes(const QString& file) {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
-    }
-
-    void save(const QString& file) {
-        dialogs.fileAnswers.push_back(file);
-        find<QAction>("S1")->trigger();
-    }
-
-    void open(const QString& file) {
-        dialogs.fileAnswers.push_back(file);
-        find<QAction>("Open1")->trigger();
     }
 
     // Si, one donor row at 45 meV and `density`, 250 K to 300 K by 10 K.
@@ -50,8 +33,6 @@ class StatisticsInTheWindow : public testing::MainWindowTest {
     }
 
     QString statisticsPanel() const { return window->statusPanelText(1); }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(StatisticsInTheWindow, TheCheckBoxLiesInTheSettingsPanelUntickedAtStart) {
@@ -109,10 +90,7 @@ TEST_F(StatisticsInTheWindow, AFermiDiracRunSavesItsThirteenthLineAndOpensAsItRa
     EXPECT_EQ(statisticsPanel(), kFermiDiracStatus);
 
     // A twelve-line file is a Boltzmann file: it unticks the box.
-    QFile twelve(path("twelve.np"));
-    ASSERT_TRUE(twelve.open(QIODevice::WriteOnly));
-    twelve.write(testing::workedExampleBytes());
-    twelve.close();
+    write(path("twelve.np"), testing::workedExampleBytes());
     open(path("twelve.np"));
     EXPECT_FALSE(window->FermiDiracCheckBox->isChecked());
     EXPECT_EQ(statisticsPanel(), kBoltzmannStatus) << "named, now that both have been used";

@@ -2,12 +2,15 @@
 // take: confirming the OS family, switching a dopant row on, typing the temperatures.
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -75,6 +78,36 @@ class MainWindowTest : public ::testing::Test {
 
     FakeDialogs dialogs;
     std::unique_ptr<TForm1> window;
+};
+
+// A main window whose file commands work on real files in a scratch folder.
+class FileWindowTest : public MainWindowTest {
+  protected:
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    // The file's bytes, or "(missing)".
+    static QByteArray bytes(const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
+    }
+
+    static void write(const QString& file, const QByteArray& contents) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(contents);
+    }
+
+    // Save and Open from the main menu, the dialog answered with `file`.
+    void save(const QString& file) {
+        dialogs.fileAnswers.push_back(file);
+        find<QAction>("S1")->trigger();
+    }
+    void open(const QString& file) {
+        dialogs.fileAnswers.push_back(file);
+        find<QAction>("Open1")->trigger();
+    }
+
+    QTemporaryDir folder;
 };
 
 } // namespace quibrel::ui::testing
