@@ -15,6 +15,7 @@
 #include "results/chart_points.h"
 #include "ui/charts/chart_autorange.h"
 #include "ui/charts/comparison_legend.h"
+#include "ui/charts/series_lines.h"
 
 namespace quibrel::ui {
 
@@ -47,25 +48,6 @@ QPen lookPen(int look) {
     return pen;
 }
 
-bool onLogarithmicAxis(QXYSeries& series) {
-    const QList<QAbstractAxis*> axes = series.attachedAxes();
-    return std::any_of(axes.begin(), axes.end(), [](const QAbstractAxis* axis) {
-        return axis->orientation() == Qt::Vertical && qobject_cast<const QLogValueAxis*>(axis);
-    });
-}
-
-// The number of a designed series ("Series<k>", 1 to 10), else 0.
-int designedNumber(const QAbstractSeries& series) {
-    const QString name = series.objectName();
-    bool numbered = false;
-    const int number = name.startsWith(QLatin1String("Series")) ? name.mid(6).toInt(&numbered) : 0;
-    return numbered && number >= 1 && number <= 10 ? number : 0;
-}
-
-bool lessInX(const QPointF& a, const QPointF& b) {
-    return a.x() < b.x();
-}
-
 } // namespace
 
 ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts) {
@@ -75,7 +57,7 @@ ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts) {
         chart.view = view;
         for (QAbstractSeries* const series : view->chart()->series()) {
             auto* const xy = qobject_cast<QXYSeries*>(series);
-            const int number = designedNumber(*series);
+            const int number = designedSeriesNumber(*series);
             if (xy != nullptr && number != 0) {
                 chart.series.push_back(number);
                 logarithmic_[static_cast<std::size_t>(number - 1)] = onLogarithmicAxis(*xy);
@@ -106,21 +88,13 @@ bool ComparisonCurves::keep(const QString& label, std::span<const ResultRow> row
     for (const ResultRow& row : rows) {
         for (const ChartPoint& point : chartPoints(row)) {
             const std::size_t index = static_cast<std::size_t>(point.series - 1);
-            // What no axis can place, and values of zero or less on a logarithmic one, would
-            // blank the plot (see ResultCharts).
-            if (std::isfinite(point.x) && std::isfinite(point.y) &&
-                (!logarithmic_[index] || point.y > 0.0)) {
-                run.lines[index].append(QPointF(point.x, point.y));
+            if (const QPointF at(point.x, point.y); drawable(at, logarithmic_[index])) {
+                run.lines[index].append(at);
             }
         }
     }
     for (QList<QPointF>& line : run.lines) {
-        if (line.size() > 1 && line.front().x() > line.back().x()) {
-            std::reverse(line.begin(), line.end());
-        }
-        if (!std::is_sorted(line.begin(), line.end(), lessInX)) {
-            std::stable_sort(line.begin(), line.end(), lessInX);
-        }
+        putInAscendingX(line);
     }
     const bool dropped = runs_.size() == kLimit;
     if (dropped) {

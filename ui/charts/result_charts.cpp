@@ -14,52 +14,16 @@
 
 #include "results/chart_points.h"
 #include "ui/charts/chart_autorange.h"
+#include "ui/charts/series_lines.h"
 
 namespace quibrel::ui {
-
-namespace {
-
-bool onLogarithmicAxis(QXYSeries& series) {
-    const QList<QAbstractAxis*> axes = series.attachedAxes();
-    return std::any_of(axes.begin(), axes.end(), [](const QAbstractAxis* axis) {
-        return axis->orientation() == Qt::Vertical && qobject_cast<const QLogValueAxis*>(axis);
-    });
-}
-
-bool drawable(const QPointF& point, bool logarithmicY) {
-    return std::isfinite(point.x()) && std::isfinite(point.y()) &&
-           (!logarithmicY || point.y() > 0.0);
-}
-
-bool lessInX(const QPointF& a, const QPointF& b) {
-    return a.x() < b.x();
-}
-
-// A sweep's T only grows, so a 1000/T line arrives in descending order: each new point goes in
-// front of the others. Points of equal x keep the order they came in.
-std::vector<QPointF> ascendingInX(const std::vector<QPointF>& arrived) {
-    std::vector<QPointF> sorted = arrived;
-    const auto notFalling = [](const QPointF& a, const QPointF& b) { return !(a.x() > b.x()); };
-    if (std::adjacent_find(sorted.begin(), sorted.end(), notFalling) == sorted.end()) {
-        std::reverse(sorted.begin(), sorted.end());
-    }
-    if (!std::is_sorted(sorted.begin(), sorted.end(), lessInX)) {
-        std::stable_sort(sorted.begin(), sorted.end(), lessInX);
-    }
-    return sorted;
-}
-
-} // namespace
 
 ResultCharts::ResultCharts(const std::vector<QChartView*>& charts) : views_(charts) {
     for (QChartView* const view : charts) {
         for (QAbstractSeries* const series : view->chart()->series()) {
             auto* const xy = qobject_cast<QXYSeries*>(series);
-            const QString name = series->objectName();
-            bool numbered = false;
-            const int number =
-                name.startsWith(QLatin1String("Series")) ? name.mid(6).toInt(&numbered) : 0;
-            if (xy != nullptr && numbered && number >= 1 && number <= 10) {
+            const int number = designedSeriesNumber(*series);
+            if (xy != nullptr && number != 0) {
                 Line& line = lines_[static_cast<std::size_t>(number - 1)];
                 line.series = xy;
                 line.view = view;
@@ -96,7 +60,8 @@ void ResultCharts::add(const ResultRow& row) {
 void ResultCharts::publish() {
     for (Line& line : lines_) {
         if (line.added) {
-            line.sorted = ascendingInX(line.arrived);
+            line.sorted = line.arrived;
+            putInAscendingX(line.sorted);
             line.added = false;
             line.stale = true;
         }

@@ -21,6 +21,7 @@
 #include "ui/help/Kq_siyou.h"
 #include "ui/main_window/results_views.h"
 #include "ui/toolkit/control_events.h"
+#include "ui/toolkit/file_names.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/window_icon.h"
 
@@ -149,7 +150,7 @@ void TForm1::openWhenConfirmed(const std::filesystem::path& path) {
 }
 
 void TForm1::openWhenConfirmed(const QString& path) {
-    openWhenConfirmed(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    openWhenConfirmed(quibrel::ui::filePath(path));
 }
 
 // --- Run and Clear ---------------------------------------------------------------------------

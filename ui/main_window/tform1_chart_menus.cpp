@@ -12,6 +12,7 @@
 #include "ui/charts/chart_view.h"
 #include "ui/main_window/Kq.h"
 #include "ui/toolkit/control_events.h"
+#include "ui/toolkit/file_names.h"
 
 void TForm1::bindChartMenus() {
     for (QChartView* const chart :
@@ -51,7 +52,7 @@ void TForm1::saveChartImage(QChartView* chart) {
     chartImageName_ = quibrel::ui::withImageExtension(chosen->path, format);
     const QByteArray bytes = quibrel::ui::chartImage(*chart, format);
     quibrel::replaceFileContents(
-        std::filesystem::path(QFile::encodeName(chartImageName_).toStdString()),
+        quibrel::ui::filePath(chartImageName_),
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

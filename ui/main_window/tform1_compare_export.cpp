@@ -16,16 +16,12 @@
 #include "ui/charts/comparison_curves.h"
 #include "ui/main_window/Kq.h"
 #include "ui/toolkit/control_events.h"
+#include "ui/toolkit/file_names.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace {
 
 using Handler = void (TForm1::*)();
-
-// File names reach the file system in its own encoding.
-std::filesystem::path toPath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
 
 } // namespace
 
@@ -133,8 +129,9 @@ void TForm1::exportCsv() {
     if (!chosen) {
         return;
     }
-    const std::filesystem::path path = quibrel::withCsvExtension(toPath(chosen->path));
-    csvDialog_.initialName = QFile::decodeName(QByteArray::fromStdString(path.native()));
+    const std::filesystem::path path =
+        quibrel::withCsvExtension(quibrel::ui::filePath(chosen->path));
+    csvDialog_.initialName = quibrel::ui::fileName(path);
     quibrel::exportResultsCsv(path, sweep->rows);
     setStatusPanelText(0, quibrel::ui::qtText(quibrel::kCsvSavedStatus));
 }

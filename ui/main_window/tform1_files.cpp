@@ -8,16 +8,8 @@
 #include "results/run_messages.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/recent_folder.h"
+#include "ui/toolkit/file_names.h"
 #include "ui/toolkit/qt_text.h"
-
-namespace {
-
-// File names reach the file system in its own encoding.
-std::filesystem::path toPath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-} // namespace
 
 QString TForm1::dialogStart(const quibrel::ui::FileDialogDesign& dialog,
                             const quibrel::ui::FileDialogDesign& design) const {
@@ -38,11 +30,11 @@ void TForm1::openAndReplay() {
         return;
     }
     quibrel::ui::rememberFolderOf(*chosen);
-    openFile(toPath(*chosen));
+    openFile(quibrel::ui::filePath(*chosen));
 }
 
 void TForm1::openFile(const std::filesystem::path& path) {
-    OpenDialog1.initialName = QFile::decodeName(QByteArray::fromStdString(path.native()));
+    OpenDialog1.initialName = quibrel::ui::fileName(path);
     quibrel::loadParameterFile(path, *this);
     runOnInputs(quibrel::RunMode::Replay);
 }
@@ -62,7 +54,7 @@ void TForm1::saveRecord() {
     }
     SaveDialog1.initialName = chosen->path;
     quibrel::ui::rememberFolderOf(chosen->path);
-    quibrel::saveParameterRecord(toPath(chosen->path), parameterRecord);
+    quibrel::saveParameterRecord(quibrel::ui::filePath(chosen->path), parameterRecord);
 }
 
 void TForm1::Open1Click() {

@@ -7,9 +7,13 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string_view>
 
+#include "cli/sweep_command.h"
 #include "results/status_texts.h"
 #include "tests/ui/support/main_window_fixture.h"
 #include "ui/charts/result_charts.h"
@@ -82,6 +86,23 @@ TEST_F(RunCommandWindow, ACompletedRunShowsWhatTheBatchToolPrints) {
         EXPECT_EQ(window->Edit9->text(), QStringLiteral("    電 子"));
         EXPECT_EQ(window->Edit10->text(), QStringLiteral("  ｎ形半導体"));
     }
+}
+
+// The largest sweep a run allows, opened from its file: the window's log is the batch tool's,
+// byte for byte, whatever the engine does to be fast.
+TEST_F(RunCommandWindow, TheLargestSweepsLogIsTheBatchToolsByteForByte) {
+    const std::string file = QUIBREL_EXAMPLES_DIR "/four-rows-fine.np";
+    const std::string_view arguments[] = {file};
+    std::ostringstream printed, errors;
+    ASSERT_EQ(runSweepCommand(arguments, printed, errors), kExitOk);
+    std::string expected = printed.str();
+    expected.pop_back(); // the batch tool ends its last line; the log has no empty line after it
+
+    confirmOsFamily(2);
+    window->openFile(std::filesystem::path(file));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(window->Memo1->document()->blockCount(), 9901);
+    EXPECT_TRUE(logText().toStdString() == expected) << "the logs differ";
 }
 
 TEST_F(RunCommandWindow, TheGridShowsOnlyTheRowsItsRowCountHolds) {
