@@ -30,8 +30,9 @@ void TForm1::buildBandPictureSheet() {
         {Chart8, TemperatureAxis::Kelvin},        {Chart3, TemperatureAxis::Kelvin},
         {Chart5, TemperatureAxis::InverseKelvin}, {Chart6, TemperatureAxis::InverseKelvin},
         {Chart7, TemperatureAxis::InverseKelvin}, {Chart2, TemperatureAxis::InverseKelvin}};
-    for (const auto& [chart, axis] : charts) {
-        connect(qobject_cast<quibrel::ui::DragChartView*>(chart),
+    for (const auto& chart : charts) {
+        const TemperatureAxis axis = chart.second;
+        connect(qobject_cast<quibrel::ui::DragChartView*>(chart.first),
                 &quibrel::ui::DragChartView::leftClicked, this,
                 [this, axis](QPointF value) { bandPicture_->selectNearest(value.x(), axis); });
     }

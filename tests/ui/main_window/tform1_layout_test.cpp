@@ -362,7 +362,7 @@ TEST_F(KqLayoutTest, WindowFontsAndColours) {
 TEST_F(KqLayoutTest, TabSheetsStatusPanelsAndProgressBar) {
     const auto* pages = qobject_cast<QTabWidget*>(widget("PageControl1"));
     ASSERT_NE(pages, nullptr);
-    const std::vector<std::pair<const char*, const char*>> sheets = {
+    const std::pair<const char*, const char*> sheets[] = {
         {"TabSheet1", "　条件設定 ・ 計算　"},
         {"TabSheet2", "　グラフ１　（電子濃度、正孔濃度）　"},
         {"TabSheet3", "　グラフ２　（フェルミ準位）　"},
