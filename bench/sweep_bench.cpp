@@ -15,6 +15,7 @@
 #include "engine/run_check.h"
 #include "engine/sweep.h"
 #include "results/log_text.h"
+#include "tests/support/sweep_rows.h"
 
 namespace {
 
@@ -80,42 +81,32 @@ BENCHMARK(BareExponentials)->Unit(benchmark::kMillisecond);
 
 // The log lines alone, for the rows of the largest sweep: what the text output adds to the
 // engine, without the run-to-run noise of timing both together.
-struct CollectingObserver final : RunObserver {
-    std::vector<ResultRow> rows;
-    void sweepStarted(int) override {}
-    void temperatureStarted(int) override {}
-    void exponentOverflow(int) override {}
-    void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
-    void sweepFinished() override {}
-};
-
 void LogLinesOfLargestSweep(benchmark::State& state) {
-    CollectingObserver observer;
-    runSweep(largestSweep(), materialConstantsFor(kSilicon), observer);
+    const std::vector<ResultRow> rows =
+        testing::sweepRows(largestSweep(), materialConstantsFor(kSilicon));
     for (auto _ : state) {
         std::ostringstream out;
         out << logHeaderText() << '\n';
-        for (const ResultRow& row : observer.rows) {
+        for (const ResultRow& row : rows) {
             out << logLineText(row) << '\n';
         }
         benchmark::DoNotOptimize(out.str().size());
     }
-    state.counters["lines"] = static_cast<double>(observer.rows.size());
+    state.counters["lines"] = static_cast<double>(rows.size());
 }
 BENCHMARK(LogLinesOfLargestSweep)->Unit(benchmark::kMillisecond);
 
 // The teaching analysis of the largest sweep's rows: regimes and three fits, computed once per
 // completed run. It must stay well under a tenth of SweepEngine.
 void AnalysisOfLargestSweep(benchmark::State& state) {
-    CollectingObserver observer;
     const RunParameters parameters = largestSweep();
     const MaterialConstants si = materialConstantsFor(kSilicon);
-    runSweep(parameters, si, observer);
+    const std::vector<ResultRow> rows = testing::sweepRows(parameters, si);
     for (auto _ : state) {
-        const SweepAnalysis analysis = analyseSweep(observer.rows, parameters, si);
+        const SweepAnalysis analysis = analyseSweep(rows, parameters, si);
         benchmark::DoNotOptimize(analysis.fits.size());
     }
-    state.counters["rows"] = static_cast<double>(observer.rows.size());
+    state.counters["rows"] = static_cast<double>(rows.size());
 }
 BENCHMARK(AnalysisOfLargestSweep)->Unit(benchmark::kMillisecond);
 

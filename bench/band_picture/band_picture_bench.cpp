@@ -13,6 +13,7 @@
 #include "analysis/band_picture.h"
 #include "bench/support/bench_dialogs.h"
 #include "bench/support/largest_sweep.h"
+#include "tests/support/sweep_rows.h"
 #include "ui/main_window/Kq.h"
 
 namespace {
@@ -62,19 +63,9 @@ void PaintPictureOnly(benchmark::State& state) {
 BENCHMARK(PaintPictureOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void NumbersAlone(benchmark::State& state) {
-    std::vector<ResultRow> rows;
-    struct Keep final : RunObserver {
-        std::vector<ResultRow>& rows;
-        explicit Keep(std::vector<ResultRow>& r) : rows(r) {}
-        void sweepStarted(int) override {}
-        void temperatureStarted(int) override {}
-        void exponentOverflow(int) override {}
-        void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
-        void sweepFinished() override {}
-    } keep(rows);
     const RunParameters parameters = bench::largestSweep();
     const MaterialConstants silicon = materialConstantsFor(kSilicon);
-    runSweep(parameters, silicon, keep);
+    const std::vector<ResultRow> rows = testing::sweepRows(parameters, silicon);
     const EnergyRange range = bandPictureRange(rows, parameters);
     std::size_t row = 0;
     for (auto _ : state) {
