@@ -143,8 +143,9 @@ double fittedDensity(const ActivationFit& fit, double temperature) {
            std::pow(temperature, temperaturePower(fit.kind));
 }
 
-SweepAnalysis analyseSweep(std::span<const ResultRow> rows, const RunParameters& parameters,
-                           const MaterialConstants& material) {
+SweepAnalysis analyseSweep(std::span<const ResultRow> rows, const RunSettings& settings) {
+    const RunParameters& parameters = settings.parameters;
+    const MaterialConstants& material = settings.model.constants;
     const Densities d = densitiesOf(parameters);
     SweepAnalysis result;
     result.type = d.type;

@@ -103,7 +103,8 @@ void AnalysisOfLargestSweep(benchmark::State& state) {
     const MaterialConstants si = materialConstantsFor(kSilicon);
     const std::vector<ResultRow> rows = testing::sweepRows(parameters, si);
     for (auto _ : state) {
-        const SweepAnalysis analysis = analyseSweep(rows, parameters, si);
+        const SweepAnalysis analysis =
+            analyseSweep(rows, {parameters, {si, Statistics::Boltzmann}});
         benchmark::DoNotOptimize(analysis.fits.size());
     }
     state.counters["rows"] = static_cast<double>(rows.size());

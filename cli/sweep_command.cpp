@@ -114,12 +114,12 @@ class PrintingSink final : public ResultsSink {
     }
     void showIntrinsicCarrier() override {}
     void showWorkingStatus(std::string_view) override {}
-    void fillParameterRecord(const RunParameters&, Statistics) override {}
-    void writeResultHeaders(Statistics statistics) override {
+    void fillParameterRecord(const RunSettings&) override {}
+    void writeResultHeaders(const RunSettings& settings) override {
         if (form_ == OutputForm::Csv) {
             out_ << csvHeaderLine() << '\n';
         } else if (form_ == OutputForm::Log) {
-            out_ << logHeaderText(statistics) << '\n';
+            out_ << logHeaderText(settings.model.statistics) << '\n';
         }
     }
     void setProgressMaximum(int) override {}

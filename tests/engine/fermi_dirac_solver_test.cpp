@@ -172,9 +172,9 @@ TEST(FermiDiracSweep, RowsAreTheSolversOnTheSameTemperatures) {
     p.dEd2 = 1000;
     const MaterialConstants si = materialConstantsFor(kSilicon);
     SweepRows boltzmann;
-    runSweep(p, si, boltzmann);
+    runSweep({p, {si, Statistics::Boltzmann}}, boltzmann);
     SweepRows fermiDirac;
-    runSweep(p, si, fermiDirac, Statistics::FermiDirac);
+    runSweep({p, {si, Statistics::FermiDirac}}, fermiDirac);
     ASSERT_EQ(fermiDirac.rows.size(), boltzmann.rows.size());
     EXPECT_GT(boltzmann.overflows, 0);
     EXPECT_EQ(fermiDirac.overflows, 0);
