@@ -15,8 +15,8 @@ std::string_view regimeKey(Regime regime);
 std::string_view fitKey(FitKind kind);
 std::string_view estimatedInputKey(EstimatedInput input);
 
-// A double in its shortest round-trip form, with the exponent written without '+' and
-// leading zeros ("1e15", "2.5e-7"); "null" for infinities and NaN, which JSON cannot hold.
+// A double in its shortest round-trip form with a bare exponent (see FormatShortest: "1e15",
+// "2.5e-7"); "null" for infinities and NaN, which JSON cannot hold.
 std::string jsonNumber(double value);
 
 // The object {"type", "net_doping_cm3", "regimes": [{"name", "from_K", "to_K"}...],
