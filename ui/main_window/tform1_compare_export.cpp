@@ -1,11 +1,7 @@
 // Beside the designed commands: runs kept for comparison on every chart and the analysis sheet,
-// and the shown results saved as CSV. Both menus offer the three, in a group of their own
-// between the designed saving items and what follows them.
+// and the shown results saved as CSV, offered by both menus (see the menu table).
 #include <QAction>
 #include <QChartView>
-#include <QFile>
-#include <QMenu>
-#include <QMenuBar>
 #include <filesystem>
 
 #include "commands/export_command.h"
@@ -17,12 +13,6 @@
 #include "ui/toolkit/file_names.h"
 #include "ui/toolkit/qt_text.h"
 
-namespace {
-
-using Handler = void (TForm1::*)();
-
-} // namespace
-
 quibrel::ui::FileDialogDesign TForm1::csvDialogDesign() {
     return {quibrel::ui::qtText(quibrel::kCsvFilter),
             quibrel::ui::qtText(quibrel::kCsvInitialName)};
@@ -33,37 +23,6 @@ void TForm1::buildCompareAndExport() {
         std::vector<QChartView*>{Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8},
         shelf_);
 
-    const auto item = [this](QMenu* menu, QAction* before, const QString& name,
-                             std::string_view caption, Handler handler) {
-        auto* const action = new QAction(quibrel::ui::qtText(caption), menu);
-        action->setObjectName(name);
-        menu->insertAction(before, action);
-        quibrel::ui::onClick(dialogs_, action, this, [this, handler] { (this->*handler)(); });
-        return action;
-    };
-    const auto group = [&item](QMenu* menu, QAction* before, int number) {
-        const QString n = QString::number(number);
-        QAction* const separator = menu->insertSeparator(before);
-        separator->setObjectName(QStringLiteral("CompareExportSeparator") + n);
-        return std::array<QAction*, 3>{
-            item(menu, before, QStringLiteral("ExportCsv") + n, quibrel::kExportCsvCaption,
-                 number == 1 ? &TForm1::ExportCsv1Click : &TForm1::ExportCsv2Click),
-            item(menu, before, QStringLiteral("KeepForComparison") + n,
-                 quibrel::kKeepForComparisonCaption,
-                 number == 1 ? &TForm1::KeepForComparison1Click : &TForm1::KeepForComparison2Click),
-            item(menu, before, QStringLiteral("ClearComparison") + n,
-                 quibrel::kClearComparisonCaption,
-                 number == 1 ? &TForm1::ClearComparison1Click : &TForm1::ClearComparison2Click)};
-    };
-    auto* const file = MainMenu1->findChild<QMenu*>(QStringLiteral("File1"));
-    const auto main = group(file, file->findChild<QAction*>(QStringLiteral("N1")), 1);
-    ExportCsv1 = main[0];
-    KeepForComparison1 = main[1];
-    ClearComparison1 = main[2];
-    const auto popup = group(PopupMenu1, PopupMenu1->findChild<QAction*>(QStringLiteral("N8")), 2);
-    ExportCsv2 = popup[0];
-    KeepForComparison2 = popup[1];
-    ClearComparison2 = popup[2];
     shelfActions_ = std::make_unique<quibrel::ui::ShelfActions>(
         std::vector<QAction*>{KeepForComparison1, KeepForComparison2},
         std::vector<QAction*>{ClearComparison1, ClearComparison2}, shelf_);
