@@ -244,9 +244,9 @@ TEST(RunCommand, ADegenerateBoltzmannRunIsWarnedAboutBeforeItEnds) {
         "prepare",    "working " + std::string(kRunWorkingStatus), "record", "headers", "maximum 0",
         "degenerate", "finish " + std::string(kRunFinishedStatus)};
     EXPECT_EQ(boltzmann.calls, expected);
-    EXPECT_TRUE(boltzmann.degeneracy.conduction.degenerate.found);
-    EXPECT_EQ(boltzmann.degeneracy.conduction.degenerate.first, 300.0);
-    EXPECT_FALSE(boltzmann.degeneracy.valence.degenerate.found);
+    EXPECT_EQ(boltzmann.degeneracy.conduction.degenerate.spans(),
+              (std::vector<TemperatureSpan>{{300.0, 300.0}}));
+    EXPECT_FALSE(boltzmann.degeneracy.valence.degenerate.found());
     EXPECT_EQ(boltzmann.recordedStatistics, Statistics::Boltzmann);
     EXPECT_EQ(boltzmann.headerStatistics, Statistics::Boltzmann);
 
