@@ -80,6 +80,9 @@ RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
     if (inputs.statistics == Statistics::Boltzmann && observer.degeneracy().any()) {
         sink.warnDegenerate(observer.degeneracy());
     }
+    if (const HeavyDoping doping = heavyDopingOf(parameters, inputs.constants); doping.any()) {
+        sink.warnHeavyDoping(doping);
+    }
     FinishedSweep finished{
         parameters, inputs.constants, observer.takeRows(), {}, inputs.statistics};
     finished.analysis = analyseSweep(finished.rows, parameters, inputs.constants);
