@@ -41,9 +41,9 @@ Quibrel window does after opening it, and prints the results to standard output
               carriers too; the Fermi level is solved to double precision and may
               lie inside a band, and the log header ends with a mark saying so
               (the CSV form is the same in both). It sets the statistics right,
-              not the model: see heavy doping below. Default: the file's own choice, its 13th line
-              "statistics=fermi-dirac" as a Fermi-Dirac run in the window saves
-              it, else boltzmann.
+              not the model: see heavy doping below. Default: the file's own
+              choice, its 13th line "statistics=fermi-dirac" as a Fermi-Dirac
+              run in the window saves it, else boltzmann.
   --help      this text
 
 The file's values go through the same text round trip as the window's edits. A
