@@ -289,5 +289,75 @@ TEST_F(CompareAndExport, WithoutResultsTheCsvCommandSaysSoAndWritesNothing) {
     EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Error);
 }
 
+TEST_F(CompareAndExport, AnExistingCsvFileIsReplacedOnlyAfterAYesForTheNameWritten) {
+    runDonor("1e15");
+    const QByteArray old("old results\n");
+    write(path("results.csv"), old);
+    const QString question =
+        QStringLiteral("ファイル %1 は既にあります。\n置き換えますか？").arg(path("results.csv"));
+    const auto expectAsked = [&](std::size_t count) {
+        ASSERT_EQ(dialogs.messages.size(), count);
+        EXPECT_EQ(dialogs.messages.back().text, question);
+        EXPECT_EQ(dialogs.messages.back().caption, QStringLiteral(" 確認 < 計算結果の保存 >"));
+        EXPECT_EQ(dialogs.messages.back().buttons, MessageButtons::YesNo);
+        EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Warning);
+        EXPECT_EQ(dialogs.messages.back().owner, window.get());
+    };
+    // Typed without its extension: the name written, "results.csv", is the one asked about.
+    for (const char* typed : {"results", "results.csv"}) {
+        SCOPED_TRACE(typed);
+        const std::size_t before = dialogs.messages.size();
+        dialogs.fileAnswers.push_back(path(typed));
+        dialogs.answers.push_back(MessageAnswer::No);
+        trigger("ExportCsv1");
+        expectAsked(before + 1);
+        EXPECT_EQ(bytes(path("results.csv")), old) << "No keeps the file";
+        EXPECT_EQ(window->statusPanelText(0),
+                  QStringLiteral("　計算結果のCSVへの保存を取り止めました。"));
+    }
+    dialogs.fileAnswers.push_back(path("results"));
+    dialogs.answers.push_back(MessageAnswer::Yes);
+    trigger("ExportCsv2");
+    expectAsked(3);
+    EXPECT_TRUE(bytes(path("results.csv")).startsWith("T_K,"));
+    EXPECT_EQ(window->statusPanelText(0), QStringLiteral("　計算結果をCSVで保存しました。"));
+
+    // A new name is written without a question, also when only its extension-less twin exists.
+    write(path("plain"), old);
+    dialogs.fileAnswers.push_back(path("plain"));
+    trigger("ExportCsv1");
+    EXPECT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_EQ(bytes(path("plain")), old);
+    EXPECT_TRUE(bytes(path("plain.csv")).startsWith("T_K,"));
+
+    // The designed Save goes on replacing its parameter file without a question.
+    write(path("case.np"), old);
+    save(path("case.np"));
+    EXPECT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_NE(bytes(path("case.np")), old);
+}
+
+TEST_F(CompareAndExport, AFailedOrDeclinedExportSaysSoInTheStatusBar) {
+    runDonor("1e15");
+    dialogs.fileAnswers.push_back(path("first"));
+    trigger("ExportCsv1");
+    ASSERT_EQ(window->statusPanelText(0), QStringLiteral("　計算結果をCSVで保存しました。"));
+
+    dialogs.fileAnswers.push_back(path("missing/results.csv"));
+    trigger("ExportCsv1");
+    ASSERT_EQ(dialogs.messages.size(), 1u) << "the error report";
+    EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Error);
+    EXPECT_EQ(window->statusPanelText(0),
+              QStringLiteral("　計算結果をCSVで保存できませんでした。"));
+
+    dialogs.fileAnswers.push_back(path("second"));
+    trigger("ExportCsv2");
+    EXPECT_EQ(window->statusPanelText(0), QStringLiteral("　計算結果をCSVで保存しました。"));
+    dialogs.fileAnswers.push_back(std::nullopt); // the dialog cancelled
+    trigger("ExportCsv2");
+    EXPECT_EQ(window->statusPanelText(0),
+              QStringLiteral("　計算結果のCSVへの保存を取り止めました。"));
+}
+
 } // namespace
 } // namespace quibrel::ui
