@@ -59,6 +59,9 @@ ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts) {
             auto* const xy = qobject_cast<QXYSeries*>(series);
             const int number = designedSeriesNumber(*series);
             if (xy != nullptr && number != 0) {
+                if (chart.series.empty()) {
+                    chart.shownPen = xy->pen();
+                }
                 chart.series.push_back(number);
                 logarithmic_[static_cast<std::size_t>(number - 1)] = onLogarithmicAxis(*xy);
                 found[static_cast<std::size_t>(number - 1)] = true;
@@ -116,6 +119,25 @@ bool ComparisonCurves::keep(const QString& label, std::span<const ResultRow> row
 void ComparisonCurves::clear() {
     runs_.clear();
     update();
+}
+
+void ComparisonCurves::setShownRun(const QString& label) {
+    if (label == shownLabel_) {
+        return;
+    }
+    shownLabel_ = label;
+    for (Chart& chart : charts_) {
+        nameRuns(chart);
+    }
+}
+
+void ComparisonCurves::nameRuns(Chart& chart) {
+    std::vector<LegendEntry> entries;
+    if (!chart.kept.empty() && !shownLabel_.isEmpty()) {
+        entries.push_back({shownLabel_, chart.shownPen});
+    }
+    entries.insert(entries.end(), chart.kept.begin(), chart.kept.end());
+    chart.legend->setEntries(std::move(entries));
 }
 
 QStringList ComparisonCurves::labels() const {
@@ -176,7 +198,8 @@ void ComparisonCurves::removeDropped(Chart& chart) {
             }
         }
     }
-    chart.legend->setEntries(std::move(entries));
+    chart.kept = std::move(entries);
+    nameRuns(chart);
 }
 
 void ComparisonCurves::draw(Chart& chart) {
@@ -217,7 +240,8 @@ void ComparisonCurves::draw(Chart& chart) {
     for (const auto& [line, points] : fresh) {
         line->replace(*points);
     }
-    chart.legend->setEntries(std::move(entries));
+    chart.kept = std::move(entries);
+    nameRuns(chart);
 }
 
 bool ComparisonCurves::eventFilter(QObject* watched, QEvent* event) {

@@ -17,13 +17,12 @@
 #include <vector>
 
 #include "engine/sweep.h"
+#include "ui/charts/comparison_legend.h"
 
 class QChartView;
 class QLineSeries;
 
 namespace quibrel::ui {
-
-class ComparisonLegend;
 
 class ComparisonCurves final : public QObject {
     Q_OBJECT
@@ -39,6 +38,9 @@ class ComparisonCurves final : public QObject {
     bool keep(const QString& label, std::span<const ResultRow> rows);
     // Removes every kept run; the charts on show fit their axes to what is left.
     void clear();
+    // Names the run the designed series show, first in every legend while runs are kept, with
+    // the pen of the chart's first designed series; an empty label when none is on show.
+    void setShownRun(const QString& label);
 
     std::size_t count() const { return runs_.size(); }
     // The kept runs' labels, oldest first.
@@ -66,6 +68,8 @@ class ComparisonCurves final : public QObject {
         QChartView* view = nullptr;
         std::vector<int> series; // the designed series it shows (numbers)
         ComparisonLegend* legend = nullptr;
+        QPen shownPen;                 // the first designed series'
+        std::vector<LegendEntry> kept; // the kept runs drawn here, as the legend names them
         std::vector<Drawn> drawn;
         bool stale = false; // kept runs changed since it was last brought up to date
     };
@@ -75,10 +79,13 @@ class ComparisonCurves final : public QObject {
     void update();
     void removeDropped(Chart& chart);
     void draw(Chart& chart);
+    // The run on show, then the kept ones; nothing while none are kept.
+    void nameRuns(Chart& chart);
 
     std::array<bool, 10> logarithmic_{}; // by series number - 1
     std::vector<Chart> charts_;
     std::vector<Run> runs_; // oldest first
+    QString shownLabel_;
     int nextId_ = 1;
 };
 

@@ -101,12 +101,15 @@ void TForm1::showComparisonState() {
     for (QAction* const clear : {ClearComparison1, ClearComparison2}) {
         clear->setEnabled(kept);
     }
+    const std::string shownLabel =
+        shown ? quibrel::runLabel(shownSweep()->parameters, shownSweep()->statistics) +
+                    std::string(quibrel::shownRunMark())
+              : std::string();
+    comparison_->setShownRun(quibrel::ui::qtText(shownLabel));
     std::vector<quibrel::NamedAnalysis> runs;
     if (kept) {
         if (shown) {
-            runs.push_back({quibrel::runLabel(shownSweep()->parameters, shownSweep()->statistics) +
-                                std::string(quibrel::shownRunMark()),
-                            &shownSweep()->analysis});
+            runs.push_back({shownLabel, &shownSweep()->analysis});
         }
         for (const KeptEstimates& estimates : keptEstimates_) {
             runs.push_back({estimates.label, &estimates.analysis});

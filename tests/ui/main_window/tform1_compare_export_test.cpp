@@ -106,11 +106,11 @@ TEST_F(CompareAndExport, KeptRunsSurviveClearRunsAndReplaysTillTheSixthDropsTheF
     }
     for (QChartView* const chart : {window->Chart1, window->Chart4}) {
         EXPECT_EQ(keptLines(chart), 3);
-        EXPECT_EQ(legendEntries(chart), 3);
+        EXPECT_EQ(legendEntries(chart), 4) << "the three kept and the one on show";
     }
     window->CheckBox8->setChecked(true); // the merged view: n and p of each run
     EXPECT_EQ(keptLines(window->Chart8), 6);
-    EXPECT_EQ(legendEntries(window->Chart8), 3);
+    EXPECT_EQ(legendEntries(window->Chart8), 4);
 
     window->Button2->click();
     EXPECT_EQ(keptLines(window->Chart8), 6) << "Clear keeps them";
@@ -142,6 +142,52 @@ TEST_F(CompareAndExport, KeptRunsSurviveClearRunsAndReplaysTillTheSixthDropsTheF
     EXPECT_EQ(window->statusPanelText(0),
               QStringLiteral("　比較用に保持した計算をすべて消去しました。"));
     EXPECT_FALSE(window->ClearComparison1->isEnabled());
+}
+
+TEST_F(CompareAndExport, WhileRunsAreKeptTheLegendNamesTheRunOnShowFirst) {
+    window->show();
+    window->PageControl1->setCurrentWidget(window->TabSheet2);
+    const auto names = [this](QChartView* chart) {
+        QStringList shown;
+        for (const LegendEntry& entry : window->comparisonCurves().legend(chart)->entries()) {
+            shown.append(entry.name);
+        }
+        return shown;
+    };
+    runDonor("1e15");
+    EXPECT_TRUE(names(window->Chart1).isEmpty()) << "nothing kept: no legend";
+    trigger("KeepForComparison1");
+    const QString kept = QStringLiteral("Si ND1=1E15 ⊿ED1=45");
+    EXPECT_EQ(names(window->Chart1), (QStringList{kept + QStringLiteral("（表示中）"), kept}));
+    runDonor("1e16");
+    const QString shown = QStringLiteral("Si ND1=1E16 ⊿ED1=45（表示中）");
+    for (QChartView* const chart : {window->Chart1, window->Chart4}) {
+        EXPECT_EQ(names(chart), (QStringList{shown, kept}));
+    }
+    // Drawn as the designed lines: solid, in the colour of the chart's first series.
+    const auto entries = [this](QChartView* chart) {
+        return window->comparisonCurves().legend(chart)->entries();
+    };
+    EXPECT_EQ(entries(window->Chart1).front().pen.color(), QColor(255, 0, 0));
+    EXPECT_EQ(entries(window->Chart1).front().pen.style(), Qt::SolidLine);
+    EXPECT_EQ(entries(window->Chart4).front().pen.color(), QColor(0, 0, 128));
+    // Charts shown later name it too: the merged view, the Fermi level, 1000/T.
+    window->CheckBox8->setChecked(true);
+    EXPECT_EQ(names(window->Chart8), (QStringList{shown, kept}));
+    window->PageControl1->setCurrentWidget(window->TabSheet3);
+    EXPECT_EQ(names(window->Chart3), (QStringList{shown, kept}));
+    EXPECT_EQ(entries(window->Chart3).front().pen.color(), QColor(0, 64, 0));
+
+    window->Button2->click(); // Clear: the designed lines are empty, the kept ones stay
+    EXPECT_EQ(names(window->Chart3), QStringList{kept});
+    write(path("case.np"), testing::workedExampleBytes());
+    open(path("case.np"));
+    EXPECT_EQ(names(window->Chart3),
+              (QStringList{QStringLiteral("Si ND1=1E16 ⊿ED1=39 NA1=1E15 ⊿EA1=45（表示中）"), kept}))
+        << "a replay is on show too";
+    trigger("ClearComparison1");
+    EXPECT_TRUE(names(window->Chart3).isEmpty());
+    EXPECT_FALSE(window->comparisonCurves().legend(window->Chart3)->isVisible());
 }
 
 TEST_F(CompareAndExport, SavedChartPicturesShowTheKeptRuns) {
