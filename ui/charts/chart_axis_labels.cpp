@@ -94,7 +94,7 @@ std::vector<LogTick> logAxisTicks(double min, double max, double length, double 
             ticks.push_back({static_cast<double>(exponent), logTickLabel(1, exponent)});
         }
     }
-    if (ticks.size() >= 2) {
+    if (ticks.size() >= 2 || step > 1) {
         return ticks;
     }
     for (const std::vector<int>& mantissas :

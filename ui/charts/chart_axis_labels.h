@@ -27,11 +27,11 @@ struct LogTick {
 
 // The ticks of a logarithmic axis over [min, max] along `length` pixels, labels at least
 // `pitch` pixels apart as logAxisBase thins them: the whole powers of ten whose exponents are
-// multiples of the decades per tick, ascending. A range holding fewer than two of those ticks
-// 1, 2 and 5 times each power of ten inside it instead, or failing that every digit times it,
-// so that a zoomed axis still reads. Each label is made from the integers of its value, never
-// by printing a power computed in floating point: denormal and huge values read as exactly as
-// everyday ones. Empty unless 0 < min < max, max finite, length > 0.
+// multiples of the decades per tick, ascending. A range not thinned out that holds fewer than
+// two powers of ten gets 1, 2 and 5 times each power of ten inside it instead, or failing that
+// every digit times it, so that a zoomed axis still reads. Each label is made from the integers of
+// its value, never by printing a power computed in floating point: denormal and huge values read as
+// exactly as everyday ones. Empty unless 0 < min < max, max finite, length > 0.
 std::vector<LogTick> logAxisTicks(double min, double max, double length, double pitch);
 
 // At least one integer digit, thousands grouped with ",", up to three decimals without

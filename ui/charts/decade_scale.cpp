@@ -80,7 +80,8 @@ void DecadeScale::layOut() {
         const LogTick& tick = ticks_[static_cast<std::size_t>(i)];
         label->setText(tick.label);
         label->setFont(axis_.labelsFont());
-        label->setBrush(axis_.labelsBrush());
+        // Qt Charts draws its labels in the brush's colour alone; the brush itself may be empty.
+        label->setBrush(axis_.labelsColor());
         const QRectF box = label->boundingRect();
         label->setPos(plot_.left() - kTickLength - kLabelGap - box.width(),
                       rowOf(tick.decade) - box.height() / 2);
@@ -88,7 +89,7 @@ void DecadeScale::layOut() {
 
     title_->setText(axis_.titleText());
     title_->setFont(axis_.titleFont());
-    title_->setBrush(axis_.titleBrush());
+    title_->setBrush(axis_.titleBrush().color());
     const QRectF titleBox = title_->boundingRect();
     const double besideTitle = kTickLength + kLabelGap + widest + kTitleGap;
     // Turned a quarter to the left, the title's top edge faces the plot's left edge.

@@ -270,6 +270,8 @@ TEST(ChartAxisLabels, LogarithmicTicksReadTheirValuesOverAnyRangeADoubleHolds) {
         {2e15, 8e15, 256.0, {"2E+15", "5E+15"}},
         {3e15, 4.5e15, 256.0, {"3E+15", "4E+15"}},
         {2e-300, 8e-300, 256.0, {"2E-300", "5E-300"}},
+        // An axis too short for two decade labels gets no others in their place.
+        {1.0, 1e20, 22.5, {"1E+00"}},
         // No logarithmic range, or no axis laid out.
         {0.0, 1e10, 256.0, {}},
         {1e10, 1e10, 256.0, {}},

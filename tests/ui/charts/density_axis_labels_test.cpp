@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QImage>
 #include <QLogValueAxis>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -25,6 +26,7 @@ struct DrawnLabel {
     QString text;
     double value; // what the text reads
     double y;     // its middle, in chart pixels
+    QRectF box;   // in chart pixels
 };
 
 // The labels of the form "1E+16" or "2.5E-07" drawn left of the plot: what a reader sees,
@@ -46,7 +48,7 @@ std::vector<DrawnLabel> drawnDensityLabels(QChartView& view) {
             box.right() > chart.plotArea().left() + 1) {
             continue;
         }
-        labels.push_back({text, text.toDouble(), box.center().y()});
+        labels.push_back({text, text.toDouble(), box.center().y(), box});
     }
     return labels;
 }
@@ -58,7 +60,11 @@ class DensityAxisLabels : public MainWindowTest {
         switchOn(window->CheckBox1, window->Edit1, "45", window->Edit5, "1E16");
         window->CheckBox3->setChecked(false);
         setTemperatures("10", end, "1");
+        // Run from the first sheet, as a user does: the charts are laid out when shown.
+        window->PageControl1->setCurrentWidget(window->TabSheet1);
         run();
+        QApplication::processEvents();
+        window->PageControl1->setCurrentWidget(window->TabSheet2);
         QApplication::processEvents();
     }
 
@@ -66,8 +72,6 @@ class DensityAxisLabels : public MainWindowTest {
         MainWindowTest::SetUp();
         window->show();
         confirmOsFamily(2);
-        window->PageControl1->setCurrentWidget(window->TabSheet2);
-        QApplication::processEvents();
     }
 
     // Every label sits where the chart draws its value, and together they cover the range.
@@ -78,6 +82,8 @@ class DensityAxisLabels : public MainWindowTest {
         QAbstractSeries* const series = chart.series().front();
         const std::vector<DrawnLabel> labels = drawnDensityLabels(view);
         ASSERT_GE(labels.size(), 2u) << "labels beside the axis";
+        // Painted, not only placed: dark pixels where each label lies.
+        const QImage shown = view.grab().toImage();
         double lowest = HUGE_VAL;
         double highest = 0;
         for (const DrawnLabel& label : labels) {
@@ -86,6 +92,16 @@ class DensityAxisLabels : public MainWindowTest {
             EXPECT_LE(label.value, axis->max());
             const double y = chart.mapToPosition(QPointF(50, label.value), series).y();
             EXPECT_NEAR(label.y, y, 2.0) << "drawn where the chart puts the value";
+            const QRect box = view.mapFromScene(chart.mapToScene(label.box)).boundingRect();
+            const double scale = shown.width() / static_cast<double>(view.width());
+            int dark = 0;
+            for (int py = box.top(); py <= box.bottom(); ++py) {
+                for (int px = box.left(); px <= box.right(); ++px) {
+                    const QPoint at(static_cast<int>(px * scale), static_cast<int>(py * scale));
+                    dark += shown.valid(at) && qGray(shown.pixel(at)) < 100 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(dark, 10) << "the label is painted";
             lowest = std::min(lowest, label.value);
             highest = std::max(highest, label.value);
         }
