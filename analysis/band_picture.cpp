@@ -120,12 +120,33 @@ EnergyRange bandPictureRange(std::span<const ResultRow> rows, const RunParameter
 BandPicture bandPicture(const ResultRow& row, const RunParameters& parameters,
                         const MaterialConstants& material, Statistics statistics,
                         const EnergyRange& range, int occupancySamples) {
+    return bandPicture(row, parameters, material, statistics, EnergyAxis(range), occupancySamples);
+}
+
+BandPicture zoomedBandPicture(const ResultRow& row, const RunParameters& parameters,
+                              const MaterialConstants& material, Statistics statistics,
+                              const EnergyRange& frame, double plotHeightPx, int occupancySamples) {
+    const BandPicture plain = bandPicture(row, parameters, material, statistics, frame, 2);
+    BandFeatures features{
+        plain.kTEv, plain.conductionEdgeEv, plain.valenceEdgeEv, row.fermiLevel, {}};
+    for (const DopantLevel& level : plain.levels) {
+        features.levelsEv.push_back(level.energyEv);
+    }
+    return bandPicture(row, parameters, material, statistics,
+                       bandPictureAxis(features, frame, plotHeightPx), occupancySamples);
+}
+
+BandPicture bandPicture(const ResultRow& row, const RunParameters& parameters,
+                        const MaterialConstants& material, Statistics statistics,
+                        const EnergyAxis& axis, int occupancySamples) {
     // Called between paints: scalar code must not pay for the vector state painting leaves.
     clearUpperVectorState();
     BandPicture picture;
     picture.row = row;
     picture.statistics = statistics;
-    picture.range = range;
+    picture.axis = axis;
+    picture.range = axis.range();
+    const EnergyRange range = picture.range;
     const double t = row.temperature;
     const double kT = PhysicalConstants::boltzmann * t;
     picture.kTEv = jouleToEv(kT);
@@ -147,7 +168,7 @@ BandPicture bandPicture(const ResultRow& row, const RunParameters& parameters,
     const int samples = std::max(occupancySamples, 2);
     picture.occupancy.reserve(static_cast<std::size_t>(samples));
     for (int i = 0; i < samples; ++i) {
-        const double energy = range.bottomEv + (range.topEv - range.bottomEv) * i / (samples - 1);
+        const double energy = axis.energyAt(static_cast<double>(i) / (samples - 1));
         picture.occupancy.push_back(
             {energy, 1.0 / (1.0 + std::exp((energy - row.fermiLevel) / picture.kTEv))});
     }

@@ -1,5 +1,6 @@
 #include "ui/band_picture/band_picture_views.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -15,7 +16,7 @@
 
 namespace quibrel::ui {
 
-BandPictureViews::BandPictureViews(QWidget& sheet) {
+BandPictureViews::BandPictureViews(QWidget& sheet) : sheet_(&sheet) {
     makeLabel(&sheet, QStringLiteral("BandTemperatureLabel"), QStringLiteral("温度"), 12, 12);
     slider_ = new QSlider(Qt::Horizontal, &sheet);
     slider_->setObjectName(QStringLiteral("BandTemperatureSlider"));
@@ -35,6 +36,7 @@ BandPictureViews::BandPictureViews(QWidget& sheet) {
             [this](int value) { selectRow(static_cast<std::size_t>(value)); });
     connect(spin_, &QSpinBox::valueChanged, this,
             [this](int value) { selectRow(static_cast<std::size_t>(value)); });
+    sheet.installEventFilter(this);
     clear();
 }
 
@@ -58,7 +60,7 @@ void BandPictureViews::show(const FinishedSweep& sweep) {
     }
     slider_->setEnabled(true);
     const double wanted = chosenTemperature_;
-    selectRow(*nearestRow(sweep.rows, wanted, TemperatureAxis::Kelvin));
+    showRow(*nearestRow(sweep.rows, wanted, TemperatureAxis::Kelvin));
     // A choice by the program is no choice of the user's: the next run looks for it again.
     chosenTemperature_ = wanted;
 }
@@ -74,12 +76,18 @@ void BandPictureViews::clear() {
     slider_->setEnabled(false);
     picture_->clear();
     caption_->clear();
+    emit markChanged(std::nullopt);
 }
 
 void BandPictureViews::selectRow(std::size_t index) {
     if (sweep_ == nullptr || index >= sweep_->rows.size()) {
         return;
     }
+    marked_ = true;
+    showRow(index);
+}
+
+void BandPictureViews::showRow(std::size_t index) {
     row_ = index;
     chosenTemperature_ = sweep_->rows[index].temperature;
     const int value = static_cast<int>(index);
@@ -105,15 +113,32 @@ std::optional<std::size_t> BandPictureViews::selectedRow() const {
     return sweep_ != nullptr ? std::optional<std::size_t>(row_) : std::nullopt;
 }
 
+std::optional<double> BandPictureViews::markedTemperature() const {
+    if (sweep_ == nullptr || !marked_) {
+        return std::nullopt;
+    }
+    return sweep_->rows[row_].temperature;
+}
+
+bool BandPictureViews::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sheet_ && event->type() == QEvent::Show && !marked_) {
+        marked_ = true;
+        emit markChanged(markedTemperature());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void BandPictureViews::draw() {
-    BandPicture picture = bandPicture(sweep_->rows[row_], sweep_->parameters, sweep_->material,
-                                      sweep_->statistics, range_, picture_->occupancySamples());
+    BandPicture picture = zoomedBandPicture(sweep_->rows[row_], sweep_->parameters,
+                                            sweep_->material, sweep_->statistics, range_,
+                                            picture_->plotHeight(), picture_->occupancySamples());
     QStringList lines;
     for (const std::string& line : bandPictureCaption(picture)) {
         lines.append(qtText(line));
     }
     caption_->setText(lines.join(QLatin1Char('\n')));
     picture_->showPicture(std::move(picture));
+    emit markChanged(markedTemperature());
 }
 
 } // namespace quibrel::ui

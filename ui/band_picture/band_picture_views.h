@@ -40,8 +40,20 @@ class BandPictureViews final : public QObject {
     void selectNearest(double x, TemperatureAxis axis);
     // The row on show; none without a sweep.
     std::optional<std::size_t> selectedRow() const;
+    // The temperature the charts mark [K]: the row on show once a temperature has been chosen
+    // or the sheet looked at, from then on for every run; none without a sweep.
+    std::optional<double> markedTemperature() const;
+
+  signals:
+    // markedTemperature() changed or may have.
+    void markChanged(std::optional<double> kelvin);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Shows row `index` without counting it as anyone's choice.
+    void showRow(std::size_t index);
     void draw();
 
     QSlider* slider_ = nullptr;
@@ -52,6 +64,8 @@ class BandPictureViews final : public QObject {
     EnergyRange range_{};
     std::size_t row_ = 0;
     double chosenTemperature_ = 300.0;
+    QWidget* sheet_ = nullptr;
+    bool marked_ = false; // a temperature was chosen or the sheet shown
 };
 
 } // namespace quibrel::ui
