@@ -15,6 +15,10 @@ namespace {
 constexpr qreal kOverTheGrid = 3.0;
 const QColor kMarker(120, 60, 160);
 
+QFont nameFont() {
+    return pixelFont(kGothic, 11);
+}
+
 QValueAxis* bottomAxis(const QChart& chart) {
     const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
     return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
@@ -56,6 +60,19 @@ QLineF TemperatureMarker::line() const {
     return {QPointF(at, plot.top()), QPointF(at, plot.bottom())};
 }
 
+QRectF TemperatureMarker::nameBox() const {
+    const QLineF drawn = line();
+    if (drawn.isNull()) {
+        return {};
+    }
+    const QFontMetricsF metrics(nameFont());
+    const double width = metrics.horizontalAdvance(name_) + 4;
+    // Right of the line at the top of the plot, or left of it near the plot's right edge.
+    const bool right = drawn.x1() + 2 + width <= chart_.plotArea().right();
+    return {right ? drawn.x1() + 2 : drawn.x1() - 2 - width, drawn.y1() + 2, width,
+            metrics.height()};
+}
+
 QRectF TemperatureMarker::boundingRect() const {
     return plotArea_;
 }
@@ -69,13 +86,8 @@ void TemperatureMarker::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     painter->setClipRect(chart_.plotArea());
     painter->setPen(QPen(kMarker, 1, Qt::DashLine));
     painter->drawLine(drawn);
-    painter->setFont(pixelFont(kGothic, 11));
-    const QFontMetricsF metrics(painter->font());
-    const double width = metrics.horizontalAdvance(name_) + 4;
-    // Right of the line at the top of the plot, or left of it near the plot's right edge.
-    const bool right = drawn.x1() + 2 + width <= chart_.plotArea().right();
-    const QRectF box(right ? drawn.x1() + 2 : drawn.x1() - 2 - width, drawn.y1() + 2, width,
-                     metrics.height());
+    painter->setFont(nameFont());
+    const QRectF box = nameBox();
     painter->fillRect(box, QColor(255, 255, 255, 190));
     painter->setPen(kMarker);
     painter->drawText(box, Qt::AlignCenter, name_);

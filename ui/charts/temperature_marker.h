@@ -24,6 +24,8 @@ class TemperatureMarker final : public QGraphicsObject {
     std::optional<double> marked() const { return x_; }
     // Where the line is drawn now (chart pixels); null when hidden or outside the plot.
     QLineF line() const;
+    // Where its name is drawn now, at the top of the plot (chart pixels); empty without a line.
+    QRectF nameBox() const;
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
