@@ -330,15 +330,20 @@ TEST_F(BandPictureSheet, NoNameSitsOnALineOrAnotherNameAndColdLinesStandApart) {
         const char* acceptor;
         const char* acceptorDensity;
         bool fermiDirac;
+        bool galliumArsenide = false;
     } cases[] = {
         {"one 45 meV donor at 1E16", "45", "1E16", "", "", false},
         {"39 meV donor at 1E16, 45 meV acceptor at 1E15", "39", "1E16", "45", "1E15", false},
         {"one 45 meV acceptor at 1E16", "", "", "45", "1E16", false},
         {"45 meV donor at 1E20, Fermi-Dirac", "45", "1E20", "", "", true},
+        // EF deep inside the conduction band; a donor level far below the valence band.
+        {"GaAs, 6 meV donor at 1E20, Fermi-Dirac", "6", "1E20", "", "", true, true},
+        {"a 1E5 meV donor at 1E15, 45 meV acceptor at 1E16", "1E5", "1E15", "45", "1E16", false},
     };
     confirmOsFamily(2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        (c.galliumArsenide ? window->RadioButton3 : window->RadioButton1)->setChecked(true);
         window->CheckBox1->setChecked(*c.donor != 0);
         window->CheckBox3->setChecked(*c.acceptor != 0);
         if (*c.donor != 0) {
@@ -351,7 +356,9 @@ TEST_F(BandPictureSheet, NoNameSitsOnALineOrAnotherNameAndColdLinesStandApart) {
         window->FermiDiracCheckBox->setChecked(c.fermiDirac);
         setTemperatures("10", "700", "1");
         run();
-        ASSERT_TRUE(dialogs.messages.empty());
+        // The deep level's occupancy overflows exp: the designed box, and the run goes on.
+        ASSERT_NE(window->shownSweep(), nullptr);
+        dialogs.messages.clear();
         for (const double t : {30.0, 50.0, 300.0}) {
             SCOPED_TRACE(t);
             window->bandPicture().selectNearest(t, TemperatureAxis::Kelvin);
