@@ -119,6 +119,23 @@ EnergyRange bandPictureRange(std::span<const ResultRow> rows, const RunParameter
 
 BandPicture bandPicture(const ResultRow& row, const RunSettings& settings, const EnergyRange& range,
                         int occupancySamples) {
+    return bandPicture(row, settings, EnergyAxis(range), occupancySamples);
+}
+
+BandPicture zoomedBandPicture(const ResultRow& row, const RunSettings& settings,
+                              const EnergyRange& frame, double plotHeightPx, int occupancySamples) {
+    const BandPicture plain = bandPicture(row, settings, frame, 2);
+    BandFeatures features{
+        plain.kTEv, plain.conductionEdgeEv, plain.valenceEdgeEv, row.fermiLevel, {}};
+    for (const DopantLevel& level : plain.levels) {
+        features.levelsEv.push_back(level.energyEv);
+    }
+    return bandPicture(row, settings, bandPictureAxis(features, frame, plotHeightPx),
+                       occupancySamples);
+}
+
+BandPicture bandPicture(const ResultRow& row, const RunSettings& settings, const EnergyAxis& axis,
+                        int occupancySamples) {
     const RunParameters& parameters = settings.parameters;
     const MaterialConstants& material = settings.model.constants;
     const Statistics statistics = settings.model.statistics;
@@ -127,7 +144,9 @@ BandPicture bandPicture(const ResultRow& row, const RunSettings& settings, const
     BandPicture picture;
     picture.row = row;
     picture.statistics = statistics;
-    picture.range = range;
+    picture.axis = axis;
+    picture.range = axis.range();
+    const EnergyRange range = picture.range;
     const double t = row.temperature;
     const double kT = PhysicalConstants::boltzmann * t;
     picture.kTEv = jouleToEv(kT);
@@ -149,7 +168,7 @@ BandPicture bandPicture(const ResultRow& row, const RunSettings& settings, const
     const int samples = std::max(occupancySamples, 2);
     picture.occupancy.reserve(static_cast<std::size_t>(samples));
     for (int i = 0; i < samples; ++i) {
-        const double energy = range.bottomEv + (range.topEv - range.bottomEv) * i / (samples - 1);
+        const double energy = axis.energyAt(static_cast<double>(i) / (samples - 1));
         picture.occupancy.push_back(
             {energy, 1.0 / (1.0 + std::exp((energy - row.fermiLevel) / picture.kTEv))});
     }

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "analysis/band_energy_axis.h"
 #include "engine/material.h"
 #include "engine/run_parameters.h"
 #include "engine/run_settings.h"
@@ -49,11 +50,6 @@ struct BandCarriers {
     double peakDensity = 0;
 };
 
-struct EnergyRange {
-    double bottomEv;
-    double topEv;
-};
-
 struct BandPicture {
     ResultRow row;
     Statistics statistics = Statistics::Boltzmann;
@@ -63,9 +59,10 @@ struct BandPicture {
     // The rows with a density other than 0 (a row switched off holds 0): donors 1, 2, then
     // acceptors 1, 2.
     std::vector<DopantLevel> levels;
-    EnergyRange range{};
-    // The Fermi-Dirac occupancy 1/(1 + e^((E - EF)/kT)) at evenly spaced energies over the
-    // whole range, bottom first.
+    EnergyRange range{}; // axis.range()
+    EnergyAxis axis;
+    // The Fermi-Dirac occupancy 1/(1 + e^((E - EF)/kT)) at evenly spaced heights up the whole
+    // axis, bottom first: evenly spaced energies on an axis of one scale.
     std::vector<EnergySample> occupancy;
     BandCarriers electrons; // above Ec
     BandCarriers holes;     // below Ev
@@ -84,5 +81,15 @@ EnergyRange bandPictureRange(std::span<const ResultRow> rows, const RunParameter
 // `range` [eV]; the distributions take a fixed number of their own.
 BandPicture bandPicture(const ResultRow& row, const RunSettings& settings, const EnergyRange& range,
                         int occupancySamples);
+// The same over `axis`, which may squeeze stretches: f(E) is sampled evenly up its height, so
+// that a zoomed stretch gets as many samples per pixel as any other.
+BandPicture bandPicture(const ResultRow& row, const RunSettings& settings, const EnergyAxis& axis,
+                        int occupancySamples);
+
+// The picture of `row` on an axis of its own (bandPictureAxis) for a plot `plotHeightPx` high
+// inside `frame` (the sweep's bandPictureRange): zoomed in where the lines of a cold crystal
+// crowd together.
+BandPicture zoomedBandPicture(const ResultRow& row, const RunSettings& settings,
+                              const EnergyRange& frame, double plotHeightPx, int occupancySamples);
 
 } // namespace quibrel

@@ -120,6 +120,9 @@ std::vector<std::string> bandPictureCaption(const BandPicture& picture) {
         lines.emplace_back("準位の % はイオン化率 ND⁺/ND = 1/(1+2exp((EF−ED)/kT)), "
                            "NA⁻/NA = 1/(1+4exp((EA−EF)/kT))。");
     }
+    if (picture.axis.broken()) {
+        lines.emplace_back("灰色の帯の所はエネルギー軸を縮めてあります (ほかは同じ縮尺)。");
+    }
     return lines;
 }
 

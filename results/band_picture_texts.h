@@ -27,7 +27,7 @@ std::string carrierLabelText(bool electrons, double perCm3);
 
 // The caption under the picture, one text per line: T, Eg, EF (the grid's forms) and kT; n and
 // p (the grid's forms); what is scaled; which occupancy the band distributions use; what the
-// per cent figures are (only with levels).
+// per cent figures are (only with levels); where the energy axis is squeezed (only when it is).
 std::vector<std::string> bandPictureCaption(const BandPicture& picture);
 
 // What the sheet says before any run and after Clear.

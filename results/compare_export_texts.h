@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "files/escaped_text.h"
 #include "results/run_messages.h"
 
 namespace quibrel {
@@ -25,7 +27,22 @@ inline constexpr RunCheckMessage kNoResultsToExport{
     "保存する計算結果がありません。先に計算を実行して下さい。", " 情報 < 計算結果の保存 >",
     MessageIcon::Information};
 
+// Asked before the file `path` names, which is there, is replaced: "ファイル %s は既にあります。
+// 置き換えますか？" on two lines, the path escaped as the file errors show it.
+inline std::string csvReplaceQuestion(const std::filesystem::path& path) {
+    std::string text = "ファイル ";
+    text += escapedText(path.native());
+    text += " は既にあります。\n置き換えますか？";
+    return text;
+}
+inline constexpr std::string_view kCsvReplaceCaption = " 確認 < 計算結果の保存 >";
+
 inline constexpr std::string_view kCsvSavedStatus = "\u3000計算結果をCSVで保存しました。";
+// When the export ends without writing: the dialog cancelled or the replacement declined; and
+// when writing failed, beside the error report.
+inline constexpr std::string_view kCsvNotSavedStatus =
+    "\u3000計算結果のCSVへの保存を取り止めました。";
+inline constexpr std::string_view kCsvFailedStatus = "\u3000計算結果をCSVで保存できませんでした。";
 inline constexpr std::string_view kComparisonClearedStatus =
     "\u3000比較用に保持した計算をすべて消去しました。";
 

@@ -72,19 +72,19 @@ TEST(BandPicture, IonisedFractionsWhereTheFermiLevelMeetsALevelAndFarFromIt) {
     const double t = 300;
     const double donorEv = bandGap(kSiliconConstants, t) / kJoulePerEv - 0.045;
     const double acceptorEv = 0.060;
-    struct Case {
+    struct FractionCase {
         double fermiEv;
         double donor;    // ND+/ND
         double acceptor; // NA-/NA
     };
     const double kt = kTEv(t);
-    const Case cases[] = {
+    const FractionCase cases[] = {
         {donorEv, 1.0 / 3.0, 1.0 / (1.0 + 4.0 * std::exp((acceptorEv - donorEv) / kt))},
         {acceptorEv, 1.0 / (1.0 + 2.0 * std::exp((acceptorEv - donorEv) / kt)), 1.0 / 5.0},
         {donorEv + 10 * kt, 1.0 / (1.0 + 2.0 * std::exp(10.0)), 1.0},
         {acceptorEv - 10 * kt, 1.0, 1.0 / (1.0 + 4.0 * std::exp(10.0))},
     };
-    for (const Case& c : cases) {
+    for (const FractionCase& c : cases) {
         SCOPED_TRACE(c.fermiEv);
         const ResultRow row{t, bandGap(kSiliconConstants, t) / kJoulePerEv, c.fermiEv, 1, 1};
         const BandPicture picture =

@@ -3,7 +3,7 @@
 # program opens a saved file (Si, a 45 meV donor at 1E15, 10 K to 1000 K) and keeps it, runs
 # and keeps 1E16, runs 1E17, then shows every chart view with the two kept runs, the 解析 sheet,
 # a chart saved as a picture, Clear, and the results saved as CSV, which Python's csv module
-# reads back. Screenshots in OUTDIR. Not part of ctest: run it by hand and look at the pictures.
+# reads back, and the question when the CSV would replace a file. Screenshots in OUTDIR. Not part of ctest: run it by hand and look at the pictures.
 # The last run is also saved as a .np and given to quibrel-sweep --csv (beside PROGRAM in the
 # build tree, or QUIBREL_SWEEP), whose output must equal the saved CSV byte for byte.
 # Usage: compare_tour.sh PROGRAM OUTDIR [FILE.np]
@@ -85,6 +85,14 @@ answer '.' type --delay 20 "$out/results-1e17"
 xdotool key Return
 sleep 1
 shot csv-saved
+# Saved again under the same name: the program asks before it replaces the file; No keeps it.
+file_item 2
+answer '.' type --delay 20 "$out/results-1e17"
+xdotool key Return
+sleep 1
+screen csv-replace-question
+answer '確認' key Escape
+shot csv-not-replaced
 xdotool mousemove --window "$win" 400 300 windowfocus --sync "$win" key alt+f
 sleep 0.5
 xdotool key s

@@ -68,6 +68,14 @@ TEST(BandPictureTexts, CaptionGivesTheRowAndWhatIsScaledAndWithWhichOccupancy) {
     EXPECT_EQ(lines[3].find("ボルツマン"), std::string::npos);
     EXPECT_NE(lines[3].find("フェルミ・ディラック分布"), std::string::npos);
     EXPECT_NE(lines[4].find("イオン化率"), std::string::npos);
+
+    // An axis with a break says where it is squeezed.
+    picture.axis = EnergyAxis({{-0.01, 0.01, 0.0, 0.2, false},
+                               {0.01, 1.1, 0.2, 0.25, true},
+                               {1.1, 1.2, 0.25, 1.0, false}});
+    lines = bandPictureCaption(picture);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[5], "灰色の帯の所はエネルギー軸を縮めてあります (ほかは同じ縮尺)。");
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 // so stepping through a sweep's temperatures redraws at once.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <optional>
 
 #include "analysis/band_picture.h"
+#include "ui/band_picture/band_picture_layout.h"
 
 namespace quibrel::ui {
 
@@ -26,11 +28,17 @@ class BandPictureView final : public QWidget {
 
     // Energies f(E) is worth sampling at for the present height: two per pixel of the plot.
     int occupancySamples() const;
+    // The height of the plot the energies are drawn over [pixels].
+    double plotHeight() const;
+    // The lines and names as the next paint draws them; none without a picture.
+    std::optional<BandPictureLayout> layout() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    static QFont nameFont();
+
     std::optional<BandPicture> picture_;
     QString hint_;
 };

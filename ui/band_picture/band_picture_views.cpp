@@ -1,5 +1,6 @@
 #include "ui/band_picture/band_picture_views.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -15,7 +16,8 @@
 
 namespace quibrel::ui {
 
-BandPictureViews::BandPictureViews(QWidget& sheet, RunShelf& shelf) : shelf_(shelf) {
+BandPictureViews::BandPictureViews(QWidget& sheet, RunShelf& shelf)
+    : sheet_(&sheet), shelf_(shelf) {
     makeLabel(&sheet, QStringLiteral("BandTemperatureLabel"), QStringLiteral("温度"), 12, 12);
     slider_ = new QSlider(Qt::Horizontal, &sheet);
     slider_->setObjectName(QStringLiteral("BandTemperatureSlider"));
@@ -35,6 +37,7 @@ BandPictureViews::BandPictureViews(QWidget& sheet, RunShelf& shelf) : shelf_(she
             [this](int value) { selectRow(static_cast<std::size_t>(value)); });
     connect(spin_, &QSpinBox::valueChanged, this,
             [this](int value) { selectRow(static_cast<std::size_t>(value)); });
+    sheet.installEventFilter(this);
     clear();
     shelf.watch(*this);
 }
@@ -48,6 +51,11 @@ void BandPictureViews::shelfChanged(const RunShelf& shelf, const ShelfChange& ch
     } else {
         clear();
     }
+}
+
+const FinishedSweep* BandPictureViews::sweep() const {
+    const FinishedSweep* const shown = shelf_.shown();
+    return shown != nullptr && !shown->rows.empty() ? shown : nullptr;
 }
 
 void BandPictureViews::show(const FinishedSweep& sweep) {
@@ -69,7 +77,7 @@ void BandPictureViews::show(const FinishedSweep& sweep) {
     }
     slider_->setEnabled(true);
     const double wanted = chosenTemperature_;
-    selectRow(*nearestRow(sweep.rows, wanted, TemperatureAxis::Kelvin));
+    showRow(*nearestRow(sweep.rows, wanted, TemperatureAxis::Kelvin));
     // A choice by the program is no choice of the user's: the next run looks for it again.
     chosenTemperature_ = wanted;
 }
@@ -84,20 +92,20 @@ void BandPictureViews::clear() {
     slider_->setEnabled(false);
     picture_->clear();
     caption_->clear();
-}
-
-const FinishedSweep* BandPictureViews::sweep() const {
-    const FinishedSweep* const shown = shelf_.shown();
-    return shown != nullptr && !shown->rows.empty() ? shown : nullptr;
+    emit markChanged(std::nullopt);
 }
 
 void BandPictureViews::selectRow(std::size_t index) {
-    const FinishedSweep* const shown = sweep();
-    if (shown == nullptr || index >= shown->rows.size()) {
+    if (sweep() == nullptr || index >= sweep()->rows.size()) {
         return;
     }
+    marked_ = true;
+    showRow(index);
+}
+
+void BandPictureViews::showRow(std::size_t index) {
     row_ = index;
-    chosenTemperature_ = shown->rows[index].temperature;
+    chosenTemperature_ = sweep()->rows[index].temperature;
     const int value = static_cast<int>(index);
     {
         const QSignalBlocker quietSlider(slider_);
@@ -105,15 +113,14 @@ void BandPictureViews::selectRow(std::size_t index) {
         slider_->setValue(value);
         spin_->setValue(value);
     }
-    draw(*shown);
+    draw();
 }
 
 void BandPictureViews::selectNearest(double x, TemperatureAxis axis) {
-    const FinishedSweep* const shown = sweep();
-    if (shown == nullptr) {
+    if (sweep() == nullptr) {
         return;
     }
-    if (const std::optional<std::size_t> row = nearestRow(shown->rows, x, axis)) {
+    if (const std::optional<std::size_t> row = nearestRow(sweep()->rows, x, axis)) {
         selectRow(*row);
     }
 }
@@ -122,15 +129,31 @@ std::optional<std::size_t> BandPictureViews::selectedRow() const {
     return sweep() != nullptr ? std::optional<std::size_t>(row_) : std::nullopt;
 }
 
-void BandPictureViews::draw(const FinishedSweep& shown) {
-    BandPicture picture =
-        bandPicture(shown.rows[row_], shown.settings, range_, picture_->occupancySamples());
+std::optional<double> BandPictureViews::markedTemperature() const {
+    if (sweep() == nullptr || !marked_) {
+        return std::nullopt;
+    }
+    return sweep()->rows[row_].temperature;
+}
+
+bool BandPictureViews::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sheet_ && event->type() == QEvent::Show && !marked_) {
+        marked_ = true;
+        emit markChanged(markedTemperature());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BandPictureViews::draw() {
+    BandPicture picture = zoomedBandPicture(sweep()->rows[row_], sweep()->settings, range_,
+                                            picture_->plotHeight(), picture_->occupancySamples());
     QStringList lines;
     for (const std::string& line : bandPictureCaption(picture)) {
         lines.append(qtText(line));
     }
     caption_->setText(lines.join(QLatin1Char('\n')));
     picture_->showPicture(std::move(picture));
+    emit markChanged(markedTemperature());
 }
 
 } // namespace quibrel::ui

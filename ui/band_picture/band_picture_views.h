@@ -41,22 +41,36 @@ class BandPictureViews final : public QObject, public RunShelfObserver {
     void selectNearest(double x, TemperatureAxis axis);
     // The row on show; none without a sweep.
     std::optional<std::size_t> selectedRow() const;
+    // The temperature the charts mark [K]: the row on show once a temperature has been chosen
+    // or the sheet looked at, from then on for every run; none without a sweep.
+    std::optional<double> markedTemperature() const;
+
+  signals:
+    // markedTemperature() changed or may have.
+    void markChanged(std::optional<double> kelvin);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void show(const FinishedSweep& sweep);
     void clear();
     // The shelf's run on show when it has rows to draw.
     const FinishedSweep* sweep() const;
-    void draw(const FinishedSweep& shown);
+    // Shows row `index` without counting it as anyone's choice.
+    void showRow(std::size_t index);
+    void draw();
 
     QSlider* slider_ = nullptr;
     TemperatureSpinBox* spin_ = nullptr;
     BandPictureView* picture_ = nullptr;
     QLabel* caption_ = nullptr;
-    const RunShelf& shelf_;
     EnergyRange range_{};
     std::size_t row_ = 0;
     double chosenTemperature_ = 300.0;
+    QWidget* sheet_ = nullptr;
+    const RunShelf& shelf_;
+    bool marked_ = false; // a temperature was chosen or the sheet shown
 };
 
 } // namespace quibrel::ui

@@ -66,10 +66,32 @@ Span linearSpan(Span values) {
     return {values.first - pad, values.first + pad};
 }
 
+// The whole decades around the values; where a decade's end is no double (below the smallest
+// denormal, beyond the largest double) the value itself ends the range instead.
 Span decadeSpan(Span values) {
-    const double low = std::pow(10.0, std::floor(std::log10(values.first)));
-    const double high = std::pow(10.0, std::ceil(std::log10(values.second)));
-    return {low, high > low ? high : low * 10.0};
+    const double below = std::pow(10.0, std::floor(std::log10(values.first)));
+    const double above = std::pow(10.0, std::ceil(std::log10(values.second)));
+    const double low = below > 0.0 ? below : values.first;
+    const double high = std::isfinite(above) ? above : values.second;
+    if (high > low) {
+        return {low, high};
+    }
+    const double wider = low * 10.0;
+    return std::isfinite(wider) ? Span{low, wider} : Span{low / 10.0, low};
+}
+
+// Qt Charts' domain, which places the curves, takes a new range for the old one when neither
+// end moved by more than 1e-12, counted absolutely: from one range of densities far below one
+// per cubic centimetre to another, the curves stayed where the old range put them. A step
+// through a range far from both makes it take the new one.
+void setLogRange(QLogValueAxis& axis, Span span) {
+    constexpr double kUnnoticed = 1e-12;
+    const bool moved = axis.min() != span.first || axis.max() != span.second;
+    if (moved && std::fabs(axis.min() - span.first) <= kUnnoticed &&
+        std::fabs(axis.max() - span.second) <= kUnnoticed) {
+        axis.setRange(1.0, 10.0);
+    }
+    axis.setRange(span.first, span.second);
 }
 
 void fitAxis(QChart& chart, QAbstractAxis* axis, const PointsOf& pointsOf) {
@@ -85,8 +107,7 @@ void fitAxis(QChart& chart, QAbstractAxis* axis, const PointsOf& pointsOf) {
         return;
     }
     if (values) {
-        const Span span = decadeSpan(*values);
-        logAxis->setRange(span.first, span.second);
+        setLogRange(*logAxis, decadeSpan(*values));
     }
 }
 

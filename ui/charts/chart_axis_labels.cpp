@@ -1,7 +1,9 @@
 #include "ui/charts/chart_axis_labels.h"
 
 #include <QCategoryAxis>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace quibrel::ui {
 
@@ -35,6 +37,25 @@ double roundStep(double span) {
     return 10.0 * decade;
 }
 
+// Whole decades per tick, so that ticks on [min, max] stay `pitch` pixels apart along
+// `length`; 1 for a range that is no logarithmic range or an axis not laid out.
+int decadesPerTick(double min, double max, double length, double pitch) {
+    if (!(min > 0.0) || !(max > min) || !(length > 0.0) || !std::isfinite(max)) {
+        return 1;
+    }
+    const double decades = std::log10(max) - std::log10(min);
+    // A double spans fewer than 700 decades: the cast cannot overflow.
+    return static_cast<int>(std::max(1.0, std::ceil(decades * pitch / length)));
+}
+
+// "mE+ee" with at least two exponent digits and the sign always: 1, 16 gives "1E+16".
+QString logTickLabel(int mantissa, int exponent) {
+    return QStringLiteral("%1E%2%3")
+        .arg(mantissa)
+        .arg(exponent < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 QString linearAxisLabel(double value) {
@@ -54,12 +75,44 @@ QString linearAxisLabel(double value) {
 }
 
 double logAxisBase(double min, double max, double length, double pitch) {
+    return std::pow(10.0, decadesPerTick(min, max, length, pitch));
+}
+
+std::vector<LogTick> logAxisTicks(double min, double max, double length, double pitch) {
+    std::vector<LogTick> ticks;
     if (!(min > 0.0) || !(max > min) || !(length > 0.0) || !std::isfinite(max)) {
-        return 10.0;
+        return ticks;
     }
-    const double decades = std::log10(max) - std::log10(min);
-    const double perTick = std::max(1.0, std::ceil(decades * pitch / length));
-    return std::pow(10.0, perTick);
+    const double low = std::log10(min);
+    const double high = std::log10(max);
+    const int step = decadesPerTick(min, max, length, pitch);
+    // Whole exponents of a double lie within a few hundred of 0: the casts cannot overflow.
+    const int firstDecade = static_cast<int>(std::ceil(low));
+    const int lastDecade = static_cast<int>(std::floor(high));
+    for (int exponent = firstDecade; exponent <= lastDecade; ++exponent) {
+        if (exponent % step == 0) {
+            ticks.push_back({static_cast<double>(exponent), logTickLabel(1, exponent)});
+        }
+    }
+    if (ticks.size() >= 2 || step > 1) {
+        return ticks;
+    }
+    for (const std::vector<int>& mantissas :
+         {std::vector<int>{1, 2, 5}, std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}}) {
+        ticks.clear();
+        for (int exponent = firstDecade - 1; exponent <= lastDecade; ++exponent) {
+            for (const int mantissa : mantissas) {
+                const double decade = exponent + std::log10(static_cast<double>(mantissa));
+                if (decade >= low && decade <= high) {
+                    ticks.push_back({decade, logTickLabel(mantissa, exponent)});
+                }
+            }
+        }
+        if (ticks.size() >= 2) {
+            break;
+        }
+    }
+    return ticks;
 }
 
 void labelLinearAxis(QCategoryAxis& axis, double min, double max) {

@@ -15,6 +15,7 @@
 
 #include "ui/charts/chart_axis_labels.h"
 #include "ui/charts/chart_view.h"
+#include "ui/charts/decade_scale.h"
 #include "ui/toolkit/fonts.h"
 
 namespace quibrel::ui {
@@ -148,6 +149,7 @@ constexpr double kInverseMax = 100.0;
 constexpr double kDensityMin = 1.0;
 constexpr double kDensityMax = 1e20;
 constexpr double kFermiMax = 1.5;
+constexpr int kLeftMargin = 4;
 
 QFont chartFont() {
     return pixelFont(kMincho, 12);
@@ -171,20 +173,9 @@ QAbstractAxis* linearAxis(const char* title, double max) {
     return axis;
 }
 
-// Decades are thinned out before their labels would overlap; a chart not laid out yet counts
-// with the plot height of the designed chart sizes.
-constexpr double kLabelPitch = 28.0;
-constexpr double kDesignedPlotHeight = 330.0;
-
-QAbstractAxis* densityAxis(const char* title, const QChart& chart) {
+QLogValueAxis* densityAxis(const char* title) {
     auto* axis = new QLogValueAxis;
     axis->setBase(10.0);
-    QObject::connect(
-        axis, &QLogValueAxis::rangeChanged, axis, [axis, &chart](qreal low, qreal high) {
-            const double height = chart.plotArea().height();
-            axis->setBase(
-                logAxisBase(low, high, height > 0.0 ? height : kDesignedPlotHeight, kLabelPitch));
-        });
     axis->setLabelFormat(QString::fromLatin1(kLogAxisLabelFormat));
     axis->setRange(kDensityMin, kDensityMax);
     styleAxis(*axis, title);
@@ -222,15 +213,18 @@ QChart* chartOf(const ChartDesign& design) {
     chart->setPlotAreaBackgroundVisible(false);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     // Room on the right for the last label of the bottom axis.
-    chart->setMargins(QMargins(4, 4, 16, 4));
+    chart->setMargins(QMargins(kLeftMargin, 4, 16, 4));
 
     const double xMax = design.scale == TemperatureScale::Kelvin ? kKelvinMax : kInverseMax;
     QAbstractAxis* bottom = linearAxis(design.bottomTitle, xMax);
-    QAbstractAxis* left = design.quantity == Quantity::Carrier
-                              ? densityAxis(design.leftTitle, *chart)
-                              : linearAxis(design.leftTitle, kFermiMax);
+    QLogValueAxis* density =
+        design.quantity == Quantity::Carrier ? densityAxis(design.leftTitle) : nullptr;
+    QAbstractAxis* left = density != nullptr ? density : linearAxis(design.leftTitle, kFermiMax);
     chart->addAxis(bottom, Qt::AlignBottom);
     chart->addAxis(left, Qt::AlignLeft);
+    if (density != nullptr) {
+        new DecadeScale(*chart, *density, kLeftMargin);
+    }
 
     for (const SeriesDesign& seriesDesign : design.series) {
         if (seriesDesign.number == 0) {

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "engine/vector_state.h"
+#include "results/analysis_texts.h"
 #include "results/chart_points.h"
+#include "results/run_label.h"
 #include "ui/charts/chart_autorange.h"
 #include "ui/charts/comparison_legend.h"
 #include "ui/charts/series_lines.h"
@@ -59,6 +61,9 @@ ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts, RunSh
             auto* const xy = qobject_cast<QXYSeries*>(series);
             const int number = designedSeriesNumber(*series);
             if (xy != nullptr && number != 0) {
+                if (chart.series.empty()) {
+                    chart.shownPen = xy->pen();
+                }
                 chart.series.push_back(number);
                 logarithmic_[static_cast<std::size_t>(number - 1)] = onLogarithmicAxis(*xy);
                 found[static_cast<std::size_t>(number - 1)] = true;
@@ -78,6 +83,12 @@ ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts, RunSh
 }
 
 void ComparisonCurves::shelfChanged(const RunShelf& shelf, const ShelfChange& change) {
+    if (change.shown) {
+        const FinishedSweep* const shown = shelf.shown();
+        setShownRun(shown != nullptr ? QString::fromStdString(runLabel(shown->settings) +
+                                                              std::string(shownRunMark()))
+                                     : QString());
+    }
     if (!change.kept) {
         return;
     }
@@ -114,6 +125,25 @@ ComparisonCurves::Run ComparisonCurves::linesOf(const KeptRun& kept) const {
         putInAscendingX(line);
     }
     return run;
+}
+
+void ComparisonCurves::setShownRun(const QString& label) {
+    if (label == shownLabel_) {
+        return;
+    }
+    shownLabel_ = label;
+    for (Chart& chart : charts_) {
+        nameRuns(chart);
+    }
+}
+
+void ComparisonCurves::nameRuns(Chart& chart) {
+    std::vector<LegendEntry> entries;
+    if (!chart.kept.empty() && !shownLabel_.isEmpty()) {
+        entries.push_back({shownLabel_, chart.shownPen});
+    }
+    entries.insert(entries.end(), chart.kept.begin(), chart.kept.end());
+    chart.legend->setEntries(std::move(entries));
 }
 
 QStringList ComparisonCurves::labels() const {
@@ -174,7 +204,8 @@ void ComparisonCurves::removeDropped(Chart& chart) {
             }
         }
     }
-    chart.legend->setEntries(std::move(entries));
+    chart.kept = std::move(entries);
+    nameRuns(chart);
 }
 
 void ComparisonCurves::draw(Chart& chart) {
@@ -215,7 +246,8 @@ void ComparisonCurves::draw(Chart& chart) {
     for (const auto& [line, points] : fresh) {
         line->replace(*points);
     }
-    chart.legend->setEntries(std::move(entries));
+    chart.kept = std::move(entries);
+    nameRuns(chart);
 }
 
 bool ComparisonCurves::eventFilter(QObject* watched, QEvent* event) {

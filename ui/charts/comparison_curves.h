@@ -19,13 +19,12 @@
 
 #include "commands/run_shelf.h"
 #include "engine/sweep.h"
+#include "ui/charts/comparison_legend.h"
 
 class QChartView;
 class QLineSeries;
 
 namespace quibrel::ui {
-
-class ComparisonLegend;
 
 class ComparisonCurves final : public QObject, public RunShelfObserver {
     Q_OBJECT
@@ -51,6 +50,9 @@ class ComparisonCurves final : public QObject, public RunShelfObserver {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Names the run the designed series show, first in every legend while runs are kept, with
+    // the pen of the chart's first designed series; an empty label when none is on show.
+    void setShownRun(const QString& label);
     struct Run {
         int id = 0;   // KeptRun::id
         int look = 0; // colour and dash: the run's slot
@@ -65,6 +67,8 @@ class ComparisonCurves final : public QObject, public RunShelfObserver {
         QChartView* view = nullptr;
         std::vector<int> series; // the designed series it shows (numbers)
         ComparisonLegend* legend = nullptr;
+        QPen shownPen;                 // the first designed series'
+        std::vector<LegendEntry> kept; // the kept runs drawn here, as the legend names them
         std::vector<Drawn> drawn;
         bool stale = false; // kept runs changed since it was last brought up to date
     };
@@ -76,10 +80,13 @@ class ComparisonCurves final : public QObject, public RunShelfObserver {
     void update();
     void removeDropped(Chart& chart);
     void draw(Chart& chart);
+    // The run on show, then the kept ones; nothing while none are kept.
+    void nameRuns(Chart& chart);
 
     std::array<bool, 10> logarithmic_{}; // by series number - 1
     std::vector<Chart> charts_;
     std::vector<Run> runs_; // as the shelf keeps them, oldest first
+    QString shownLabel_;    // the run on show, first in every legend while runs are kept
 };
 
 } // namespace quibrel::ui

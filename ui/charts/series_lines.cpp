@@ -1,7 +1,9 @@
 #include "ui/charts/series_lines.h"
 
+#include <QChart>
 #include <QList>
 #include <QLogValueAxis>
+#include <QValueAxis>
 #include <QXYSeries>
 #include <cmath>
 
@@ -19,6 +21,11 @@ bool onLogarithmicAxis(QXYSeries& series) {
     return std::any_of(axes.begin(), axes.end(), [](const QAbstractAxis* axis) {
         return axis->orientation() == Qt::Vertical && qobject_cast<const QLogValueAxis*>(axis);
     });
+}
+
+QValueAxis* bottomAxis(const QChart& chart) {
+    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
+    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
 }
 
 bool drawable(const QPointF& point, bool logarithmicY) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 class QAbstractSeries;
+class QChart;
+class QValueAxis;
 class QXYSeries;
 
 namespace quibrel::ui {
@@ -16,6 +18,9 @@ int designedSeriesNumber(const QAbstractSeries& series);
 
 // True when the series' vertical axis is logarithmic.
 bool onLogarithmicAxis(QXYSeries& series);
+
+// The chart's horizontal axis (T or 1000/T) when it is a linear one; nullptr otherwise.
+QValueAxis* bottomAxis(const QChart& chart);
 
 // What an axis can place: finite x and y, and y above 0 on a logarithmic axis. A point outside
 // would blank the whole plot.

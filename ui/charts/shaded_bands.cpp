@@ -11,6 +11,8 @@
 
 #include "ui/charts/comparison_legend.h"
 #include "ui/charts/curve_crossing.h"
+#include "ui/charts/series_lines.h"
+#include "ui/charts/temperature_marker.h"
 #include "ui/toolkit/fonts.h"
 
 namespace quibrel::ui {
@@ -21,11 +23,6 @@ namespace {
 constexpr qreal kBehindTheGrid = 0.5;
 constexpr qreal kLabelMargin = 3.0;
 const QColor kLabelColour(60, 60, 60);
-
-QValueAxis* bottomAxis(const QChart& chart) {
-    const QList<QAbstractAxis*> axes = chart.axes(Qt::Horizontal);
-    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
-}
 
 QFont labelFont() {
     return pixelFont(kGothic, 11);
@@ -70,6 +67,16 @@ QRectF ShadedBands::legendBox() const {
     return {};
 }
 
+QRectF ShadedBands::markerBox() const {
+    for (QGraphicsItem* const item : chart_.childItems()) {
+        auto* const marker = dynamic_cast<TemperatureMarker*>(item);
+        if (marker != nullptr && marker->isVisible()) {
+            return marker->nameBox();
+        }
+    }
+    return {};
+}
+
 void ShadedBands::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const QValueAxis* const axis = bottomAxis(chart_);
     const QRectF plot = chart_.plotArea();
@@ -108,18 +115,19 @@ void ShadedBands::drawName(QPainter& painter, const QString& name, const QRectF&
         return;
     }
     // At the top of the band, or where no curve passes: the curves lie over the names. Never
-    // under the kept runs' legend, which lies over everything.
+    // under the kept runs' legend, which lies over everything, nor under the marked temperature.
     const double x = shaded.center().x() - size.width() / 2;
     const std::array<double, 3> tops{shaded.top() + kLabelMargin,
                                      shaded.bottom() - kLabelMargin - size.height(),
                                      shaded.center().y() - size.height() / 2};
     const QRectF legend = legendBox();
+    const QRectF marker = markerBox();
     double top = tops.front();
     bool placed = false;
     for (const bool clearOfCurves : {true, false}) {
         for (const double candidate : tops) {
             const QRectF box(QPointF(x, candidate), size);
-            if (!placed && !box.intersects(legend) &&
+            if (!placed && !box.intersects(legend) && !box.intersects(marker) &&
                 (!clearOfCurves || !crossesACurve(box.adjusted(-2, -2, 2, 2)))) {
                 top = candidate;
                 placed = true;

@@ -39,6 +39,8 @@ class ShadedBands final : public QGraphicsObject {
     bool crossesACurve(const QRectF& area) const;
     // Where the kept runs' legend lies (chart pixels); empty without one.
     QRectF legendBox() const;
+    // Where the marked temperature's name lies (chart pixels); empty without one.
+    QRectF markerBox() const;
     void drawName(QPainter& painter, const QString& name, const QRectF& shaded,
                   const QFontMetricsF& metrics) const;
 

@@ -3,11 +3,13 @@
 #include <QChartView>
 #include <QItemSelectionModel>
 #include <QTabWidget>
+#include <optional>
 #include <utility>
 
 #include "analysis/nearest_row.h"
 #include "ui/band_picture/band_picture_views.h"
 #include "ui/charts/chart_view.h"
+#include "ui/charts/temperature_marker.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/results_grid_view.h"
 #include "ui/toolkit/tab_fit.h"
@@ -35,5 +37,17 @@ void TForm1::buildBandPictureSheet() {
         connect(qobject_cast<quibrel::ui::DragChartView*>(chart.first),
                 &quibrel::ui::DragChartView::leftClicked, this,
                 [this, axis](QPointF value) { bandPicture_->selectNearest(value.x(), axis); });
+        // The band picture's temperature, marked on the chart once the user has chosen one.
+        auto* const marker = new quibrel::ui::TemperatureMarker(*chart.first->chart());
+        marker->setObjectName(QStringLiteral("TemperatureMarker"));
+        connect(bandPicture_.get(), &quibrel::ui::BandPictureViews::markChanged, marker,
+                [marker, axis](std::optional<double> kelvin) {
+                    if (!kelvin) {
+                        marker->mark(std::nullopt, QString());
+                        return;
+                    }
+                    const double x = axis == TemperatureAxis::Kelvin ? *kelvin : 1000.0 / *kelvin;
+                    marker->mark(x, QString::number(*kelvin, 'g', 6) + QStringLiteral(" K"));
+                });
     }
 }

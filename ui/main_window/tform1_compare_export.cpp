@@ -54,13 +54,36 @@ void TForm1::exportCsv() {
     // Like Save: the name last chosen, or at first the designed name in the folder last used.
     const std::optional<quibrel::ui::ChosenFile> chosen =
         dialogs_.saveFileName(this, csvDialog_.filter, dialogStart(csvDialog_, csvDialogDesign()));
+    const auto notSaved = [this] {
+        setStatusPanelText(0, quibrel::ui::qtText(quibrel::kCsvNotSavedStatus));
+    };
     if (!chosen) {
+        notSaved();
         return;
     }
     const std::filesystem::path path =
         quibrel::withCsvExtension(quibrel::ui::filePath(chosen->path));
     csvDialog_.initialName = quibrel::ui::fileName(path);
-    quibrel::exportResultsCsv(path, sweep->rows);
+    // Unlike the designed Save, which replaces its file silently: the extension is added after
+    // the dialog, so the dialog never saw the name that is written.
+    std::error_code unknown;
+    if (std::filesystem::exists(path, unknown) && !std::filesystem::is_directory(path, unknown)) {
+        const quibrel::ui::MessageAnswer answer =
+            dialogs_.message(this, quibrel::ui::qtText(quibrel::csvReplaceQuestion(path)),
+                             quibrel::ui::qtText(quibrel::kCsvReplaceCaption),
+                             quibrel::ui::MessageButtons::YesNo, quibrel::MessageIcon::Warning);
+        if (answer != quibrel::ui::MessageAnswer::Yes) {
+            notSaved();
+            return;
+        }
+    }
+    try {
+        quibrel::exportResultsCsv(path, sweep->rows);
+    } catch (...) {
+        // The error report says why; the status bar must not go on telling of an earlier save.
+        setStatusPanelText(0, quibrel::ui::qtText(quibrel::kCsvFailedStatus));
+        throw;
+    }
     setStatusPanelText(0, quibrel::ui::qtText(quibrel::kCsvSavedStatus));
 }
 

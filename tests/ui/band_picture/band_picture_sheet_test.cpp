@@ -23,6 +23,7 @@
 #include "ui/band_picture/band_picture_view.h"
 #include "ui/band_picture/band_picture_views.h"
 #include "ui/charts/result_charts.h"
+#include "ui/charts/temperature_marker.h"
 #include "ui/main_window/results_grid_model.h"
 
 namespace quibrel::ui::testing {
@@ -241,6 +242,200 @@ TEST_F(BandPictureSheet, ClearAndAStoppedRunEmptyItANewRunKeepsTheChosenTemperat
     window->bandPicture().selectRow(3);
     window->bandPicture().selectNearest(300, TemperatureAxis::Kelvin);
     expectEmpty();
+}
+
+TemperatureMarker* markerOf(QChartView* view) {
+    for (QGraphicsItem* const item : view->chart()->childItems()) {
+        if (auto* const marker = dynamic_cast<TemperatureMarker*>(item)) {
+            return marker;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(BandPictureSheet, TheChosenTemperatureIsMarkedOnEveryChartOnceChosen) {
+    window->show();
+    const std::pair<QChartView*, bool> charts[] = {
+        {window->Chart1, true},  {window->Chart4, true},  {window->Chart8, true},
+        {window->Chart3, true},  {window->Chart5, false}, {window->Chart6, false},
+        {window->Chart7, false}, {window->Chart2, false}};
+    const auto expectMarked = [&](std::optional<double> kelvin) {
+        for (const auto& [view, kelvinAxis] : charts) {
+            SCOPED_TRACE(view->objectName().toStdString());
+            TemperatureMarker* const marker = markerOf(view);
+            ASSERT_NE(marker, nullptr);
+            EXPECT_EQ(marker->isVisible(), kelvin.has_value());
+            if (kelvin) {
+                ASSERT_TRUE(marker->marked().has_value());
+                EXPECT_EQ(*marker->marked(), kelvinAxis ? *kelvin : 1000.0 / *kelvin);
+            } else {
+                EXPECT_FALSE(marker->marked().has_value());
+            }
+        }
+    };
+    runDonorAcceptor();
+    expectMarked(std::nullopt); // the designed charts as they were, until a choice
+
+    slider()->setValue(90);
+    expectMarked(100.0);
+    // Drawn where the chart puts 100 K.
+    window->PageControl1->setCurrentWidget(window->TabSheet2);
+    QApplication::processEvents();
+    QChart* const chart = window->Chart1->chart();
+    const QLineF line = markerOf(window->Chart1)->line();
+    ASSERT_FALSE(line.isNull());
+    EXPECT_NEAR(line.x1(), chart->mapToPosition(QPointF(100, 1e10), chart->series().front()).x(),
+                0.5);
+    EXPECT_EQ(line.x1(), line.x2());
+    EXPECT_EQ(line.y1(), chart->plotArea().top());
+    EXPECT_EQ(line.y2(), chart->plotArea().bottom());
+
+    window->Button2->click(); // Clear
+    expectMarked(std::nullopt);
+    setTemperatures("50", "400", "10");
+    run();
+    expectMarked(100.0); // the choice holds for the next run
+    window->bandPicture().selectNearest(1000.0 / 250.0, TemperatureAxis::InverseKelvin);
+    expectMarked(250.0);
+}
+
+TEST_F(BandPictureSheet, LookingAtTheSheetMarksItsTemperature) {
+    window->show();
+    runDonorAcceptor();
+    EXPECT_FALSE(markerOf(window->Chart1)->isVisible());
+    window->PageControl1->setCurrentWidget(window->BandPictureSheet);
+    QApplication::processEvents();
+    ASSERT_TRUE(markerOf(window->Chart1)->marked().has_value());
+    EXPECT_EQ(*markerOf(window->Chart1)->marked(), 300.0);
+    EXPECT_EQ(*markerOf(window->Chart2)->marked(), 1000.0 / 300.0);
+}
+
+// Whether `line` passes through `box` or within a pixel of it.
+bool touches(const QLineF& line, const QRectF& box) {
+    const QRectF area = box.adjusted(-1, -1, 1, 1);
+    const int steps = std::max(1, static_cast<int>(line.length() * 4));
+    for (int i = 0; i <= steps; ++i) {
+        if (area.contains(line.pointAt(static_cast<double>(i) / steps))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(BandPictureSheet, NoNameSitsOnALineOrAnotherNameAndColdLinesStandApart) {
+    const struct {
+        const char* name;
+        const char* donor; // level, density; "" when off
+        const char* donorDensity;
+        const char* acceptor;
+        const char* acceptorDensity;
+        bool fermiDirac;
+        bool galliumArsenide = false;
+    } cases[] = {
+        {"one 45 meV donor at 1E16", "45", "1E16", "", "", false},
+        {"39 meV donor at 1E16, 45 meV acceptor at 1E15", "39", "1E16", "45", "1E15", false},
+        {"one 45 meV acceptor at 1E16", "", "", "45", "1E16", false},
+        {"45 meV donor at 1E20, Fermi-Dirac", "45", "1E20", "", "", true},
+        // EF deep inside the conduction band; a donor level far below the valence band.
+        {"GaAs, 6 meV donor at 1E20, Fermi-Dirac", "6", "1E20", "", "", true, true},
+        {"a 1E5 meV donor at 1E15, 45 meV acceptor at 1E16", "1E5", "1E15", "45", "1E16", false},
+    };
+    confirmOsFamily(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (c.galliumArsenide ? window->RadioButton3 : window->RadioButton1)->setChecked(true);
+        window->CheckBox1->setChecked(*c.donor != 0);
+        window->CheckBox3->setChecked(*c.acceptor != 0);
+        if (*c.donor != 0) {
+            switchOn(window->CheckBox1, window->Edit1, c.donor, window->Edit5, c.donorDensity);
+        }
+        if (*c.acceptor != 0) {
+            switchOn(window->CheckBox3, window->Edit3, c.acceptor, window->Edit7,
+                     c.acceptorDensity);
+        }
+        window->FermiDiracCheckBox->setChecked(c.fermiDirac);
+        setTemperatures("10", "700", "1");
+        run();
+        // The deep level's occupancy overflows exp: the designed box, and the run goes on.
+        ASSERT_NE(window->shownSweep(), nullptr);
+        dialogs.messages.clear();
+        for (const double t : {30.0, 50.0, 300.0}) {
+            SCOPED_TRACE(t);
+            window->bandPicture().selectNearest(t, TemperatureAxis::Kelvin);
+            ASSERT_TRUE(picture().has_value());
+            ASSERT_EQ(picture()->row.temperature, t);
+            const std::optional<BandPictureLayout> layout =
+                find<BandPictureView>("BandPicture")->layout();
+            ASSERT_TRUE(layout.has_value());
+            const QRectF plot = layout->plot;
+
+            // Every line drawn, and every leader joining a name to its line.
+            std::vector<QLineF> lines;
+            for (const PictureLine& line : layout->lines) {
+                lines.push_back(line.line);
+            }
+            QStringList names;
+            for (const PictureLabel& label : layout->labels) {
+                names.append(label.text);
+                if (!label.leader.isNull()) {
+                    lines.push_back(label.leader);
+                }
+            }
+            for (const char* wanted : {"Ec", "Ev", "EF"}) {
+                EXPECT_TRUE(names.contains(QString::fromLatin1(wanted))) << wanted;
+            }
+            EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                                    [](const QString& n) {
+                                        return n.startsWith(QLatin1String("ED")) ||
+                                               n.startsWith(QLatin1String("EA"));
+                                    }),
+                      static_cast<long>(picture()->levels.size()));
+            for (std::size_t i = 0; i < layout->labels.size(); ++i) {
+                const PictureLabel& label = layout->labels[i];
+                SCOPED_TRACE(label.text.toStdString());
+                EXPECT_TRUE(plot.contains(label.box)) << "inside the plot, not cut off";
+                for (const QLineF& line : lines) {
+                    EXPECT_FALSE(touches(line, label.box))
+                        << "on the line " << line.y1() << " to " << line.y2() << " at x "
+                        << line.x1() << " to " << line.x2();
+                }
+                for (std::size_t j = i + 1; j < layout->labels.size(); ++j) {
+                    EXPECT_FALSE(label.box.intersects(layout->labels[j].box))
+                        << "over " << layout->labels[j].text.toStdString();
+                }
+            }
+
+            // Where the picture's energies are drawn: each has its line there.
+            const auto row = [&](double energyEv) {
+                return plot.bottom() - picture()->axis.heightOf(energyEv) * plot.height();
+            };
+            std::vector<double> energies{picture()->conductionEdgeEv, picture()->valenceEdgeEv,
+                                         picture()->row.fermiLevel};
+            for (const DopantLevel& level : picture()->levels) {
+                energies.push_back(level.energyEv);
+            }
+            for (const double e : energies) {
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                        [&](const QLineF& line) {
+                                            return line.y1() == line.y2() &&
+                                                   std::fabs(line.y1() - row(e)) < 0.5;
+                                        }))
+                    << "a line at " << e << " eV";
+            }
+            if (t > 50.0) {
+                continue;
+            }
+            // Cold: lines two kT apart or more stand at least a name's height apart.
+            for (std::size_t i = 0; i < energies.size(); ++i) {
+                for (std::size_t j = i + 1; j < energies.size(); ++j) {
+                    if (std::fabs(energies[i] - energies[j]) >= 2 * picture()->kTEv) {
+                        EXPECT_GE(std::fabs(row(energies[i]) - row(energies[j])), 14.0)
+                            << energies[i] << " and " << energies[j] << " eV";
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

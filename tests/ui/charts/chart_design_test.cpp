@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -247,6 +248,70 @@ TEST(ChartAxisLabels, CrowdedDecadesAreThinnedOut) {
     }
 }
 
+TEST(ChartAxisLabels, LogarithmicTicksReadTheirValuesOverAnyRangeADoubleHolds) {
+    constexpr double kTiniest = std::numeric_limits<double>::denorm_min();
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const struct {
+        double min, max, length;
+        std::vector<const char*> labels; // bottom to top; "..." between the first two and last
+    } cases[] = {
+        // The designed empty chart: every second decade on 330 pixels.
+        {1.0, 1e20, 330.0, {"1E+00", "1E+02", "...", "1E+20"}},
+        // Holes of a 45 meV donor at 1E16 up to 100 K: every 28th decade.
+        {1e-287, 1e-36, 256.0, {"1E-280", "1E-252", "...", "1E-56"}},
+        // Denormal densities, and those next to overflow.
+        {kTiniest, 1e-300, 256.0, {"1E-321", "1E-318", "...", "1E-300"}},
+        {1e300, kLargest, 256.0, {"1E+300", "1E+301", "...", "1E+308"}},
+        {kTiniest, kLargest, 256.0, {"1E-280", "1E-210", "...", "1E+280"}},
+        // Zoomed in: 1, 2 and 5 times a power of ten, or every digit, where fewer than two
+        // decades would be ticked.
+        {1e15, 3e16, 256.0, {"1E+15", "1E+16"}},
+        {5e15, 5e16, 256.0, {"5E+15", "1E+16", "2E+16", "5E+16"}},
+        {2e15, 8e15, 256.0, {"2E+15", "5E+15"}},
+        {3e15, 4.5e15, 256.0, {"3E+15", "4E+15"}},
+        {2e-300, 8e-300, 256.0, {"2E-300", "5E-300"}},
+        // An axis too short for two decade labels gets no others in their place.
+        {1.0, 1e20, 22.5, {"1E+00"}},
+        // No logarithmic range, or no axis laid out.
+        {0.0, 1e10, 256.0, {}},
+        {1e10, 1e10, 256.0, {}},
+        {1.0, std::numeric_limits<double>::infinity(), 256.0, {}},
+        {1.0, 1e10, 0.0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << " to " << c.max);
+        const std::vector<quibrel::ui::LogTick> ticks =
+            quibrel::ui::logAxisTicks(c.min, c.max, c.length, 28.0);
+        QStringList shown;
+        for (const quibrel::ui::LogTick& tick : ticks) {
+            shown.append(tick.label);
+        }
+        QStringList wanted;
+        for (const char* label : c.labels) {
+            wanted.append(QString::fromLatin1(label));
+        }
+        const qsizetype elided = wanted.indexOf(QStringLiteral("..."));
+        if (elided >= 0 && shown.size() > 3) {
+            shown = QStringList{shown[0], shown[1], QStringLiteral("..."), shown.back()};
+        }
+        EXPECT_EQ(shown, wanted);
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            // Where it lies is what it reads; inside the range, ascending, pitch apart.
+            const QStringList parts = ticks[i].label.split(QLatin1Char('E'));
+            ASSERT_EQ(parts.size(), 2);
+            const double read = std::log10(parts[0].toDouble()) + parts[1].toInt();
+            EXPECT_NEAR(ticks[i].decade, read, 1e-12) << ticks[i].label.toStdString();
+            EXPECT_GE(ticks[i].decade, std::log10(c.min) - 1e-12);
+            EXPECT_LE(ticks[i].decade, std::log10(c.max) + 1e-12);
+            if (i > 0) {
+                const double decades = std::log10(c.max) - std::log10(c.min);
+                EXPECT_GE((ticks[i].decade - ticks[i - 1].decade) / decades * c.length,
+                          28.0 - 1e-9);
+            }
+        }
+    }
+}
+
 TEST(ChartAxisLabels, LinearAxisTicksFallOnRoundSteps) {
     QCategoryAxis axis;
     quibrel::ui::labelLinearAxis(axis, 10.0, 700.0);
@@ -272,6 +337,52 @@ TEST(ChartRanges, AxesFitThePointsOfTheirSeries) {
     const Range y = rangeOf(axisAt(chart, Qt::AlignLeft));
     EXPECT_DOUBLE_EQ(y.min, 1e4) << "whole decades around the positive values of both series";
     EXPECT_DOUBLE_EQ(y.max, 1e17);
+}
+
+TEST(ChartRanges, LogarithmicAxesTakeInDensitiesAtEitherEndOfTheDoubles) {
+    constexpr double kTiniest = std::numeric_limits<double>::denorm_min();
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const struct {
+        double low, high;
+    } cases[] = {{kTiniest, 1e-300},   {1e300, kLargest},    {kTiniest, kLargest},
+                 {kLargest, kLargest}, {kTiniest, kTiniest}, {4.4e-286, 2.2e-37}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.low << " to " << c.high);
+        QWidget parent;
+        std::unique_ptr<QChartView> view(buildChart(4, &parent));
+        QChart& chart = *view->chart();
+        chart.findChild<QLineSeries*>(QStringLiteral("Series4"))
+            ->replace(QList<QPointF>{{10.0, c.low}, {100.0, c.high}});
+        quibrel::ui::fitAxesToPoints(chart);
+        const Range y = rangeOf(axisAt(chart, Qt::AlignLeft));
+        EXPECT_GT(y.min, 0.0);
+        EXPECT_LE(y.min, c.low);
+        EXPECT_GE(y.max, c.high);
+        EXPECT_LT(y.max, std::numeric_limits<double>::infinity());
+        EXPECT_LT(y.min, y.max);
+    }
+}
+
+TEST(ChartRanges, CurvesFollowTheRangeFromOneTinyRangeToTheNext) {
+    QWidget parent;
+    std::unique_ptr<QChartView> view(buildChart(4, &parent));
+    view->resize(369, 417);
+    view->show();
+    QApplication::processEvents();
+    QChart& chart = *view->chart();
+    auto* const holes = chart.findChild<QLineSeries*>(QStringLiteral("Series4"));
+    // Both ends move by less than 1e-12 from one range to the next.
+    for (const double highest : {2.2e-37, 1.3e-13, 4e-20, 5e-300}) {
+        SCOPED_TRACE(highest);
+        holes->replace(QList<QPointF>{{10.0, 4.4e-301}, {100.0, highest}});
+        quibrel::ui::fitAxesToPoints(chart);
+        QApplication::processEvents();
+        const Range y = rangeOf(axisAt(chart, Qt::AlignLeft));
+        EXPECT_NEAR(chart.mapToPosition(QPointF(50, y.max), holes).y(), chart.plotArea().top(),
+                    0.5);
+        EXPECT_NEAR(chart.mapToPosition(QPointF(50, y.min), holes).y(), chart.plotArea().bottom(),
+                    0.5);
+    }
 }
 
 TEST(ChartRanges, LinearAxesSpanTheValuesAndEmptySeriesKeepTheRange) {

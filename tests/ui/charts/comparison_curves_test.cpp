@@ -55,11 +55,14 @@ class ComparisonCurvesTest : public ::testing::Test {
         parent.show();
     }
 
-    // Shows a finished sweep of `rows` made from `parameters` and keeps it; true when the
+    // Shows a finished sweep of `rows` made from `parameters` and keeps it, then leaves no run
+    // on show (as Clear does), so that the legends name the kept runs alone; true when the
     // oldest kept run was dropped for it.
     bool keep(const RunParameters& parameters, std::vector<ResultRow> rows) {
         shelf.show({{parameters, {}}, std::move(rows), {}});
-        return shelf.keep().dropped;
+        const bool dropped = shelf.keep().dropped;
+        shelf.reset();
+        return dropped;
     }
 
     QChartView* chart(int number) const { return views[static_cast<std::size_t>(number - 1)]; }
@@ -142,6 +145,20 @@ TEST_F(ComparisonCurvesTest, EachKeptRunAddsItsLinesAndLegendEntryToEveryChart) 
         looks.insert({kept->pen(i).color().rgb(), kept->pen(i).dashPattern()});
     }
     EXPECT_EQ(looks.size(), 3u);
+}
+
+TEST_F(ComparisonCurvesTest, TheRunOnShowLeadsEveryLegendWhileRunsAreKept) {
+    shelf.show({{sample(kSilicon, 1e15), {}}, sweep(1e9), {}});
+    EXPECT_TRUE(legendNames(1).isEmpty()) << "nothing kept: no legend";
+    shelf.keep();
+    shelf.show({{sample(kSilicon, 1e16), {}}, sweep(1e10), {}});
+    const QStringList both{QStringLiteral("Si ND1=1E16 ⊿ED1=45（表示中）"),
+                           QStringLiteral("Si ND1=1E15 ⊿ED1=45")};
+    for (int number = 1; number <= 8; ++number) {
+        EXPECT_EQ(legendNames(number), both) << number;
+    }
+    shelf.reset();
+    EXPECT_EQ(legendNames(1), QStringList{QStringLiteral("Si ND1=1E15 ⊿ED1=45")});
 }
 
 TEST_F(ComparisonCurvesTest, ASixthRunDropsTheFirstAndClearRemovesAll) {

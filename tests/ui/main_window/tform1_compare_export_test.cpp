@@ -106,11 +106,11 @@ TEST_F(CompareAndExport, KeptRunsSurviveClearRunsAndReplaysTillTheSixthDropsTheF
     }
     for (QChartView* const chart : {window->Chart1, window->Chart4}) {
         EXPECT_EQ(keptLines(chart), 3);
-        EXPECT_EQ(legendEntries(chart), 3);
+        EXPECT_EQ(legendEntries(chart), 4) << "the three kept and the one on show";
     }
     window->CheckBox8->setChecked(true); // the merged view: n and p of each run
     EXPECT_EQ(keptLines(window->Chart8), 6);
-    EXPECT_EQ(legendEntries(window->Chart8), 3);
+    EXPECT_EQ(legendEntries(window->Chart8), 4);
 
     window->Button2->click();
     EXPECT_EQ(keptLines(window->Chart8), 6) << "Clear keeps them";
@@ -142,6 +142,52 @@ TEST_F(CompareAndExport, KeptRunsSurviveClearRunsAndReplaysTillTheSixthDropsTheF
     EXPECT_EQ(window->statusPanelText(0),
               QStringLiteral("　比較用に保持した計算をすべて消去しました。"));
     EXPECT_FALSE(window->ClearComparison1->isEnabled());
+}
+
+TEST_F(CompareAndExport, WhileRunsAreKeptTheLegendNamesTheRunOnShowFirst) {
+    window->show();
+    window->PageControl1->setCurrentWidget(window->TabSheet2);
+    const auto names = [this](QChartView* chart) {
+        QStringList shown;
+        for (const LegendEntry& entry : window->comparisonCurves().legend(chart)->entries()) {
+            shown.append(entry.name);
+        }
+        return shown;
+    };
+    runDonor("1e15");
+    EXPECT_TRUE(names(window->Chart1).isEmpty()) << "nothing kept: no legend";
+    trigger("KeepForComparison1");
+    const QString kept = QStringLiteral("Si ND1=1E15 ⊿ED1=45");
+    EXPECT_EQ(names(window->Chart1), (QStringList{kept + QStringLiteral("（表示中）"), kept}));
+    runDonor("1e16");
+    const QString shown = QStringLiteral("Si ND1=1E16 ⊿ED1=45（表示中）");
+    for (QChartView* const chart : {window->Chart1, window->Chart4}) {
+        EXPECT_EQ(names(chart), (QStringList{shown, kept}));
+    }
+    // Drawn as the designed lines: solid, in the colour of the chart's first series.
+    const auto entries = [this](QChartView* chart) {
+        return window->comparisonCurves().legend(chart)->entries();
+    };
+    EXPECT_EQ(entries(window->Chart1).front().pen.color(), QColor(255, 0, 0));
+    EXPECT_EQ(entries(window->Chart1).front().pen.style(), Qt::SolidLine);
+    EXPECT_EQ(entries(window->Chart4).front().pen.color(), QColor(0, 0, 128));
+    // Charts shown later name it too: the merged view, the Fermi level, 1000/T.
+    window->CheckBox8->setChecked(true);
+    EXPECT_EQ(names(window->Chart8), (QStringList{shown, kept}));
+    window->PageControl1->setCurrentWidget(window->TabSheet3);
+    EXPECT_EQ(names(window->Chart3), (QStringList{shown, kept}));
+    EXPECT_EQ(entries(window->Chart3).front().pen.color(), QColor(0, 64, 0));
+
+    window->Button2->click(); // Clear: the designed lines are empty, the kept ones stay
+    EXPECT_EQ(names(window->Chart3), QStringList{kept});
+    write(path("case.np"), testing::workedExampleBytes());
+    open(path("case.np"));
+    EXPECT_EQ(names(window->Chart3),
+              (QStringList{QStringLiteral("Si ND1=1E16 ⊿ED1=39 NA1=1E15 ⊿EA1=45（表示中）"), kept}))
+        << "a replay is on show too";
+    trigger("ClearComparison1");
+    EXPECT_TRUE(names(window->Chart3).isEmpty());
+    EXPECT_FALSE(window->comparisonCurves().legend(window->Chart3)->isVisible());
 }
 
 TEST_F(CompareAndExport, SavedChartPicturesShowTheKeptRuns) {
@@ -287,6 +333,76 @@ TEST_F(CompareAndExport, WithoutResultsTheCsvCommandSaysSoAndWritesNothing) {
               QStringLiteral("ファイル %1 を作成できません.").arg(path("missing/results.csv")));
     EXPECT_EQ(dialogs.messages.back().caption, applicationTitle());
     EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Error);
+}
+
+TEST_F(CompareAndExport, AnExistingCsvFileIsReplacedOnlyAfterAYesForTheNameWritten) {
+    runDonor("1e15");
+    const QByteArray old("old results\n");
+    write(path("results.csv"), old);
+    const QString question =
+        QStringLiteral("ファイル %1 は既にあります。\n置き換えますか？").arg(path("results.csv"));
+    const auto expectAsked = [&](std::size_t count) {
+        ASSERT_EQ(dialogs.messages.size(), count);
+        EXPECT_EQ(dialogs.messages.back().text, question);
+        EXPECT_EQ(dialogs.messages.back().caption, QStringLiteral(" 確認 < 計算結果の保存 >"));
+        EXPECT_EQ(dialogs.messages.back().buttons, MessageButtons::YesNo);
+        EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Warning);
+        EXPECT_EQ(dialogs.messages.back().owner, window.get());
+    };
+    // Typed without its extension: the name written, "results.csv", is the one asked about.
+    for (const char* typed : {"results", "results.csv"}) {
+        SCOPED_TRACE(typed);
+        const std::size_t before = dialogs.messages.size();
+        dialogs.fileAnswers.push_back(path(typed));
+        dialogs.answers.push_back(MessageAnswer::No);
+        trigger("ExportCsv1");
+        expectAsked(before + 1);
+        EXPECT_EQ(bytes(path("results.csv")), old) << "No keeps the file";
+        EXPECT_EQ(window->statusPanelText(0),
+                  QStringLiteral("　計算結果のCSVへの保存を取り止めました。"));
+    }
+    dialogs.fileAnswers.push_back(path("results"));
+    dialogs.answers.push_back(MessageAnswer::Yes);
+    trigger("ExportCsv2");
+    expectAsked(3);
+    EXPECT_TRUE(bytes(path("results.csv")).startsWith("T_K,"));
+    EXPECT_EQ(window->statusPanelText(0), QStringLiteral("　計算結果をCSVで保存しました。"));
+
+    // A new name is written without a question, also when only its extension-less twin exists.
+    write(path("plain"), old);
+    dialogs.fileAnswers.push_back(path("plain"));
+    trigger("ExportCsv1");
+    EXPECT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_EQ(bytes(path("plain")), old);
+    EXPECT_TRUE(bytes(path("plain.csv")).startsWith("T_K,"));
+
+    // The designed Save goes on replacing its parameter file without a question.
+    write(path("case.np"), old);
+    save(path("case.np"));
+    EXPECT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_NE(bytes(path("case.np")), old);
+}
+
+TEST_F(CompareAndExport, AFailedOrDeclinedExportSaysSoInTheStatusBar) {
+    runDonor("1e15");
+    dialogs.fileAnswers.push_back(path("first"));
+    trigger("ExportCsv1");
+    ASSERT_EQ(window->statusPanelText(0), QStringLiteral("　計算結果をCSVで保存しました。"));
+
+    dialogs.fileAnswers.push_back(path("missing/results.csv"));
+    trigger("ExportCsv1");
+    ASSERT_EQ(dialogs.messages.size(), 1u) << "the error report";
+    EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Error);
+    EXPECT_EQ(window->statusPanelText(0),
+              QStringLiteral("　計算結果をCSVで保存できませんでした。"));
+
+    dialogs.fileAnswers.push_back(path("second"));
+    trigger("ExportCsv2");
+    EXPECT_EQ(window->statusPanelText(0), QStringLiteral("　計算結果をCSVで保存しました。"));
+    dialogs.fileAnswers.push_back(std::nullopt); // the dialog cancelled
+    trigger("ExportCsv2");
+    EXPECT_EQ(window->statusPanelText(0),
+              QStringLiteral("　計算結果のCSVへの保存を取り止めました。"));
 }
 
 } // namespace
