@@ -1,6 +1,7 @@
 #include "conduction.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/material.h"
 
@@ -13,6 +14,11 @@ Conduction conductionOf(double electrons, double holes, double electronMobility,
     const double holePart = holes * holeMobility;
     const double sum = electronPart + holePart;
     const double conductivity = q * sum;
+    if (sum == 0.0) {
+        // Spelled out: 0/0 would give the processor's NaN, which prints as "-nan".
+        const double undefined = std::numeric_limits<double>::quiet_NaN();
+        return {conductivity, 1.0 / conductivity, undefined, undefined, undefined};
+    }
     const double hall = hallFactor * (holePart * holeMobility - electronPart * electronMobility) /
                         (q * (sum * sum));
     const double magnitude = std::fabs(hall);

@@ -184,6 +184,8 @@ TEST_F(SweepCommand, UsageErrors) {
     EXPECT_EQ(run({"--bogus", "a.np"}).code, kExitUsage);
     EXPECT_EQ(run({"a.np", "b.np"}).code, kExitUsage);
     EXPECT_EQ(run({"--csv", "--analysis", "a.np"}).code, kExitUsage);
+    EXPECT_EQ(run({"--csv", "--transport", "a.np"}).code, kExitUsage);
+    EXPECT_EQ(run({"--transport", "--analysis", "a.np"}).code, kExitUsage);
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.code, kExitOk);
     EXPECT_NE(help.out.find("--csv"), std::string::npos);
@@ -258,6 +260,96 @@ TEST_F(SweepCommand, UnknownStatisticsAreAUsageError) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_NE(run({"--help"}).out.find("--statistics=boltzmann|fermi-dirac"), std::string::npos);
+}
+
+// The fields of one CSV line.
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, ',');) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+const std::string kTransportHeader = "T_K,n_cm3,p_cm3,mu_n_cm2_per_Vs,mu_p_cm2_per_Vs,"
+                                     "sigma_S_per_cm,rho_Ohm_cm,R_H_cm3_per_C,mu_H_cm2_per_Vs";
+
+// One row per temperature with the same T, n and p texts as --csv, in either statistics.
+TEST_F(SweepCommand, TransportPrintsTheLabQuantitiesBesideTheCsvCarriers) {
+    const std::string path = file("si.np", kSiDonor45);
+    for (const char* statistics : {"--statistics=boltzmann", "--statistics=fermi-dirac"}) {
+        SCOPED_TRACE(statistics);
+        const Outcome csv = run({"--csv", statistics, path});
+        const Outcome transport = run({"--transport", statistics, path});
+        ASSERT_EQ(transport.code, kExitOk) << transport.err;
+        EXPECT_EQ(transport.err, "");
+        const auto csvRows = lines(csv.out);
+        const auto rows = lines(transport.out);
+        ASSERT_EQ(rows.size(), 992u);
+        ASSERT_EQ(rows.size(), csvRows.size());
+        EXPECT_EQ(rows[0], kTransportHeader);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto fields = fieldsOf(rows[i]);
+            const auto csvFields = fieldsOf(csvRows[i]);
+            ASSERT_EQ(fields.size(), 9u) << rows[i];
+            EXPECT_EQ(fields[0], csvFields[0]);
+            EXPECT_EQ(fields[1], csvFields[3]);
+            EXPECT_EQ(fields[2], csvFields[4]);
+        }
+        // 300 K: n-type silicon with 1e15 phosphorus, about 4.6 Ohm cm, electrons in the Hall
+        // coefficient.
+        const auto room = fieldsOf(rows[291]);
+        ASSERT_EQ(room[0], "300");
+        EXPECT_NEAR(std::stod(room[6]), 4.6, 0.3);
+        EXPECT_LT(std::stod(room[7]), 0.0);
+    }
+}
+
+// r_H multiplies the Hall coefficient and the Hall mobility and nothing else.
+TEST_F(SweepCommand, HallFactorScalesTheHallColumnsOnly) {
+    const std::string path = file("si.np", kSiDonor45);
+    const Outcome plain = run({"--transport", path});
+    const Outcome one = run({"--hall-factor=1", "--transport", path});
+    const Outcome two = run({"--transport", "--hall-factor=2", path});
+    ASSERT_EQ(two.code, kExitOk) << two.err;
+    EXPECT_EQ(one.out, plain.out);
+    const auto plainRows = lines(plain.out);
+    const auto twoRows = lines(two.out);
+    ASSERT_EQ(twoRows.size(), plainRows.size());
+    for (std::size_t i = 1; i < twoRows.size(); i += 37) {
+        const auto a = fieldsOf(plainRows[i]);
+        const auto b = fieldsOf(twoRows[i]);
+        for (std::size_t column = 0; column < 7; ++column) {
+            EXPECT_EQ(a[column], b[column]);
+        }
+        EXPECT_EQ(std::stod(b[7]), 2.0 * std::stod(a[7])) << twoRows[i];
+        EXPECT_EQ(std::stod(b[8]), 2.0 * std::stod(a[8])) << twoRows[i];
+    }
+}
+
+TEST_F(SweepCommand, TransportOptionsRefuseWhatTheyCannotUse) {
+    const std::string path = file("si.np", kSiDonor45);
+    for (const char* factor :
+         {"--hall-factor=", "--hall-factor=0", "--hall-factor=-1", "--hall-factor=abc",
+          "--hall-factor=1.2x", "--hall-factor=inf", "--hall-factor=nan", "--hall-factor=1e400"}) {
+        const Outcome r = run({"--transport", factor, path});
+        EXPECT_EQ(r.code, kExitUsage) << factor;
+        EXPECT_EQ(r.out, "") << factor;
+    }
+    const Outcome alone = run({"--hall-factor=1.18", path});
+    EXPECT_EQ(alone.code, kExitUsage);
+    EXPECT_NE(alone.err.find("--hall-factor goes with --transport"), std::string::npos);
+    // A refused run prints no header either.
+    const Outcome refused =
+        run({"--transport", file("intrinsic.np", "10\n300\n1\n0\n0\n0\n0\n0\n0\n0\n0\n1\n")});
+    EXPECT_EQ(refused.code, kExitError);
+    EXPECT_EQ(refused.out, "");
+    const Outcome help = run({"--help"});
+    for (const char* words : {"--transport", "--hall-factor=X", "Matthiessen", "Masetti",
+                              "Brooks-Herring", "Erginsoy", "Jacoboni", "Sotoodeh"}) {
+        EXPECT_NE(help.out.find(words), std::string::npos) << words;
+    }
 }
 
 } // namespace
