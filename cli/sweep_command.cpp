@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/analysis_json.h"
+#include "analysis/transport_analysis.h"
 #include "commands/input_values.h"
 #include "commands/load_command.h"
 #include "commands/run_command.h"
@@ -22,7 +23,7 @@ namespace quibrel {
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(Usage: quibrel-sweep [--csv | --analysis | --transport [--hall-factor=X]]
+    R"(Usage: quibrel-sweep [--csv | --analysis | --transport] [--hall-factor=X]
                      [--statistics=boltzmann|fermi-dirac] FILE.np
        quibrel-sweep --help
 
@@ -42,7 +43,7 @@ Quibrel window does after opening it, and prints the results to standard output
               row per temperature with shortest round-trip numbers (n and p the
               same numbers as --csv prints)
   --hall-factor=X
-              the Hall factor r_H > 0 of --transport; default 1
+              the Hall factor r_H > 0 of --transport and --analysis; default 1
   --statistics=boltzmann|fermi-dirac
               the band statistics. boltzmann: n = Nc exp((EF-Eg)/kT), the window's
               model, right while the Fermi level stays a few kT inside the gap.
@@ -84,13 +85,23 @@ It prints one object:
                 "from_K": first T, "to_K": last T}, ...],
    "fits": [{"name": "freeze-out", "freeze-out-compensated" or "intrinsic",
              "from_K", "to_K", "points", "slope_energy_eV", "estimate_eV",
-             "estimates", "input_eV"}, ...]}
+             "estimates", "input_eV"}, ...],
+   "transport": {"sign_change_K": [...], "conductivity_gap_eV": x,
+                 "hall_plateau_cm3": y}}
 "estimates" names the input row (dEd1, dEd2, dEa1, dEa2) when exactly one row
 of the majority kind has a non-zero density, "Eg" for the intrinsic fit, null
 otherwise; "input_eV" is that input in eV, for "Eg" the band gap extrapolated
 linearly to 0 K from the middle of the fitted range, Eg(Tm) - Tm dEg/dT(Tm)
 with 1/Tm = (1/from_K + 1/to_K)/2; null otherwise. Numbers are shortest
 round-trip forms; a fit missing from "fits" had fewer than 5 rows.
+"transport" holds what a lab derives from the transport (see below):
+"sign_change_K" the temperatures where R_H changes sign, interpolated linearly
+between rows; "conductivity_gap_eV" 2k|slope| of ln sigma against 1/T over the
+intrinsic rows (at least 5, else null): since sigma ~ T^(3/2 - theta)
+exp(-Eg/2kT) when mu ~ T^-theta, it reads the gap extrapolated to 0 K low by
+about (theta - 3/2) 2kT; "hall_plateau_cm3" the geometric mean of 1/(q|R_H|)
+over the extrinsic rows, Nnet/r_H when the majority carries the current (null
+without extrinsic rows).
 
 The transport. The mobility of each carrier adds three scattering mechanisms
 by Matthiessen's rule, 1/mu = 1/mu_L + 1/mu_I + 1/mu_N [cm^2/V s]:
@@ -183,7 +194,10 @@ class PrintingSink final : public ResultsSink {
     }
     void showFinishedSweep(const FinishedSweep& sweep) override {
         if (form_ == OutputForm::Analysis) {
-            out_ << analysisJson(sweep.analysis);
+            const std::vector<TransportRow> rows =
+                transportRows(sweep.rows, sweep.settings, transport_);
+            out_ << analysisJsonWithTransport(
+                sweep.analysis, analyseTransport(rows, sweep.analysis, sweep.settings));
         } else if (form_ == OutputForm::Transport) {
             out_ << transportCsvText(transportRows(sweep.rows, sweep.settings, transport_));
         }
@@ -249,8 +263,8 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
         err << "quibrel-sweep: give only one of --csv, --analysis and --transport\n" << kUsage;
         return kExitUsage;
     }
-    if (hallFactor && !transport) {
-        err << "quibrel-sweep: --hall-factor goes with --transport\n" << kUsage;
+    if (hallFactor && !transport && !analysis) {
+        err << "quibrel-sweep: --hall-factor goes with --transport or --analysis\n" << kUsage;
         return kExitUsage;
     }
     const OutputForm form = csv         ? OutputForm::Csv

@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<std::string_view> rows = linesOf(printed);
     if (analysis) {
-        require(printed.starts_with("{\"type\": \"") && printed.ends_with("]}\n"),
+        require(printed.starts_with("{\"type\": \"") && printed.ends_with("}}\n"),
                 "one JSON object", printed);
         require(printed.find("nan") == std::string::npos &&
                     printed.find("inf") == std::string::npos,

@@ -151,7 +151,7 @@ TEST_F(SweepCommand, AnalysisPrintsTheRegimesAndFitsAsJson) {
     ASSERT_EQ(r.code, kExitOk) << r.err;
     EXPECT_EQ(r.err, "");
     const auto json = lines(r.out);
-    ASSERT_EQ(json.size(), 9u) << r.out;
+    ASSERT_EQ(json.size(), 10u) << r.out;
     EXPECT_EQ(json[0], R"({"type": "n", "net_doping_cm3": 1e15,)");
     EXPECT_EQ(json[1], R"( "regimes": [{"name": "freeze-out", "from_K": 10, "to_K": 91},)");
     EXPECT_EQ(json[4], R"(             {"name": "intrinsic", "from_K": 533, "to_K": 1000}],)");
@@ -159,7 +159,14 @@ TEST_F(SweepCommand, AnalysisPrintsTheRegimesAndFitsAsJson) {
               R"( "fits": [{"name": "freeze-out", "from_K": 10, "to_K": 57, "points": 48,)");
     EXPECT_NE(json[6].find(R"("estimates": "dEd1", "input_eV": 0.045},)"), std::string::npos);
     EXPECT_NE(json[8].find(R"("estimates": "Eg", "input_eV": 1.25)"), std::string::npos);
-    EXPECT_EQ(r.out.substr(r.out.size() - 3), "]}\n");
+    EXPECT_EQ(json[8].substr(json[8].size() - 3), "}],");
+    // What the lab derives: no Hall sign change for n-type Si, the conductivity slope reading
+    // below the gap, the Hall plateau at the donor density.
+    EXPECT_EQ(json[9].rfind(R"( "transport": {"sign_change_K": [], "conductivity_gap_eV": 1.1)", 0),
+              0u)
+        << json[9];
+    EXPECT_NE(json[9].find(R"(, "hall_plateau_cm3": 100)"), std::string::npos) << json[9];
+    EXPECT_EQ(r.out.substr(r.out.size() - 3), "}}\n");
 }
 
 TEST_F(SweepCommand, AnalysisOfARefusedRunPrintsNothing) {
@@ -339,7 +346,10 @@ TEST_F(SweepCommand, TransportOptionsRefuseWhatTheyCannotUse) {
     }
     const Outcome alone = run({"--hall-factor=1.18", path});
     EXPECT_EQ(alone.code, kExitUsage);
-    EXPECT_NE(alone.err.find("--hall-factor goes with --transport"), std::string::npos);
+    EXPECT_NE(alone.err.find("--hall-factor goes with --transport or --analysis"),
+              std::string::npos);
+    EXPECT_EQ(run({"--hall-factor=1.18", "--csv", path}).code, kExitUsage);
+    EXPECT_EQ(run({"--hall-factor=1.18", "--analysis", path}).code, kExitOk);
     // A refused run prints no header either.
     const Outcome refused =
         run({"--transport", file("intrinsic.np", "10\n300\n1\n0\n0\n0\n0\n0\n0\n0\n0\n1\n")});
