@@ -68,7 +68,8 @@ QList<QPointF> fitLinePoints(const ActivationFit& fit) {
     return points;
 }
 
-// Where one regime meets the next on a chart's scale: halfway between their rows.
+} // namespace
+
 std::vector<ShadedBand> bandsOn(const SweepAnalysis& analysis, bool inverse) {
     const auto x = [inverse](double t) { return inverse ? 1000.0 / t : t; };
     std::vector<ShadedBand> bands;
@@ -81,8 +82,6 @@ std::vector<ShadedBand> bandsOn(const SweepAnalysis& analysis, bool inverse) {
     }
     return bands;
 }
-
-} // namespace
 
 AnalysisChartOverlays::AnalysisChartOverlays(const AnalysisCharts& charts) {
     const std::array<std::pair<QChart*, Scale>, 8> all{
