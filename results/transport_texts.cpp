@@ -106,7 +106,7 @@ std::vector<std::string> transportFindingTexts(const TransportAnalysis& transpor
 }
 
 std::string signChangeName(double temperatureK) {
-    return "符号反転 " + FormatFixed(temperatureK, 1) + " K";
+    return "反転 " + FormatFixed(temperatureK, 0) + " K";
 }
 
 } // namespace quibrel

@@ -46,15 +46,15 @@ inline constexpr std::string_view kResistivityChartTitle = "抵抗率 ρ [Ω·cm
 inline constexpr std::string_view kHallChartTitle = "|R_H| [cm³/C] ― 1000/T [1/K]";
 inline constexpr std::string_view kElectronMobilityName = "μn";
 inline constexpr std::string_view kHoleMobilityName = "μp";
-inline constexpr std::string_view kElectronLatticeName = "μn 格子";
-inline constexpr std::string_view kElectronImpurityName = "μn 不純物";
-inline constexpr std::string_view kHoleLatticeName = "μp 格子";
-inline constexpr std::string_view kHoleImpurityName = "μp 不純物";
+// The dashed parts are named once, by the electrons' lines; the holes' look the same in red.
+inline constexpr std::string_view kElectronLatticeName = "格子散乱";
+inline constexpr std::string_view kElectronImpurityName = "不純物散乱";
 inline constexpr std::string_view kResistivityName = "ρ";
-inline constexpr std::string_view kPositiveHallName = "R_H > 0（正孔）";
-inline constexpr std::string_view kNegativeHallName = "R_H < 0（電子）";
+// Full-width signs: a legend reads "<" as the start of markup.
+inline constexpr std::string_view kPositiveHallName = "R_H＞0";
+inline constexpr std::string_view kNegativeHallName = "R_H＜0";
 
-// The mark of a sign change in the Hall chart's legend: "符号反転 358.0 K".
+// The mark of a sign change in the Hall chart's legend: "反転 358 K".
 std::string signChangeName(double temperatureK);
 
 } // namespace quibrel

@@ -71,7 +71,7 @@ QChartView* makeChartView(QWidget* parent, const QString& name, const QString& t
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->legend()->setAlignment(Qt::AlignBottom);
     QFont legendFont = chart->legend()->font();
-    legendFont.setPointSizeF(7.0);
+    legendFont.setPointSizeF(6.5);
     chart->legend()->setFont(legendFont);
     QAbstractAxis* bottom = nullptr;
     if (logBottom) {
@@ -81,11 +81,12 @@ QChartView* makeChartView(QWidget* parent, const QString& name, const QString& t
         bottom = axis;
     } else {
         auto* const axis = new QValueAxis;
-        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setLabelFormat(QStringLiteral("%.3g"));
+        axis->setTickCount(5);
         bottom = axis;
     }
     auto* const left = new QLogValueAxis;
-    left->setLabelFormat(QStringLiteral("%.0e"));
+    left->setLabelFormat(QStringLiteral("%.0E"));
     for (QAbstractAxis* const axis : {bottom, static_cast<QAbstractAxis*>(left)}) {
         QFont font = axis->labelsFont();
         font.setPointSizeF(7.0);
@@ -96,6 +97,9 @@ QChartView* makeChartView(QWidget* parent, const QString& name, const QString& t
     auto* const view = new QChartView(chart, parent);
     view->setObjectName(name);
     view->setGeometry(place);
+    // A view resizes its chart only once shown; laid out at its default size on a hidden
+    // sheet, the chart would elide its axis labels for good.
+    chart->resize(QSizeF(place.size()));
     view->setRenderHint(QPainter::Antialiasing, false);
     return view;
 }
@@ -230,6 +234,7 @@ void TransportViews::setHallFactor(double value) {
 
 void TransportViews::clear() {
     rows_.clear();
+    findings_ = {};
     {
         std::vector<std::string> headers = transportGridHeaders();
         QStringList titles;
@@ -281,11 +286,21 @@ void TransportViews::refresh() {
         titles.append(qtText(header));
     }
     gridModel_->setTable(titles, std::move(cells));
-    const int widths[] = {64, 84, 84, 84, 84, 90, 106};
+    const int widths[] = {62, 82, 82, 80, 80, 84, 104};
     for (int i = 0; i < 7; ++i) {
         grid_->horizontalHeader()->resizeSection(i, widths[i]);
     }
+    findings_ = findings;
+    drawCharts();
+}
 
+void TransportViews::drawCharts() {
+    const FinishedSweep* const shown = shelf_.shown();
+    if (shown == nullptr || rows_.empty()) {
+        return;
+    }
+    const TransportOptions options{hallFactor()};
+    const TransportAnalysis& findings = findings_;
     for (QChartView* const view : {mobility_, resistivity_, hall_}) {
         view->chart()->removeAllSeries();
     }
@@ -321,12 +336,11 @@ void TransportViews::refresh() {
                 rows_, false,
                 [](const TransportRow& r) { return impurityPart(r.electronMobility); },
                 partsRange));
-    addLine(mobility, QStringLiteral("MobilityHoleLattice"), qtText(kHoleLatticeName),
-            dashed(kHoleColour),
+    addLine(mobility, QStringLiteral("MobilityHoleLattice"), QString(), dashed(kHoleColour),
             pointsOf(
                 rows_, false, [](const TransportRow& r) { return r.holeMobility.lattice; },
                 partsRange));
-    addLine(mobility, QStringLiteral("MobilityHoleImpurity"), qtText(kHoleImpurityName),
+    addLine(mobility, QStringLiteral("MobilityHoleImpurity"), QString(),
             dashed(kHoleColour.lighter(150)),
             pointsOf(
                 rows_, false, [](const TransportRow& r) { return impurityPart(r.holeMobility); },
@@ -400,8 +414,9 @@ void TransportViews::refresh() {
     const double inverseLow = 1000.0 / temperatureRange.high;
     const double inverseHigh = 1000.0 / temperatureRange.low;
     for (QChart* const chart : {&resistivity, &hall}) {
-        static_cast<QValueAxis*>(axisOf(*chart, Qt::AlignBottom))
-            ->setRange(inverseLow, inverseHigh);
+        auto* const axis = static_cast<QValueAxis*>(axisOf(*chart, Qt::AlignBottom));
+        axis->setRange(inverseLow, inverseHigh);
+        axis->applyNiceNumbers();
     }
     auto* const hallAxis = static_cast<QLogValueAxis*>(axisOf(hall, Qt::AlignLeft));
     setLogRange(*hallAxis, hallRange);

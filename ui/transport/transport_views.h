@@ -9,6 +9,7 @@
 #include <QString>
 #include <vector>
 
+#include "analysis/transport_analysis.h"
 #include "commands/run_shelf.h"
 #include "transport/transport_rows.h"
 
@@ -55,6 +56,8 @@ class TransportViews final : public QObject, public RunShelfObserver {
   private:
     // Everything again from the shelf: after a change of the shelf or of the Hall factor.
     void refresh();
+    // The three charts of rows_ and findings_.
+    void drawCharts();
     void clear();
 
     const RunShelf& shelf_;
@@ -72,6 +75,7 @@ class TransportViews final : public QObject, public RunShelfObserver {
     ShadedBands* resistivityBands_ = nullptr;
     ShadedBands* hallBands_ = nullptr;
     std::vector<TransportRow> rows_;
+    TransportAnalysis findings_;
 };
 
 } // namespace quibrel::ui

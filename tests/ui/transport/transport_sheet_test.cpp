@@ -93,7 +93,7 @@ TEST_F(TransportSheet, PTypeGermaniumShowsTheHallSignChangeAndItsTemperature) {
               501);
     QLineSeries* const flip = series("HallChart", "HallSignChange0");
     ASSERT_NE(flip, nullptr);
-    EXPECT_TRUE(flip->name().startsWith(QStringLiteral("符号反転 35")))
+    EXPECT_TRUE(flip->name().startsWith(QStringLiteral("反転 35")))
         << flip->name().toStdString();
     const double x = flip->at(0).x();
     EXPECT_GT(x, 1000.0 / 370.0);
