@@ -43,11 +43,13 @@ std::string transportCell(double value) {
     if (!std::isfinite(value)) {
         return "―";
     }
-    const double magnitude = std::fabs(value);
-    if (magnitude != 0.0 && (magnitude >= 1e5 || magnitude < 1e-3)) {
-        return scientific(value, 4);
+    if (value == 0.0) {
+        return "0";
     }
-    return significant(value, 4);
+    // The exponent after rounding to four digits, so 99999 reads "1.000E5", not "1.000e+05".
+    const std::string exponential = scientific(value, 4);
+    const int exponent = std::stoi(exponential.substr(exponential.find('E') + 1));
+    return exponent >= 4 || exponent < -3 ? exponential : significant(value, 4);
 }
 
 std::vector<std::string> transportGridRow(const TransportRow& row) {

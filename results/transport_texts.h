@@ -25,8 +25,8 @@ inline constexpr RunCheckMessage kNoTransportToExport{
 // T, mu_n, mu_p, sigma, rho, R_H, the Hall density and the Hall mobility, with their units.
 std::vector<std::string> transportGridHeaders();
 
-// A grid figure: four significant digits, "1.234E15" beyond 1e5 or below 1e-3, "―" for a value
-// that is not finite.
+// A grid figure: four significant digits, "1.234E15" from 1e4 or below 1e-3 (after rounding),
+// "―" for a value that is not finite.
 std::string transportCell(double value);
 
 // The eight cells of one row (T as the results grid shows it, "300.000").
