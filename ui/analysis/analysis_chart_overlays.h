@@ -5,19 +5,15 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "analysis/sweep_analysis.h"
-#include "ui/charts/shaded_bands.h"
 
 class QChart;
 class QLineSeries;
 
 namespace quibrel::ui {
 
-// One band per regime run on a chart against T, or against 1000/T when `inverse`; where one
-// regime meets the next, halfway between their rows. Other sheets' charts shade alike.
-std::vector<ShadedBand> bandsOn(const SweepAnalysis& analysis, bool inverse);
+class ShadedBands;
 
 struct AnalysisCharts {
     QChart* electrons = nullptr;         // against T (Chart1)

@@ -22,13 +22,13 @@
 #include "commands/export_command.h"
 #include "results/compare_export_texts.h"
 #include "results/transport_texts.h"
-#include "ui/analysis/analysis_chart_overlays.h"
-#include "ui/analysis/text_table_model.h"
+#include "ui/charts/regime_bands.h"
 #include "ui/charts/shaded_bands.h"
 #include "ui/toolkit/control_builders.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/file_names.h"
 #include "ui/toolkit/qt_text.h"
+#include "ui/toolkit/text_table_model.h"
 
 namespace quibrel::ui {
 
@@ -432,8 +432,8 @@ void TransportViews::drawCharts() {
                 {{x, hallAxis->min()}, {x, hallAxis->max()}});
     }
 
-    resistivityBands_->setBands(bandsOn(shown->analysis, true));
-    hallBands_->setBands(bandsOn(shown->analysis, true));
+    resistivityBands_->setBands(regimeBands(shown->analysis, true));
+    hallBands_->setBands(regimeBands(shown->analysis, true));
 }
 
 void TransportViews::exportCsv() {
