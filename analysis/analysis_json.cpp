@@ -50,6 +50,10 @@ std::string_view estimatedInputKey(EstimatedInput input) {
     return "";
 }
 
+std::string jsonNumber(const std::optional<double>& value) {
+    return value ? jsonNumber(*value) : std::string("null");
+}
+
 std::string jsonNumber(double value) {
     if (!std::isfinite(value)) {
         return "null";
@@ -61,10 +65,6 @@ namespace {
 
 std::string quoted(std::string_view text) {
     return '"' + std::string(text) + '"';
-}
-
-std::string optionalNumber(const std::optional<double>& value) {
-    return value ? jsonNumber(*value) : std::string("null");
 }
 
 } // namespace
@@ -95,7 +95,7 @@ std::string analysisJson(const SweepAnalysis& analysis) {
                 ",\n           \"slope_energy_eV\": " + jsonNumber(fit.slopeEnergyEv) +
                 ", \"estimate_eV\": " + jsonNumber(fit.estimateEv) +
                 ", \"estimates\": " + (input.empty() ? std::string("null") : quoted(input)) +
-                ", \"input_eV\": " + optionalNumber(fit.inputEv) + "}";
+                ", \"input_eV\": " + jsonNumber(fit.inputEv) + "}";
     }
     json += "]}\n";
     return json;

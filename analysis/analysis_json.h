@@ -1,6 +1,7 @@
 // The analysis as JSON, for scripts: the form quibrel-sweep --analysis prints.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ std::string_view estimatedInputKey(EstimatedInput input);
 // A double in its shortest round-trip form with a bare exponent (see FormatShortest: "1e15",
 // "2.5e-7"); "null" for infinities and NaN, which JSON cannot hold.
 std::string jsonNumber(double value);
+// The same for a value that may be missing: "null" without one.
+std::string jsonNumber(const std::optional<double>& value);
 
 // The object {"type", "net_doping_cm3", "regimes": [{"name", "from_K", "to_K"}...],
 // "fits": [{"name", "from_K", "to_K", "points", "slope_energy_eV", "estimate_eV",

@@ -16,6 +16,7 @@
 #include "engine/sweep.h"
 #include "results/log_text.h"
 #include "tests/support/sweep_rows.h"
+#include "transport/transport_rows.h"
 
 namespace {
 
@@ -110,6 +111,20 @@ void AnalysisOfLargestSweep(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows.size());
 }
 BENCHMARK(AnalysisOfLargestSweep)->Unit(benchmark::kMillisecond);
+
+// Mobilities, conductivity and Hall values of the largest sweep's rows, made once per finished
+// run: the goal is under a tenth of SweepEngine.
+void TransportOfLargestSweep(benchmark::State& state) {
+    const RunSettings settings{largestSweep(),
+                               {materialConstantsFor(kSilicon), Statistics::Boltzmann}};
+    const std::vector<ResultRow> rows = testing::sweepRows(settings);
+    for (auto _ : state) {
+        const std::vector<TransportRow> transport = transportRows(rows, settings, {});
+        benchmark::DoNotOptimize(transport.back().conduction.hallCoefficient);
+    }
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+BENCHMARK(TransportOfLargestSweep)->Unit(benchmark::kMillisecond);
 
 void SweepCommandLog(benchmark::State& state) {
     const std::string_view arguments[] = {QUIBREL_LARGEST_SWEEP_FILE};

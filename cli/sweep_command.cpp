@@ -1,10 +1,13 @@
 #include "sweep_command.h"
 
+#include <charconv>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <string>
 
 #include "analysis/analysis_json.h"
+#include "analysis/transport_analysis.h"
 #include "commands/input_values.h"
 #include "commands/load_command.h"
 #include "commands/run_command.h"
@@ -14,14 +17,15 @@
 #include "results/heavy_doping_texts.h"
 #include "results/log_text.h"
 #include "results/run_messages.h"
+#include "results/transport_csv_text.h"
 
 namespace quibrel {
 
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(Usage: quibrel-sweep [--csv | --analysis] [--statistics=boltzmann|fermi-dirac]
-                     FILE.np
+    R"(Usage: quibrel-sweep [--csv | --analysis | --transport] [--hall-factor=X]
+                     [--statistics=boltzmann|fermi-dirac] FILE.np
        quibrel-sweep --help
 
 Computes the temperature sweep saved in the parameter file FILE.np exactly as the
@@ -34,6 +38,13 @@ Quibrel window does after opening it, and prints the results to standard output
               temperature with shortest round-trip numbers, so no digit is lost
   --analysis  the teaching analysis of the sweep as JSON instead (see below), as
               the window's sheet 解析 shows it
+  --transport what a lab measures instead, as CSV (see "The transport" below):
+              the header T_K,n_cm3,p_cm3,mu_n_cm2_per_Vs,mu_p_cm2_per_Vs,
+              sigma_S_per_cm,rho_Ohm_cm,R_H_cm3_per_C,mu_H_cm2_per_Vs, then one
+              row per temperature with shortest round-trip numbers (n and p the
+              same numbers as --csv prints)
+  --hall-factor=X
+              the Hall factor r_H > 0 of --transport and --analysis; default 1
   --statistics=boltzmann|fermi-dirac
               the band statistics. boltzmann: n = Nc exp((EF-Eg)/kT), the window's
               model, right while the Fermi level stays a few kT inside the gap.
@@ -86,21 +97,64 @@ It prints one object:
                 "from_K": first T, "to_K": last T}, ...],
    "fits": [{"name": "freeze-out", "freeze-out-compensated" or "intrinsic",
              "from_K", "to_K", "points", "slope_energy_eV", "estimate_eV",
-             "estimates", "input_eV"}, ...]}
+             "estimates", "input_eV"}, ...],
+   "transport": {"sign_change_K": [...], "conductivity_gap_eV": x,
+                 "hall_plateau_cm3": y}}
 "estimates" names the input row (dEd1, dEd2, dEa1, dEa2) when exactly one row
 of the majority kind has a non-zero density, "Eg" for the intrinsic fit, null
 otherwise; "input_eV" is that input in eV, for "Eg" the band gap extrapolated
 linearly to 0 K from the middle of the fitted range, Eg(Tm) - Tm dEg/dT(Tm)
 with 1/Tm = (1/from_K + 1/to_K)/2; null otherwise. Numbers are shortest
 round-trip forms; a fit missing from "fits" had fewer than 5 rows.
+"transport" holds what a lab derives from the transport (see below):
+"sign_change_K" the temperatures where R_H changes sign, interpolated linearly
+between rows; "conductivity_gap_eV" 2k|slope| of ln sigma against 1/T over the
+intrinsic rows (at least 5, else null): since sigma ~ T^(3/2 - theta)
+exp(-Eg/2kT) when mu ~ T^-theta, it reads the gap extrapolated to 0 K low by
+about (theta - 3/2) 2kT; "hall_plateau_cm3" the geometric mean of 1/(q|R_H|)
+over the extrinsic rows, Nnet/r_H when the majority carries the current (null
+without extrinsic rows).
+
+The transport. The mobility of each carrier adds three scattering mechanisms
+by Matthiessen's rule, 1/mu = 1/mu_L + 1/mu_I + 1/mu_N [cm^2/V s]:
+  lattice            mu_L = mu_L300 (T/300 K)^-theta; Si 1448 and 479, theta
+                     2.42 and 2.20 (Jacoboni et al. 1977); Ge 3900 and 1900,
+                     theta 1.66 and 2.33 (Prince 1953, Morin and Maita 1954);
+                     GaAs 9400 and 491.5, theta 2.1 and 2.2 (Sotoodeh et al.
+                     2000), electrons and holes
+  ionised impurity   off the run's own ND+ + NA- at each temperature: the
+                     larger of Brooks-Herring (screened by the run's n + p) and
+                     Conwell-Weisskopf, times one factor per crystal and carrier
+                     fitted so that at 300 K the majority mobility lies within
+                     20 % of Masetti et al. 1983 (Si), Sotoodeh et al. 2000
+                     (GaAs) and Hilsum 1974 with the values above (Ge) from
+                     1e14 to 1e17 cm^-3
+  neutral impurity   off the dopants left neutral (Erginsoy 1950)
+with the conductivity masses and dielectric constants of Sze and Ng (3rd ed.).
+Then sigma = q (n mu_n + p mu_p), rho = 1/sigma, the Hall coefficient of both
+carriers R_H = r_H (p mu_p^2 - n mu_n^2) / (q (n mu_n + p mu_p)^2) and the Hall
+mobility mu_H = |R_H| sigma; q = 1.602e-19 C. A temperature without carriers
+prints inf and nan where the values are.
 
 Exit status: 0 success; 1 unreadable file, bad value or refused run (the message
 is printed on standard error); 2 wrong usage.
 )";
 
-enum class OutputForm { Log, Csv, Analysis };
+enum class OutputForm { Log, Csv, Analysis, Transport };
 
 constexpr std::string_view kStatisticsOption = "--statistics=";
+constexpr std::string_view kHallFactorOption = "--hall-factor=";
+
+// The value of --hall-factor=: a decimal number above 0 and finite; nothing otherwise.
+std::optional<double> hallFactorNamed(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        !(value > 0.0)) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 // The value of --statistics=; nothing for a value it does not know.
 std::optional<Statistics> statisticsNamed(std::string_view name) {
@@ -117,8 +171,8 @@ std::optional<Statistics> statisticsNamed(std::string_view name) {
 // here: the log (or CSV, or the analysis) goes to `out`, the run's messages to `err`.
 class PrintingSink final : public ResultsSink {
   public:
-    PrintingSink(OutputForm form, std::ostream& out, std::ostream& err)
-        : form_(form), out_(out), err_(err) {}
+    PrintingSink(OutputForm form, TransportOptions transport, std::ostream& out, std::ostream& err)
+        : form_(form), transport_(transport), out_(out), err_(err) {}
 
     void prepareResults() override {}
     void showRunMessage(RunCheck check) override {
@@ -155,13 +209,19 @@ class PrintingSink final : public ResultsSink {
     }
     void showFinishedSweep(const FinishedSweep& sweep) override {
         if (form_ == OutputForm::Analysis) {
-            out_ << analysisJson(sweep.analysis);
+            const std::vector<TransportRow> rows =
+                transportRows(sweep.rows, sweep.settings, transport_);
+            out_ << analysisJsonWithTransport(
+                sweep.analysis, analyseTransport(rows, sweep.analysis, sweep.settings));
+        } else if (form_ == OutputForm::Transport) {
+            out_ << transportCsvText(transportRows(sweep.rows, sweep.settings, transport_));
         }
     }
     void finishResults(std::string_view) override {}
 
   private:
     OutputForm form_;
+    TransportOptions transport_;
     std::ostream& out_;
     std::ostream& err_;
 };
@@ -172,6 +232,8 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
                     std::ostream& err) {
     bool csv = false;
     bool analysis = false;
+    bool transport = false;
+    std::optional<double> hallFactor;
     std::optional<Statistics> statistics;
     std::string_view file;
     bool filesOnly = false;
@@ -185,6 +247,16 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
             csv = true;
         } else if (!filesOnly && argument == "--analysis") {
             analysis = true;
+        } else if (!filesOnly && argument == "--transport") {
+            transport = true;
+        } else if (!filesOnly && argument.starts_with(kHallFactorOption)) {
+            hallFactor = hallFactorNamed(argument.substr(kHallFactorOption.size()));
+            if (!hallFactor) {
+                err << "quibrel-sweep: the Hall factor must be a number above 0: "
+                    << escapedText(argument) << "\n"
+                    << kUsage;
+                return kExitUsage;
+            }
         } else if (!filesOnly && argument.starts_with(kStatisticsOption)) {
             statistics = statisticsNamed(argument.substr(kStatisticsOption.size()));
             if (!statistics) {
@@ -202,13 +274,18 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
             ++fileCount;
         }
     }
-    if (csv && analysis) {
-        err << "quibrel-sweep: give either --csv or --analysis\n" << kUsage;
+    if (int(csv) + int(analysis) + int(transport) > 1) {
+        err << "quibrel-sweep: give only one of --csv, --analysis and --transport\n" << kUsage;
         return kExitUsage;
     }
-    const OutputForm form = csv        ? OutputForm::Csv
-                            : analysis ? OutputForm::Analysis
-                                       : OutputForm::Log;
+    if (hallFactor && !transport && !analysis) {
+        err << "quibrel-sweep: --hall-factor goes with --transport or --analysis\n" << kUsage;
+        return kExitUsage;
+    }
+    const OutputForm form = csv         ? OutputForm::Csv
+                            : analysis  ? OutputForm::Analysis
+                            : transport ? OutputForm::Transport
+                                        : OutputForm::Log;
     if (fileCount != 1) {
         err << "quibrel-sweep: expected exactly one parameter file\n" << kUsage;
         return kExitUsage;
@@ -222,7 +299,7 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
         if (statistics) {
             inputs.setStatistics(*statistics);
         }
-        PrintingSink sink(form, out, err);
+        PrintingSink sink(form, {hallFactor.value_or(1.0)}, out, err);
         if (runCommand(RunMode::Replay, inputs.runInputs(), sink) != RunCheck::Passed) {
             return kExitError;
         }

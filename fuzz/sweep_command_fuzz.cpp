@@ -1,7 +1,8 @@
 // The batch command, through runSweepCommand only, on small sweeps: the input's first byte
-// picks the options (CSV or the analysis, the Fermi-Dirac statistics, "--") and the rest is the
-// parameter file. It must never throw, exit with 0 or 1, print only safe text, and print one
-// row per temperature, or with --analysis one JSON object.
+// picks the options (CSV, the analysis or the transport with or without a Hall factor, the
+// Fermi-Dirac statistics, "--") and the rest is the parameter file. It must never throw, exit
+// with 0 or 1, print only safe text, and print one row per temperature, or with --analysis one
+// JSON object.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -69,6 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if ((data[0] & 1) != 0) {
         arguments.push_back("--csv");
     }
+    const bool transport = !analysis && (data[0] & 1) == 0 && (data[0] & 16) != 0;
+    if (transport) {
+        arguments.push_back("--transport");
+        if ((data[0] & 32) != 0) {
+            arguments.push_back("--hall-factor=1.18");
+        }
+    }
     if ((data[0] & 8) != 0) {
         arguments.push_back("--statistics=fermi-dirac");
     }
@@ -97,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<std::string_view> rows = linesOf(printed);
     if (analysis) {
-        require(printed.starts_with("{\"type\": \"") && printed.ends_with("]}\n"),
+        require(printed.starts_with("{\"type\": \"") && printed.ends_with("}}\n"),
                 "one JSON object", printed);
         require(printed.find("nan") == std::string::npos &&
                     printed.find("inf") == std::string::npos,
@@ -113,6 +121,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 commas += c == ',' ? 1 : 0;
             }
             require(commas == 4, "five fields a row", rows[i]);
+        }
+    }
+    if (transport) {
+        require(rows[0] == "T_K,n_cm3,p_cm3,mu_n_cm2_per_Vs,mu_p_cm2_per_Vs,sigma_S_per_cm,"
+                           "rho_Ohm_cm,R_H_cm3_per_C,mu_H_cm2_per_Vs",
+                "the transport header", rows[0]);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            std::size_t commas = 0;
+            for (const char c : rows[i]) {
+                commas += c == ',' ? 1 : 0;
+            }
+            require(commas == 8, "nine fields a row", rows[i]);
         }
     }
     return 0;

@@ -153,7 +153,7 @@ TEST_F(SweepCommand, AnalysisPrintsTheRegimesAndFitsAsJson) {
     ASSERT_EQ(r.code, kExitOk) << r.err;
     EXPECT_EQ(r.err, "");
     const auto json = lines(r.out);
-    ASSERT_EQ(json.size(), 9u) << r.out;
+    ASSERT_EQ(json.size(), 10u) << r.out;
     EXPECT_EQ(json[0], R"({"type": "n", "net_doping_cm3": 1e15,)");
     EXPECT_EQ(json[1], R"( "regimes": [{"name": "freeze-out", "from_K": 10, "to_K": 91},)");
     EXPECT_EQ(json[4], R"(             {"name": "intrinsic", "from_K": 533, "to_K": 1000}],)");
@@ -161,7 +161,14 @@ TEST_F(SweepCommand, AnalysisPrintsTheRegimesAndFitsAsJson) {
               R"( "fits": [{"name": "freeze-out", "from_K": 10, "to_K": 57, "points": 48,)");
     EXPECT_NE(json[6].find(R"("estimates": "dEd1", "input_eV": 0.045},)"), std::string::npos);
     EXPECT_NE(json[8].find(R"("estimates": "Eg", "input_eV": 1.25)"), std::string::npos);
-    EXPECT_EQ(r.out.substr(r.out.size() - 3), "]}\n");
+    EXPECT_EQ(json[8].substr(json[8].size() - 3), "}],");
+    // What the lab derives: no Hall sign change for n-type Si, the conductivity slope reading
+    // below the gap, the Hall plateau at the donor density.
+    EXPECT_EQ(json[9].rfind(R"( "transport": {"sign_change_K": [], "conductivity_gap_eV": 1.1)", 0),
+              0u)
+        << json[9];
+    EXPECT_NE(json[9].find(R"(, "hall_plateau_cm3": 100)"), std::string::npos) << json[9];
+    EXPECT_EQ(r.out.substr(r.out.size() - 3), "}}\n");
 }
 
 TEST_F(SweepCommand, AnalysisOfARefusedRunPrintsNothing) {
@@ -186,6 +193,8 @@ TEST_F(SweepCommand, UsageErrors) {
     EXPECT_EQ(run({"--bogus", "a.np"}).code, kExitUsage);
     EXPECT_EQ(run({"a.np", "b.np"}).code, kExitUsage);
     EXPECT_EQ(run({"--csv", "--analysis", "a.np"}).code, kExitUsage);
+    EXPECT_EQ(run({"--csv", "--transport", "a.np"}).code, kExitUsage);
+    EXPECT_EQ(run({"--transport", "--analysis", "a.np"}).code, kExitUsage);
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.code, kExitOk);
     EXPECT_NE(help.out.find("--csv"), std::string::npos);
@@ -348,6 +357,99 @@ TEST_F(SweepCommand, UnknownStatisticsAreAUsageError) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_NE(run({"--help"}).out.find("--statistics=boltzmann|fermi-dirac"), std::string::npos);
+}
+
+// The fields of one CSV line.
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, ',');) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+const std::string kTransportHeader = "T_K,n_cm3,p_cm3,mu_n_cm2_per_Vs,mu_p_cm2_per_Vs,"
+                                     "sigma_S_per_cm,rho_Ohm_cm,R_H_cm3_per_C,mu_H_cm2_per_Vs";
+
+// One row per temperature with the same T, n and p texts as --csv, in either statistics.
+TEST_F(SweepCommand, TransportPrintsTheLabQuantitiesBesideTheCsvCarriers) {
+    const std::string path = file("si.np", kSiDonor45);
+    for (const char* statistics : {"--statistics=boltzmann", "--statistics=fermi-dirac"}) {
+        SCOPED_TRACE(statistics);
+        const Outcome csv = run({"--csv", statistics, path});
+        const Outcome transport = run({"--transport", statistics, path});
+        ASSERT_EQ(transport.code, kExitOk) << transport.err;
+        EXPECT_EQ(transport.err, "");
+        const auto csvRows = lines(csv.out);
+        const auto rows = lines(transport.out);
+        ASSERT_EQ(rows.size(), 992u);
+        ASSERT_EQ(rows.size(), csvRows.size());
+        EXPECT_EQ(rows[0], kTransportHeader);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto fields = fieldsOf(rows[i]);
+            const auto csvFields = fieldsOf(csvRows[i]);
+            ASSERT_EQ(fields.size(), 9u) << rows[i];
+            EXPECT_EQ(fields[0], csvFields[0]);
+            EXPECT_EQ(fields[1], csvFields[3]);
+            EXPECT_EQ(fields[2], csvFields[4]);
+        }
+        // 300 K: n-type silicon with 1e15 phosphorus, about 4.6 Ohm cm, electrons in the Hall
+        // coefficient.
+        const auto room = fieldsOf(rows[291]);
+        ASSERT_EQ(room[0], "300");
+        EXPECT_NEAR(std::stod(room[6]), 4.6, 0.3);
+        EXPECT_LT(std::stod(room[7]), 0.0);
+    }
+}
+
+// r_H multiplies the Hall coefficient and the Hall mobility and nothing else.
+TEST_F(SweepCommand, HallFactorScalesTheHallColumnsOnly) {
+    const std::string path = file("si.np", kSiDonor45);
+    const Outcome plain = run({"--transport", path});
+    const Outcome one = run({"--hall-factor=1", "--transport", path});
+    const Outcome two = run({"--transport", "--hall-factor=2", path});
+    ASSERT_EQ(two.code, kExitOk) << two.err;
+    EXPECT_EQ(one.out, plain.out);
+    const auto plainRows = lines(plain.out);
+    const auto twoRows = lines(two.out);
+    ASSERT_EQ(twoRows.size(), plainRows.size());
+    for (std::size_t i = 1; i < twoRows.size(); i += 37) {
+        const auto a = fieldsOf(plainRows[i]);
+        const auto b = fieldsOf(twoRows[i]);
+        for (std::size_t column = 0; column < 7; ++column) {
+            EXPECT_EQ(a[column], b[column]);
+        }
+        EXPECT_EQ(std::stod(b[7]), 2.0 * std::stod(a[7])) << twoRows[i];
+        EXPECT_EQ(std::stod(b[8]), 2.0 * std::stod(a[8])) << twoRows[i];
+    }
+}
+
+TEST_F(SweepCommand, TransportOptionsRefuseWhatTheyCannotUse) {
+    const std::string path = file("si.np", kSiDonor45);
+    for (const char* factor :
+         {"--hall-factor=", "--hall-factor=0", "--hall-factor=-1", "--hall-factor=abc",
+          "--hall-factor=1.2x", "--hall-factor=inf", "--hall-factor=nan", "--hall-factor=1e400"}) {
+        const Outcome r = run({"--transport", factor, path});
+        EXPECT_EQ(r.code, kExitUsage) << factor;
+        EXPECT_EQ(r.out, "") << factor;
+    }
+    const Outcome alone = run({"--hall-factor=1.18", path});
+    EXPECT_EQ(alone.code, kExitUsage);
+    EXPECT_NE(alone.err.find("--hall-factor goes with --transport or --analysis"),
+              std::string::npos);
+    EXPECT_EQ(run({"--hall-factor=1.18", "--csv", path}).code, kExitUsage);
+    EXPECT_EQ(run({"--hall-factor=1.18", "--analysis", path}).code, kExitOk);
+    // A refused run prints no header either.
+    const Outcome refused =
+        run({"--transport", file("intrinsic.np", "10\n300\n1\n0\n0\n0\n0\n0\n0\n0\n0\n1\n")});
+    EXPECT_EQ(refused.code, kExitError);
+    EXPECT_EQ(refused.out, "");
+    const Outcome help = run({"--help"});
+    for (const char* words : {"--transport", "--hall-factor=X", "Matthiessen", "Masetti",
+                              "Brooks-Herring", "Erginsoy", "Jacoboni", "Sotoodeh"}) {
+        EXPECT_NE(help.out.find(words), std::string::npos) << words;
+    }
 }
 
 } // namespace

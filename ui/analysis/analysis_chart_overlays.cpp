@@ -9,28 +9,13 @@
 
 #include "results/analysis_texts.h"
 #include "ui/charts/chart_autorange.h"
+#include "ui/charts/regime_bands.h"
 #include "ui/charts/shaded_bands.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace quibrel::ui {
 
 namespace {
-
-// Light, translucent, and apart from one another on the charts' pink, blue and magenta
-// backgrounds.
-QColor bandColour(Regime regime) {
-    switch (regime) {
-    case Regime::FreezeOut:
-        return {40, 120, 255, 60};
-    case Regime::Extrinsic:
-        return {40, 190, 70, 60};
-    case Regime::Transition:
-        return {250, 210, 0, 80};
-    case Regime::Intrinsic:
-        return {255, 140, 0, 70};
-    }
-    return {};
-}
 
 constexpr std::array kFitKinds{FitKind::FreezeOut, FitKind::FreezeOutCompensated,
                                FitKind::Intrinsic};
@@ -68,20 +53,6 @@ QList<QPointF> fitLinePoints(const ActivationFit& fit) {
     return points;
 }
 
-// Where one regime meets the next on a chart's scale: halfway between their rows.
-std::vector<ShadedBand> bandsOn(const SweepAnalysis& analysis, bool inverse) {
-    const auto x = [inverse](double t) { return inverse ? 1000.0 / t : t; };
-    std::vector<ShadedBand> bands;
-    const std::vector<RegimeRun>& runs = analysis.regimes;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const double from = i == 0 ? x(runs[i].fromK) : (x(runs[i - 1].toK) + x(runs[i].fromK)) / 2;
-        const double to =
-            i + 1 == runs.size() ? x(runs[i].toK) : (x(runs[i].toK) + x(runs[i + 1].fromK)) / 2;
-        bands.push_back({from, to, bandColour(runs[i].regime), qtText(regimeName(runs[i].regime))});
-    }
-    return bands;
-}
-
 } // namespace
 
 AnalysisChartOverlays::AnalysisChartOverlays(const AnalysisCharts& charts) {
@@ -109,8 +80,8 @@ AnalysisChartOverlays::AnalysisChartOverlays(const AnalysisCharts& charts) {
 }
 
 void AnalysisChartOverlays::show(const SweepAnalysis& analysis) {
-    const std::vector<ShadedBand> kelvin = bandsOn(analysis, false);
-    const std::vector<ShadedBand> inverse = bandsOn(analysis, true);
+    const std::vector<ShadedBand> kelvin = regimeBands(analysis, false);
+    const std::vector<ShadedBand> inverse = regimeBands(analysis, true);
     for (const Banded& banded : banded_) {
         banded.bands->setBands(banded.scale == Scale::Kelvin ? kelvin : inverse);
     }

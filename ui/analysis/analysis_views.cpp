@@ -8,9 +8,9 @@
 #include <array>
 
 #include "results/analysis_texts.h"
-#include "ui/analysis/text_table_model.h"
 #include "ui/toolkit/control_builders.h"
 #include "ui/toolkit/qt_text.h"
+#include "ui/toolkit/text_table_model.h"
 
 namespace quibrel::ui {
 

@@ -14,10 +14,13 @@
 #include <QTabWidget>
 #include <array>
 
+#include "results/transport_texts.h"
 #include "ui/main_window/Kq.h"
 #include "ui/toolkit/control_builders.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/text_fit.h"
+#include "ui/transport/transport_views.h"
 
 using namespace quibrel::ui;
 
@@ -60,12 +63,18 @@ void TForm1::buildClientArea() {
         addSheet(PageControl1, QStringLiteral("AnalysisSheet"), QStringLiteral("　解析　"));
     BandPictureSheet = addSheet(PageControl1, QStringLiteral("BandPictureSheet"),
                                 QStringLiteral("　エネルギー帯図　"));
+    // 輸送特性 after them; it owns its views and follows the shelf alone.
+    QWidget* const transportSheet = addSheet(PageControl1, QStringLiteral("TransportSheet"),
+                                             qtText(quibrel::kTransportSheetCaption));
     buildInputSheet();
     buildCarrierChartSheet();
     buildFermiChartSheet();
     buildFormulaSheet();
     buildAnalysisSheet();
     buildBandPictureSheet();
+    auto* const transport = new TransportViews(*transportSheet, shelf_, dialogs_);
+    connect(transport, &TransportViews::exported, this,
+            [this] { setStatusPanelText(0, qtText(quibrel::kTransportCsvSavedStatus)); });
     PageControl1->setCurrentWidget(TabSheet1);
 
     buildSettingsPanel();

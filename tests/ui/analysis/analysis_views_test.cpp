@@ -75,7 +75,7 @@ class AnalysisInTheWindow : public MainWindowTest {
 };
 
 TEST_F(AnalysisInTheWindow, TheSheetFollowsTheFourDesignedSheets) {
-    EXPECT_EQ(window->PageControl1->count(), 6);
+    EXPECT_EQ(window->PageControl1->count(), 7); // the band picture and transport sheets follow
     EXPECT_EQ(window->PageControl1->widget(4), window->AnalysisSheet);
     EXPECT_EQ(window->PageControl1->tabText(4), QStringLiteral("　解析　"));
     expectEmpty();

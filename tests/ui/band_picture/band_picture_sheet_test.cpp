@@ -89,12 +89,12 @@ class BandPictureSheet : public MainWindowTest {
 };
 
 TEST_F(BandPictureSheet, FollowsTheAnalysisSheetAndWaitsForARunWithAHint) {
-    ASSERT_EQ(window->PageControl1->count(), 6);
+    ASSERT_EQ(window->PageControl1->count(), 7); // the transport sheet follows
     EXPECT_EQ(window->PageControl1->widget(5), window->BandPictureSheet);
     EXPECT_EQ(window->BandPictureSheet->objectName(), QStringLiteral("BandPictureSheet"));
     EXPECT_EQ(window->PageControl1->tabText(5), QStringLiteral("　エネルギー帯図　"));
     expectEmpty();
-    // All six tabs lie inside the window, each caption whole: no scroll arrows.
+    // All seven tabs lie inside the window, each caption whole: no scroll arrows.
     window->show();
     const QTabBar* const bar = window->PageControl1->tabBar();
     const QFontMetrics metrics(bar->font());

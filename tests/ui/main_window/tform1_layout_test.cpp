@@ -367,10 +367,11 @@ TEST_F(KqLayoutTest, TabSheetsStatusPanelsAndProgressBar) {
         {"TabSheet2", "　グラフ１　（電子濃度、正孔濃度）　"},
         {"TabSheet3", "　グラフ２　（フェルミ準位）　"},
         {"TabSheet4", "　詳細情報　"}};
-    // The designed sheets come first; the analysis and band picture sheets follow them.
-    ASSERT_EQ(pages->count(), 6);
+    // The designed sheets come first; the analysis, band picture and transport sheets follow.
+    ASSERT_EQ(pages->count(), 7);
     EXPECT_EQ(pages->widget(4)->objectName(), QStringLiteral("AnalysisSheet"));
     EXPECT_EQ(pages->widget(5)->objectName(), QStringLiteral("BandPictureSheet"));
+    EXPECT_EQ(pages->widget(6)->objectName(), QStringLiteral("TransportSheet"));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(pages->widget(i)->objectName(), QString::fromLatin1(sheets[i].first));
         EXPECT_EQ(pages->tabText(i), QString::fromUtf8(sheets[i].second));

@@ -1,4 +1,4 @@
-#include "ui/analysis/text_table_model.h"
+#include "ui/toolkit/text_table_model.h"
 
 #include <utility>
 

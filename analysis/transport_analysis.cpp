@@ -1,0 +1,127 @@
+#include "analysis/transport_analysis.h"
+
+#include <cmath>
+
+#include "analysis/analysis_json.h"
+#include "analysis/gap_extrapolation.h"
+#include "engine/units.h"
+
+namespace quibrel {
+
+namespace {
+
+std::vector<double> signChanges(std::span<const TransportRow> rows) {
+    std::vector<double> changes;
+    const TransportRow* previous = nullptr;
+    for (const TransportRow& row : rows) {
+        const double hall = row.conduction.hallCoefficient;
+        if (!std::isfinite(hall) || hall == 0.0) {
+            continue;
+        }
+        if (previous != nullptr && (previous->conduction.hallCoefficient < 0.0) != (hall < 0.0)) {
+            const double before = previous->conduction.hallCoefficient;
+            changes.push_back(previous->temperature + (row.temperature - previous->temperature) *
+                                                          (before / (before - hall)));
+        }
+        previous = &row;
+    }
+    return changes;
+}
+
+bool inRegime(const SweepAnalysis& analysis, Regime regime, std::size_t index) {
+    for (const RegimeRun& run : analysis.regimes) {
+        if (run.regime == regime && run.firstRow <= index && index <= run.lastRow) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<ConductivityGapFit> conductivityGap(std::span<const TransportRow> rows,
+                                                  const SweepAnalysis& analysis,
+                                                  const RunSettings& settings) {
+    std::vector<double> x;
+    std::vector<double> y;
+    double fromK = 0;
+    double toK = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double sigma = rows[i].conduction.conductivity;
+        if (!inRegime(analysis, Regime::Intrinsic, i) || !(sigma > 0.0) || !std::isfinite(sigma)) {
+            continue;
+        }
+        if (x.empty()) {
+            fromK = rows[i].temperature;
+        }
+        toK = rows[i].temperature;
+        x.push_back(1.0 / rows[i].temperature);
+        y.push_back(std::log(sigma));
+    }
+    if (x.size() < static_cast<std::size_t>(AnalysisThresholds::minimumFitRows)) {
+        return std::nullopt;
+    }
+    const std::optional<StraightLine> line = fitStraightLine(x, y);
+    if (!line) {
+        return std::nullopt;
+    }
+    const double middle = middleOnInverseScale(fromK, toK);
+    return ConductivityGapFit{
+        fromK,
+        toK,
+        static_cast<int>(x.size()),
+        *line,
+        jouleToEv(2.0 * PhysicalConstants::boltzmann * std::fabs(line->slope)),
+        jouleToEv(gapExtrapolatedToZero(settings.model.constants, middle)),
+        middle};
+}
+
+std::optional<double> hallPlateau(std::span<const TransportRow> rows,
+                                  const SweepAnalysis& analysis) {
+    double logSum = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double density = rows[i].conduction.hallDensity;
+        if (inRegime(analysis, Regime::Extrinsic, i) && density > 0.0 && std::isfinite(density)) {
+            logSum += std::log(density);
+            ++count;
+        }
+    }
+    if (count == 0) {
+        return std::nullopt;
+    }
+    return std::exp(logSum / count);
+}
+
+} // namespace
+
+TransportAnalysis analyseTransport(std::span<const TransportRow> rows,
+                                   const SweepAnalysis& analysis, const RunSettings& settings) {
+    return {signChanges(rows), conductivityGap(rows, analysis, settings),
+            hallPlateau(rows, analysis)};
+}
+
+std::string transportAnalysisJson(const TransportAnalysis& transport) {
+    std::string json = "{\"sign_change_K\": [";
+    for (std::size_t i = 0; i < transport.signChangesK.size(); ++i) {
+        if (i > 0) {
+            json += ", ";
+        }
+        json += jsonNumber(transport.signChangesK[i]);
+    }
+    json += "], \"conductivity_gap_eV\": ";
+    json += transport.conductivityGap ? jsonNumber(transport.conductivityGap->estimateEv)
+                                      : std::string("null");
+    json += ", \"hall_plateau_cm3\": " + jsonNumber(transport.hallPlateauDensity) + "}";
+    return json;
+}
+
+std::string analysisJsonWithTransport(const SweepAnalysis& analysis,
+                                      const TransportAnalysis& transport) {
+    std::string json = analysisJson(analysis);
+    // The object ends with "}\n"; the new member goes before its closing brace.
+    const std::size_t end = json.rfind('}');
+    json.replace(end, std::string::npos,
+                 ",\n \"transport\": " + transportAnalysisJson(transport) + "}\n");
+    return json;
+}
+
+} // namespace quibrel

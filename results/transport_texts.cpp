@@ -1,0 +1,114 @@
+#include "results/transport_texts.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/material.h"
+#include "files/number_format.h"
+
+namespace quibrel {
+
+namespace {
+
+// Shortest-free figures with a fixed count of significant digits, independent of the locale.
+std::string significant(double value, int digits) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    return std::string(buffer, result.ptr);
+}
+
+std::string scientific(double value, int digits) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, digits - 1);
+    std::string text(buffer, result.ptr);
+    // "1.234e+15" -> "1.234E15", as the program writes densities elsewhere.
+    const std::size_t e = text.find('e');
+    std::string exponent = text.substr(e + 1);
+    const bool negative = exponent.front() == '-';
+    exponent.erase(0, 1);
+    exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+    return text.substr(0, e) + 'E' + (negative ? "-" : "") + exponent;
+}
+
+} // namespace
+
+std::vector<std::string> transportGridHeaders() {
+    return {"T [K]",    "μn [cm²/V·s]", "μp [cm²/V·s]",      "σ [S/cm]",
+            "ρ [Ω·cm]", "R_H [cm³/C]",  "ホール密度 [cm⁻³]", "ホール移動度 [cm²/V·s]"};
+}
+
+std::string transportCell(double value) {
+    if (!std::isfinite(value)) {
+        return "―";
+    }
+    if (value == 0.0) {
+        return "0";
+    }
+    // The exponent after rounding to four digits, so 99999 reads "1.000E5", not "1.000e+05".
+    const std::string exponential = scientific(value, 4);
+    const int exponent = std::stoi(exponential.substr(exponential.find('E') + 1));
+    return exponent >= 4 || exponent < -3 ? exponential : significant(value, 4);
+}
+
+std::vector<std::string> transportGridRow(const TransportRow& row) {
+    return {
+        FormatFixed(row.temperature, 3),           transportCell(row.electronMobility.total),
+        transportCell(row.holeMobility.total),     transportCell(row.conduction.conductivity),
+        transportCell(row.conduction.resistivity), transportCell(row.conduction.hallCoefficient),
+        transportCell(row.conduction.hallDensity), transportCell(row.conduction.hallMobility)};
+}
+
+std::string transportModelText(double hallFactor) {
+    std::string text =
+        "移動度は格子散乱 μL = μL300·(T/300)^−θ、イオン化不純物散乱（この計算の ND⁺ + NA⁻ に"
+        "よる Brooks–Herring / Conwell–Weisskopf、n + p による遮蔽）、中性不純物散乱（Erginsoy）"
+        "を Matthiessen 則 1/μ = 1/μL + 1/μI + 1/μN で合わせたもの。σ = q(nμn + pμp)、ρ = 1/σ、"
+        "R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = ";
+    text += significant(hallFactor, 6);
+    text += hallFactor == 1.0 ? "（単純な模型の値）。" : "（設定値）。";
+    return text;
+}
+
+std::vector<std::string> transportFindingTexts(const TransportAnalysis& transport, double netDoping,
+                                               double hallFactor) {
+    std::vector<std::string> texts;
+    if (transport.signChangesK.empty()) {
+        texts.push_back("ホール係数の符号はこの温度範囲で変わりません。");
+    } else {
+        std::string text = "ホール係数の符号が変わる温度: ";
+        for (std::size_t i = 0; i < transport.signChangesK.size(); ++i) {
+            text += (i > 0 ? "、" : "") + FormatFixed(transport.signChangesK[i], 1) + " K";
+        }
+        text +=
+            "（pμp² = nμn² となる所。電子の移動度が大きいので、p 形でも真性領域では負になる）。";
+        texts.push_back(text);
+    }
+    if (const auto& gap = transport.conductivityGap) {
+        texts.push_back(
+            "真性領域 " + FormatFixed(gap->fromK, 0) + "〜" + FormatFixed(gap->toK, 0) +
+            " K の ln σ − 1/T の傾きから 2k|傾き| = " + FormatFixed(gap->estimateEv, 3) +
+            " eV。μ ∝ T^−θ のため σ ∝ T^(3/2−θ)·exp(−Eg/2kT) となり、この値は 0 K "
+            "に直線外挿したバンドギャップ " +
+            FormatFixed(gap->extrapolatedGapEv, 3) +
+            " eV より約 (θ − 3/2)·2kT 小さく出ます（θ ≈ 2 なら約 " +
+            FormatFixed(0.5 * 2.0 * PhysicalConstants::boltzmann / PhysicalConstants::charge *
+                            gap->middleK,
+                        3) +
+            " eV）。");
+    } else {
+        texts.push_back("真性領域が 5 点に満たないため、ln σ − 1/T の傾きは求めていません。");
+    }
+    if (const auto& plateau = transport.hallPlateauDensity) {
+        texts.push_back("外因性領域のホール密度 1/(q|R_H|) は " + scientific(*plateau, 4) +
+                        " cm⁻³（Nnet/r_H = " + scientific(netDoping / hallFactor, 4) + " cm⁻³）。");
+    }
+    return texts;
+}
+
+std::string signChangeName(double temperatureK) {
+    return "反転 " + FormatFixed(temperatureK, 0) + " K";
+}
+
+} // namespace quibrel

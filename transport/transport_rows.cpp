@@ -1,0 +1,63 @@
+#include "transport_rows.h"
+
+#include "engine/carrier_statistics.h"
+#include "engine/run_check.h"
+#include "engine/units.h"
+
+namespace quibrel {
+
+namespace {
+
+struct DopantCharge {
+    double ionised; // [m^-3]
+    double neutral; // [m^-3]
+};
+
+// The same occupancies the solver balanced the charge with, at the row's EF. An overflowing
+// exponential means a level the Fermi level is far from, and gives the fully occupied end.
+DopantCharge dopantCharge(const TemperaturePoint& point, const DopantSet& dopants,
+                          double fermiLevel) {
+    OverflowTally ignored;
+    DopantCharge charge{0.0, 0.0};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double donors =
+            ionisedDonorDensity(dopants.nd[i], point.donorLevel[i], fermiLevel, point.kT, ignored);
+        const double acceptors = ionisedAcceptorDensity(dopants.na[i], point.acceptorLevel[i],
+                                                        fermiLevel, point.kT, ignored);
+        charge.ionised += donors + acceptors;
+        charge.neutral += (dopants.nd[i] - donors) + (dopants.na[i] - acceptors);
+    }
+    return charge;
+}
+
+} // namespace
+
+std::vector<TransportRow> transportRows(std::span<const ResultRow> rows,
+                                        const RunSettings& settings, TransportOptions options) {
+    const MaterialCode code =
+        isKnownMaterial(settings.parameters.material) ? settings.parameters.material : kSilicon;
+    const CrystalScattering crystal = crystalScatteringFor(code);
+    const DopantSet dopants = toDopantSet(settings.parameters);
+
+    std::vector<TransportRow> result;
+    result.reserve(rows.size());
+    for (const ResultRow& row : rows) {
+        const TemperaturePoint point =
+            temperaturePoint(settings.model.constants, dopants, row.temperature);
+        const DopantCharge charge =
+            dopantCharge(point, dopants, row.fermiLevel * PhysicalConstants::charge);
+        const ImpurityState impurities{perM3ToPerCm3(charge.ionised), perM3ToPerCm3(charge.neutral),
+                                       row.electrons + row.holes};
+        const MobilityParts electron = carrierMobility(
+            crystal.electrons, crystal.relativePermittivity, row.temperature, impurities);
+        const MobilityParts hole = carrierMobility(crystal.holes, crystal.relativePermittivity,
+                                                   row.temperature, impurities);
+        result.push_back({row.temperature, row.electrons, row.holes, impurities.ionised,
+                          impurities.neutral, electron, hole,
+                          conductionOf(row.electrons, row.holes, electron.total, hole.total,
+                                       options.hallFactor)});
+    }
+    return result;
+}
+
+} // namespace quibrel

@@ -1,0 +1,457 @@
+#include "ui/transport/transport_views.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDoubleSpinBox>
+#include <QFont>
+#include <QHeaderView>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPen>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "analysis/transport_analysis.h"
+#include "commands/export_command.h"
+#include "results/compare_export_texts.h"
+#include "results/transport_texts.h"
+#include "ui/charts/regime_bands.h"
+#include "ui/charts/shaded_bands.h"
+#include "ui/toolkit/control_builders.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/file_names.h"
+#include "ui/toolkit/qt_text.h"
+#include "ui/toolkit/text_table_model.h"
+
+namespace quibrel::ui {
+
+namespace {
+
+const QColor kElectronColour(0, 70, 200);
+const QColor kHoleColour(200, 30, 30);
+const QColor kKeptColour(120, 120, 120);
+
+// The smallest and largest positive finite values seen, for a logarithmic axis.
+struct LogRange {
+    double low = std::numeric_limits<double>::infinity();
+    double high = 0.0;
+    void take(double value) {
+        if (value > 0.0 && std::isfinite(value)) {
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    }
+    bool empty() const { return !(high > 0.0); }
+};
+
+// A decade below and above what is drawn, so every curve lies inside a tidy frame.
+void setLogRange(QLogValueAxis& axis, const LogRange& range) {
+    if (range.empty()) {
+        axis.setRange(1.0, 10.0);
+        return;
+    }
+    axis.setRange(std::pow(10.0, std::floor(std::log10(range.low))),
+                  std::pow(10.0, std::ceil(std::log10(range.high * 1.0000001))));
+}
+
+QChartView* makeChartView(QWidget* parent, const QString& name, const QString& title,
+                          bool logBottom, const QRect& place) {
+    auto* const chart = new QChart;
+    QFont titleFont = chart->titleFont();
+    titleFont.setPointSizeF(8.0);
+    chart->setTitleFont(titleFont);
+    chart->setTitle(title);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    QFont legendFont = chart->legend()->font();
+    legendFont.setPointSizeF(6.5);
+    chart->legend()->setFont(legendFont);
+    QAbstractAxis* bottom = nullptr;
+    if (logBottom) {
+        auto* const axis = new QLogValueAxis;
+        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setMinorTickCount(-1);
+        bottom = axis;
+    } else {
+        auto* const axis = new QValueAxis;
+        axis->setLabelFormat(QStringLiteral("%.3g"));
+        axis->setTickCount(5);
+        bottom = axis;
+    }
+    auto* const left = new QLogValueAxis;
+    left->setLabelFormat(QStringLiteral("%.0E"));
+    for (QAbstractAxis* const axis : {bottom, static_cast<QAbstractAxis*>(left)}) {
+        QFont font = axis->labelsFont();
+        font.setPointSizeF(7.0);
+        axis->setLabelsFont(font);
+    }
+    chart->addAxis(bottom, Qt::AlignBottom);
+    chart->addAxis(left, Qt::AlignLeft);
+    auto* const view = new QChartView(chart, parent);
+    view->setObjectName(name);
+    view->setGeometry(place);
+    // A view resizes its chart only once shown; laid out at its default size on a hidden
+    // sheet, the chart would elide its axis labels for good.
+    chart->resize(QSizeF(place.size()));
+    view->setRenderHint(QPainter::Antialiasing, false);
+    return view;
+}
+
+QAbstractAxis* axisOf(QChart& chart, Qt::Alignment alignment) {
+    const QList<QAbstractAxis*> axes =
+        chart.axes(alignment == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical);
+    return axes.isEmpty() ? nullptr : axes.front();
+}
+
+// A line of `points` on `chart`, its axes attached; a name of "" keeps it out of the legend.
+QLineSeries* addLine(QChart& chart, const QString& objectName, const QString& name, const QPen& pen,
+                     const QList<QPointF>& points) {
+    auto* const line = new QLineSeries;
+    line->setObjectName(objectName);
+    line->setName(name);
+    line->setPen(pen);
+    line->replace(points);
+    chart.addSeries(line);
+    line->attachAxis(axisOf(chart, Qt::AlignBottom));
+    line->attachAxis(axisOf(chart, Qt::AlignLeft));
+    if (name.isEmpty()) {
+        for (QLegendMarker* const marker : chart.legend()->markers(line)) {
+            marker->setVisible(false);
+        }
+    }
+    return line;
+}
+
+QPen solid(const QColor& colour) {
+    QPen pen(colour);
+    pen.setWidthF(1.5);
+    return pen;
+}
+
+QPen dashed(const QColor& colour) {
+    QPen pen(colour);
+    pen.setWidthF(1.0);
+    pen.setDashPattern({4.0, 3.0});
+    return pen;
+}
+
+QPen kept() {
+    QPen pen(kKeptColour);
+    pen.setWidthF(1.0);
+    pen.setDashPattern({1.5, 2.5});
+    return pen;
+}
+
+// Impurity scattering as one part: ionised and neutral added by Matthiessen's rule.
+double impurityPart(const MobilityParts& parts) {
+    return 1.0 / (1.0 / parts.ionised + 1.0 / parts.neutral);
+}
+
+template <typename Value>
+QList<QPointF> pointsOf(const std::vector<TransportRow>& rows, bool inverse, Value value,
+                        LogRange& range) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(rows.size()));
+    for (const TransportRow& row : rows) {
+        const double y = value(row);
+        if (y > 0.0 && std::isfinite(y)) {
+            points.append({inverse ? 1000.0 / row.temperature : row.temperature, y});
+            range.take(y);
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+TransportViews::TransportViews(QWidget& sheet, RunShelf& shelf, Dialogs& dialogs)
+    : QObject(&sheet), shelf_(shelf), dialogs_(dialogs), sheet_(sheet),
+      exportName_(qtText(kCsvInitialName)) {
+    setObjectName(QStringLiteral("TransportViews"));
+    makeLabel(&sheet, QStringLiteral("HallFactorLabel"), qtText(kHallFactorLabel), 8, 9);
+    hallFactor_ = new QDoubleSpinBox(&sheet);
+    hallFactor_->setObjectName(QStringLiteral("HallFactorSpin"));
+    hallFactor_->setGeometry(100, 5, 72, 24);
+    hallFactor_->setRange(0.5, 3.0);
+    hallFactor_->setDecimals(3);
+    hallFactor_->setSingleStep(0.01);
+    hallFactor_->setValue(1.0);
+    export_ = makeButton(&sheet, QStringLiteral("TransportExportButton"),
+                         qtText(kTransportExportCaption), QRect(637, 5, 100, 24));
+    text_ = new QTextBrowser(&sheet);
+    text_->setObjectName(QStringLiteral("TransportText"));
+    text_->setGeometry(180, 3, 452, 86);
+    QFont small = text_->font();
+    small.setPointSizeF(8.0);
+    text_->setFont(small);
+
+    grid_ = new QTableView(&sheet);
+    grid_->setObjectName(QStringLiteral("TransportGrid"));
+    grid_->setGeometry(8, 93, 729, 118);
+    gridModel_ = new TextTableModel(grid_);
+    grid_->setModel(gridModel_);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(18);
+    grid_->horizontalHeader()->setHighlightSections(false);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid_->setWordWrap(false);
+
+    mobility_ = makeChartView(&sheet, QStringLiteral("MobilityChart"), qtText(kMobilityChartTitle),
+                              true, QRect(4, 214, 246, 246));
+    resistivity_ = makeChartView(&sheet, QStringLiteral("ResistivityChart"),
+                                 qtText(kResistivityChartTitle), false, QRect(250, 214, 246, 246));
+    hall_ = makeChartView(&sheet, QStringLiteral("HallChart"), qtText(kHallChartTitle), false,
+                          QRect(496, 214, 246, 246));
+    resistivityBands_ = new ShadedBands(*resistivity_->chart());
+    hallBands_ = new ShadedBands(*hall_->chart());
+
+    connect(hallFactor_, &QDoubleSpinBox::valueChanged, this, [this](double) { refresh(); });
+    connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
+    clear();
+    shelf.watch(*this);
+}
+
+void TransportViews::shelfChanged(const RunShelf&, const ShelfChange&) {
+    refresh();
+}
+
+double TransportViews::hallFactor() const {
+    return hallFactor_->value();
+}
+
+void TransportViews::setHallFactor(double value) {
+    hallFactor_->setValue(value);
+}
+
+void TransportViews::clear() {
+    rows_.clear();
+    findings_ = {};
+    {
+        std::vector<std::string> headers = transportGridHeaders();
+        QStringList titles;
+        for (const std::string& header : headers) {
+            titles.append(qtText(header));
+        }
+        gridModel_->setTable(titles, {});
+    }
+    text_->setPlainText(qtText(kTransportAwaitingText) + QStringLiteral("\n\n") +
+                        qtText(transportModelText(hallFactor())));
+    for (QChartView* const view : {mobility_, resistivity_, hall_}) {
+        view->chart()->removeAllSeries();
+    }
+    resistivityBands_->setBands({});
+    hallBands_->setBands({});
+}
+
+void TransportViews::refresh() {
+    const FinishedSweep* const shown = shelf_.shown();
+    if (shown == nullptr || shown->rows.empty()) {
+        clear();
+        return;
+    }
+    const TransportOptions options{hallFactor()};
+    rows_ = transportRows(shown->rows, shown->settings, options);
+    const TransportAnalysis findings = analyseTransport(rows_, shown->analysis, shown->settings);
+
+    QString html = QStringLiteral("<p style=\"margin:0 0 4px 0\">") +
+                   qtText(transportModelText(options.hallFactor)).toHtmlEscaped() +
+                   QStringLiteral("</p>");
+    for (const std::string& finding :
+         transportFindingTexts(findings, shown->analysis.netDoping, options.hallFactor)) {
+        html += QStringLiteral("<p style=\"margin:0 0 4px 0\">") + qtText(finding).toHtmlEscaped() +
+                QStringLiteral("</p>");
+    }
+    text_->setHtml(html);
+
+    std::vector<QStringList> cells;
+    cells.reserve(rows_.size());
+    for (const TransportRow& row : rows_) {
+        QStringList line;
+        for (const std::string& cell : transportGridRow(row)) {
+            line.append(qtText(cell));
+        }
+        cells.push_back(std::move(line));
+    }
+    QStringList titles;
+    for (const std::string& header : transportGridHeaders()) {
+        titles.append(qtText(header));
+    }
+    gridModel_->setTable(titles, std::move(cells));
+    const int widths[] = {62, 82, 82, 80, 80, 84, 104};
+    for (int i = 0; i < 7; ++i) {
+        grid_->horizontalHeader()->resizeSection(i, widths[i]);
+    }
+    findings_ = findings;
+    drawCharts();
+}
+
+void TransportViews::drawCharts() {
+    const FinishedSweep* const shown = shelf_.shown();
+    if (shown == nullptr || rows_.empty()) {
+        return;
+    }
+    const TransportOptions options{hallFactor()};
+    const TransportAnalysis& findings = findings_;
+    for (QChartView* const view : {mobility_, resistivity_, hall_}) {
+        view->chart()->removeAllSeries();
+    }
+
+    // Mobility against T, both axes logarithmic: the totals solid, their parts dashed.
+    QChart& mobility = *mobility_->chart();
+    LogRange mobilityRange;
+    LogRange temperatureRange;
+    for (const TransportRow& row : rows_) {
+        temperatureRange.take(row.temperature);
+    }
+    addLine(mobility, QStringLiteral("MobilityElectrons"), qtText(kElectronMobilityName),
+            solid(kElectronColour),
+            pointsOf(
+                rows_, false, [](const TransportRow& r) { return r.electronMobility.total; },
+                mobilityRange));
+    addLine(mobility, QStringLiteral("MobilityHoles"), qtText(kHoleMobilityName),
+            solid(kHoleColour),
+            pointsOf(
+                rows_, false, [](const TransportRow& r) { return r.holeMobility.total; },
+                mobilityRange));
+    // The parts reach far beyond the totals where they do not limit them; the axis follows the
+    // totals, with a decade of room, and the parts run out of the frame.
+    LogRange partsRange;
+    addLine(mobility, QStringLiteral("MobilityElectronLattice"), qtText(kElectronLatticeName),
+            dashed(kElectronColour),
+            pointsOf(
+                rows_, false, [](const TransportRow& r) { return r.electronMobility.lattice; },
+                partsRange));
+    addLine(mobility, QStringLiteral("MobilityElectronImpurity"), qtText(kElectronImpurityName),
+            dashed(kElectronColour.lighter(150)),
+            pointsOf(
+                rows_, false,
+                [](const TransportRow& r) { return impurityPart(r.electronMobility); },
+                partsRange));
+    addLine(mobility, QStringLiteral("MobilityHoleLattice"), QString(), dashed(kHoleColour),
+            pointsOf(
+                rows_, false, [](const TransportRow& r) { return r.holeMobility.lattice; },
+                partsRange));
+    addLine(mobility, QStringLiteral("MobilityHoleImpurity"), QString(),
+            dashed(kHoleColour.lighter(150)),
+            pointsOf(
+                rows_, false, [](const TransportRow& r) { return impurityPart(r.holeMobility); },
+                partsRange));
+
+    // Resistivity and |R_H| against 1000/T, the regimes shaded behind them.
+    QChart& resistivity = *resistivity_->chart();
+    LogRange resistivityRange;
+    addLine(resistivity, QStringLiteral("Resistivity"), qtText(kResistivityName),
+            solid(QColor(0, 120, 60)),
+            pointsOf(
+                rows_, true, [](const TransportRow& r) { return r.conduction.resistivity; },
+                resistivityRange));
+
+    QChart& hall = *hall_->chart();
+    LogRange hallRange;
+    // One line per run of rows with the same sign, so no line joins across a sign change.
+    int positive = 0;
+    int negative = 0;
+    for (std::size_t first = 0; first < rows_.size();) {
+        const double r0 = rows_[first].conduction.hallCoefficient;
+        std::size_t last = first;
+        while (last + 1 < rows_.size() &&
+               (rows_[last + 1].conduction.hallCoefficient < 0.0) == (r0 < 0.0)) {
+            ++last;
+        }
+        const std::vector<TransportRow> run(rows_.begin() + static_cast<std::ptrdiff_t>(first),
+                                            rows_.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        const bool holes = !(r0 < 0.0);
+        const int index = holes ? positive++ : negative++;
+        addLine(hall,
+                (holes ? QStringLiteral("HallPositive") : QStringLiteral("HallNegative")) +
+                    QString::number(index),
+                index == 0 ? qtText(holes ? kPositiveHallName : kNegativeHallName) : QString(),
+                solid(holes ? kHoleColour : kElectronColour),
+                pointsOf(
+                    run, true,
+                    [](const TransportRow& r) { return std::fabs(r.conduction.hallCoefficient); },
+                    hallRange));
+        first = last + 1;
+    }
+
+    // Kept runs, muted and dotted, with the same Hall factor.
+    int keptIndex = 0;
+    for (const KeptRun& keptRun : shelf_.kept()) {
+        const std::vector<TransportRow> other =
+            transportRows(keptRun.sweep->rows, keptRun.sweep->settings, options);
+        const QString suffix = QString::number(keptIndex++);
+        const QString label = qtText(keptRun.label);
+        addLine(mobility, QStringLiteral("KeptMobilityElectrons") + suffix, label, kept(),
+                pointsOf(
+                    other, false, [](const TransportRow& r) { return r.electronMobility.total; },
+                    mobilityRange));
+        addLine(resistivity, QStringLiteral("KeptResistivity") + suffix, label, kept(),
+                pointsOf(
+                    other, true, [](const TransportRow& r) { return r.conduction.resistivity; },
+                    resistivityRange));
+        addLine(hall, QStringLiteral("KeptHall") + suffix, label, kept(),
+                pointsOf(
+                    other, true,
+                    [](const TransportRow& r) { return std::fabs(r.conduction.hallCoefficient); },
+                    hallRange));
+        for (const TransportRow& row : other) {
+            temperatureRange.take(row.temperature);
+        }
+    }
+
+    setLogRange(*static_cast<QLogValueAxis*>(axisOf(mobility, Qt::AlignBottom)), temperatureRange);
+    setLogRange(*static_cast<QLogValueAxis*>(axisOf(mobility, Qt::AlignLeft)), mobilityRange);
+    setLogRange(*static_cast<QLogValueAxis*>(axisOf(resistivity, Qt::AlignLeft)), resistivityRange);
+    const double inverseLow = 1000.0 / temperatureRange.high;
+    const double inverseHigh = 1000.0 / temperatureRange.low;
+    for (QChart* const chart : {&resistivity, &hall}) {
+        auto* const axis = static_cast<QValueAxis*>(axisOf(*chart, Qt::AlignBottom));
+        axis->setRange(inverseLow, inverseHigh);
+        axis->applyNiceNumbers();
+    }
+    auto* const hallAxis = static_cast<QLogValueAxis*>(axisOf(hall, Qt::AlignLeft));
+    setLogRange(*hallAxis, hallRange);
+
+    // Each sign change as a vertical line across the frame, named with its temperature.
+    for (std::size_t i = 0; i < findings.signChangesK.size(); ++i) {
+        const double x = 1000.0 / findings.signChangesK[i];
+        QPen pen(QColor(20, 20, 20));
+        pen.setWidthF(1.0);
+        pen.setDashPattern({2.0, 2.0});
+        addLine(hall, QStringLiteral("HallSignChange") + QString::number(i),
+                qtText(signChangeName(findings.signChangesK[i])), pen,
+                {{x, hallAxis->min()}, {x, hallAxis->max()}});
+    }
+
+    resistivityBands_->setBands(regimeBands(shown->analysis, true));
+    hallBands_->setBands(regimeBands(shown->analysis, true));
+}
+
+void TransportViews::exportCsv() {
+    if (rows_.empty()) {
+        const RunCheckMessage& box = kNoTransportToExport;
+        dialogs_.message(sheet_.window(), qtText(box.text), qtText(box.caption), MessageButtons::Ok,
+                         box.icon);
+        return;
+    }
+    const std::optional<ChosenFile> chosen =
+        dialogs_.saveFileName(sheet_.window(), qtText(kCsvFilter), exportName_);
+    if (!chosen) {
+        return;
+    }
+    const std::filesystem::path path = withCsvExtension(filePath(chosen->path));
+    exportName_ = fileName(path);
+    exportTransportCsv(path, rows_);
+    emit exported();
+}
+
+} // namespace quibrel::ui
