@@ -51,6 +51,11 @@ FitInput fitInput(const ActivationFit& fit) {
         input.value = energy(*fit.inputEv, fit.kind == FitKind::Intrinsic);
         input.difference =
             printed("%+.1f %%", (fit.estimateEv - *fit.inputEv) / *fit.inputEv * 100);
+        // A difference that rounds to nothing has no sign: a Boltzmann intrinsic fit reads its
+        // input to rounding.
+        if (input.difference == "-0.0 %" || input.difference == "+0.0 %") {
+            input.difference = "0.0 %";
+        }
     }
     return input;
 }
