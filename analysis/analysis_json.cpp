@@ -119,8 +119,9 @@ std::string analysisJson(const SweepAnalysis& analysis, Statistics statistics) {
         if (i > 0) {
             json += ",\n                ";
         }
-        json += "{\"band\": " + quoted(bandKey(run.band)) + ", \"from_K\": " +
-                jsonNumber(run.fromK) + ", \"to_K\": " + jsonNumber(run.toK) + "}";
+        json += "{\"band\": " + quoted(bandKey(run.band)) +
+                ", \"from_K\": " + jsonNumber(run.fromK) + ", \"to_K\": " + jsonNumber(run.toK) +
+                "}";
     }
     json += "],\n \"fits\": [";
     for (std::size_t i = 0; i < analysis.fits.size(); ++i) {
@@ -129,15 +130,14 @@ std::string analysisJson(const SweepAnalysis& analysis, Statistics statistics) {
             json += ",\n          ";
         }
         const std::string_view input = estimatedInputKey(fit.estimates);
-        json += "{\"name\": " + quoted(fitKey(fit.kind)) +
-                ", \"from_K\": " + jsonNumber(fit.fromK) + ", \"to_K\": " + jsonNumber(fit.toK) +
-                ", \"points\": " + std::to_string(fit.points) +
-                ",\n           \"slope_energy_eV\": " + jsonNumber(fit.slopeEnergyEv) +
-                ", \"estimate_eV\": " + jsonNumber(fit.estimateEv) +
-                ", \"estimates\": " + (input.empty() ? std::string("null") : quoted(input)) +
-                ", \"input_eV\": " + optionalNumber(fit.inputEv) +
-                ", \"degenerate_rows_left_out\": " + std::to_string(fit.degenerateRowsLeftOut) +
-                "}";
+        json +=
+            "{\"name\": " + quoted(fitKey(fit.kind)) + ", \"from_K\": " + jsonNumber(fit.fromK) +
+            ", \"to_K\": " + jsonNumber(fit.toK) + ", \"points\": " + std::to_string(fit.points) +
+            ",\n           \"slope_energy_eV\": " + jsonNumber(fit.slopeEnergyEv) +
+            ", \"estimate_eV\": " + jsonNumber(fit.estimateEv) +
+            ", \"estimates\": " + (input.empty() ? std::string("null") : quoted(input)) +
+            ", \"input_eV\": " + optionalNumber(fit.inputEv) +
+            ", \"degenerate_rows_left_out\": " + std::to_string(fit.degenerateRowsLeftOut) + "}";
     }
     json += "]}\n";
     return json;

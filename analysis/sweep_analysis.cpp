@@ -75,7 +75,7 @@ Dopants dopantsOf(const RunParameters& p, ConductionType type, double gapAtZeroE
                               {EstimatedInput::AcceptorLevel2, false, p.dEa2 / 1000.0, p.na2}};
     const bool donorsMajority = type == ConductionType::N;
     Dopants d;
-    double compensation = 0; // the compensating rows within the gap [cm^-3]
+    double compensation = 0;           // the compensating rows within the gap [cm^-3]
     std::vector<std::size_t> majority; // indices into d.rows
     for (Dopant dopant : entries) {
         if (!(dopant.density > 0)) {
@@ -86,8 +86,7 @@ Dopants dopantsOf(const RunParameters& p, ConductionType type, double gapAtZeroE
         if (dopant.donor != donorsMajority) {
             compensation += dopant.outsideGap ? 0.0 : dopant.density;
         } else if (dopant.outsideGap) {
-            d.outsideGap.push_back(
-                {FitKind::FreezeOut, 0, FitShortfall::OutsideGap, dopant.input});
+            d.outsideGap.push_back({FitKind::FreezeOut, 0, FitShortfall::OutsideGap, dopant.input});
         } else {
             majority.push_back(d.rows.size() - 1);
         }
@@ -137,29 +136,27 @@ struct RowFacts {
     double majority;
     double minority;
     Regime regime;
-    bool degenerate; // the majority band
-    std::vector<Occupancy> dopants; // as Dopants::rows
-    std::vector<Occupancy> levels;  // as Dopants::levels
+    bool degenerate;                  // the majority band
+    std::array<Occupancy, 4> dopants; // as Dopants::rows, of which there are at most four
+    std::array<Occupancy, 4> levels;  // as Dopants::levels
 };
 
 RowFacts factsOf(const ResultRow& row, const Densities& d, const Dopants& dopants) {
-    const double kTEv =
-        PhysicalConstants::boltzmann * row.temperature / PhysicalConstants::charge;
+    const double kTEv = PhysicalConstants::boltzmann * row.temperature / PhysicalConstants::charge;
     const ReducedLevels eta = reducedLevels(row);
     RowFacts facts{majorityOf(row, d.type),
                    minorityOf(row, d.type),
                    regimeOf(row, d.type, d.net),
                    (d.type == ConductionType::N ? eta.conduction : eta.valence) > kDegenerateEta,
                    {},
-                   std::vector<Occupancy>(dopants.levels.size())};
-    facts.dopants.reserve(dopants.rows.size());
-    for (const Dopant& dopant : dopants.rows) {
-        const Occupancy o = occupancyAt(dopant, row, kTEv);
-        facts.dopants.push_back(o);
+                   {}};
+    for (std::size_t i = 0; i < dopants.rows.size(); ++i) {
+        const Dopant& dopant = dopants.rows[i];
+        facts.dopants[i] = occupancyAt(dopant, row, kTEv);
         if (dopant.level >= 0) {
             Occupancy& level = facts.levels[static_cast<std::size_t>(dopant.level)];
-            level.ionised += o.ionised;
-            level.neutral += o.neutral;
+            level.ionised += facts.dopants[i].ionised;
+            level.neutral += facts.dopants[i].neutral;
         }
     }
     return facts;
@@ -341,6 +338,113 @@ std::vector<DegenerateRun> degenerateRunsOf(std::span<const ResultRow> rows) {
     return runs;
 }
 
+// The rows one plan takes, with the counts that say why a fit is missing.
+struct PlanRows {
+    std::vector<double> inverseT; // 1/T [1/K]
+    std::vector<double> logY;     // ln(y T^-power)
+    std::vector<ResultRow> rows;
+    int inRange = 0;    // rows in the plan's density range
+    int clean = 0;      // of those, rows where the other charges stay within their share
+    int degenerate = 0; // of those, rows where the majority band is degenerate, left out
+};
+
+PlanRows rowsFor(const FitPlan& plan, std::span<const ResultRow> rows,
+                 const std::vector<RowFacts>& facts, const Dopants& dopants) {
+    const int last = plan.kind == FitKind::FreezeOutBetweenLevels ? plan.level + 1 : plan.level;
+    PlanRows taken;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ResultRow& row = rows[i];
+        const Reading reading = readingOf(plan, facts[i], row, dopants);
+        if (!reading.inRange) {
+            continue;
+        }
+        ++taken.inRange;
+        if (plan.kind != FitKind::Intrinsic &&
+            !(otherCharges(facts[i], dopants, plan.level, last) <=
+              Limits::otherChargesUpTo * reading.scale)) {
+            continue;
+        }
+        ++taken.clean;
+        if (facts[i].degenerate) {
+            ++taken.degenerate;
+            continue;
+        }
+        if (!(reading.y > 0) || !(row.temperature > 0)) {
+            continue;
+        }
+        const double y =
+            std::log(reading.y) - temperaturePower(plan.kind) * std::log(row.temperature);
+        if (!std::isfinite(y)) {
+            continue;
+        }
+        taken.inverseT.push_back(1.0 / row.temperature);
+        taken.logY.push_back(y);
+        taken.rows.push_back(row);
+    }
+    return taken;
+}
+
+const MajorityLevel& levelAt(const Dopants& dopants, int index) {
+    return dopants.levels[static_cast<std::size_t>(index)];
+}
+
+ActivationFit fitOf(const FitPlan& plan, const StraightLine& line, const PlanRows& taken,
+                    const Dopants& dopants) {
+    const auto [coldest, hottest] = std::minmax_element(
+        taken.rows.begin(), taken.rows.end(),
+        [](const ResultRow& a, const ResultRow& b) { return a.temperature < b.temperature; });
+    ActivationFit fit{plan.kind,
+                      coldest->temperature,
+                      hottest->temperature,
+                      static_cast<int>(taken.rows.size()),
+                      line,
+                      jouleToEv(PhysicalConstants::boltzmann * std::fabs(line.slope)),
+                      0,
+                      EstimatedInput::None,
+                      std::nullopt};
+    fit.estimateEv = estimateFactor(plan.kind) * fit.slopeEnergyEv;
+    fit.degenerateRowsLeftOut = taken.degenerate;
+    if (plan.kind == FitKind::Intrinsic) {
+        fit.estimates = EstimatedInput::Gap;
+        fit.inputEv = extrapolatedGapEv(taken.rows);
+    } else if (plan.kind == FitKind::FreezeOutBetweenLevels) {
+        fit.between = {levelAt(dopants, plan.level).input, levelAt(dopants, plan.level + 1).input};
+    } else {
+        const MajorityLevel& level = levelAt(dopants, plan.level);
+        fit.estimates = level.input;
+        fit.inputEv = level.depthEv;
+        fit.plateau = level.plateau;
+        fit.levelNet = level.net;
+    }
+    return fit;
+}
+
+// Why the plan found too few rows; `lastMajority` is the sweep's last majority density.
+MissingFit missingFitOf(const FitPlan& plan, const PlanRows& taken, const Dopants& dopants,
+                        double lastMajority) {
+    const int count = static_cast<int>(taken.rows.size());
+    FitShortfall why = FitShortfall::TooFewRows;
+    if (taken.inRange == 0) {
+        why = rangeCanHoldRows(plan, dopants) ? FitShortfall::NoRowsInSweep
+                                              : FitShortfall::OutOfReach;
+    } else if (taken.clean == 0) {
+        why = FitShortfall::OtherCharges;
+    } else if (taken.degenerate > 0 &&
+               (count == 0 || count + taken.degenerate >= Limits::minimumFitRows)) {
+        why = FitShortfall::Degenerate;
+    }
+    MissingFit missing{plan.kind, count, why};
+    if (plan.level >= 0) {
+        const MajorityLevel& level = levelAt(dopants, plan.level);
+        missing.level = level.input;
+        missing.compensating = level.compensating;
+        missing.net = level.net;
+    }
+    missing.beyondLastRow =
+        plan.kind == FitKind::Intrinsic || !(lastMajority >= rangeFloor(plan, dopants));
+    return missing;
+}
+
 } // namespace
 
 double intrinsicDensity(double electrons, double holes) {
@@ -402,97 +506,19 @@ SweepAnalysis analyseSweep(std::span<const ResultRow> rows, const RunParameters&
     }
     result.degenerate = degenerateRunsOf(rows);
 
-    std::vector<double> inverseT;
-    std::vector<double> logY;
-    std::vector<ResultRow> fitted;
     result.missing = dopants.outsideGap;
     for (const FitPlan& plan : plansFor(dopants)) {
-        inverseT.clear();
-        logY.clear();
-        fitted.clear();
-        int inRange = 0;
-        int clean = 0;
-        int degenerate = 0;
-        const int last = plan.kind == FitKind::FreezeOutBetweenLevels ? plan.level + 1 : plan.level;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const ResultRow& row = rows[i];
-            const Reading reading = readingOf(plan, facts[i], row, dopants);
-            if (!reading.inRange) {
-                continue;
-            }
-            ++inRange;
-            if (plan.kind != FitKind::Intrinsic &&
-                !(otherCharges(facts[i], dopants, plan.level, last) <=
-                  Limits::otherChargesUpTo * reading.scale)) {
-                continue;
-            }
-            ++clean;
-            if (facts[i].degenerate) {
-                ++degenerate;
-                continue;
-            }
-            if (!(reading.y > 0) || !(row.temperature > 0)) {
-                continue;
-            }
-            const double y =
-                std::log(reading.y) - temperaturePower(plan.kind) * std::log(row.temperature);
-            if (!std::isfinite(y)) {
-                continue;
-            }
-            inverseT.push_back(1.0 / row.temperature);
-            logY.push_back(y);
-            fitted.push_back(row);
+        const PlanRows taken = rowsFor(plan, rows, facts, dopants);
+        const int count = static_cast<int>(taken.rows.size());
+        const std::optional<StraightLine> line = count >= Limits::minimumFitRows
+                                                     ? fitStraightLine(taken.inverseT, taken.logY)
+                                                     : std::nullopt;
+        if (line) {
+            result.fits.push_back(fitOf(plan, *line, taken, dopants));
+        } else if (plan.lookedFor) {
+            result.missing.push_back(
+                missingFitOf(plan, taken, dopants, majorityOf(rows.back(), d.type)));
         }
-        const int count = static_cast<int>(inverseT.size());
-        const std::optional<StraightLine> line =
-            count >= Limits::minimumFitRows ? fitStraightLine(inverseT, logY) : std::nullopt;
-        const MajorityLevel* const level =
-            plan.level >= 0 ? &dopants.levels[static_cast<std::size_t>(plan.level)] : nullptr;
-        if (!line) {
-            if (!plan.lookedFor) {
-                continue;
-            }
-            FitShortfall why = FitShortfall::TooFewRows;
-            if (inRange == 0) {
-                why = rangeCanHoldRows(plan, dopants) ? FitShortfall::NoRowsInSweep
-                                                      : FitShortfall::OutOfReach;
-            } else if (clean == 0) {
-                why = FitShortfall::OtherCharges;
-            } else if (degenerate > 0 &&
-                       (count == 0 || count + degenerate >= Limits::minimumFitRows)) {
-                why = FitShortfall::Degenerate;
-            }
-            MissingFit missing{plan.kind, count, why};
-            if (level != nullptr) {
-                missing.level = level->input;
-                missing.compensating = level->compensating;
-                missing.net = level->net;
-            }
-            missing.beyondLastRow = plan.kind == FitKind::Intrinsic ||
-                                    !(majorityOf(rows.back(), d.type) >= rangeFloor(plan, dopants));
-            result.missing.push_back(missing);
-            continue;
-        }
-        const auto [coldest, hottest] = std::minmax_element(
-            fitted.begin(), fitted.end(),
-            [](const ResultRow& a, const ResultRow& b) { return a.temperature < b.temperature; });
-        ActivationFit fit{plan.kind,     coldest->temperature, hottest->temperature, count, *line, 0,
-                          0,             EstimatedInput::None, std::nullopt};
-        fit.slopeEnergyEv = jouleToEv(PhysicalConstants::boltzmann * std::fabs(line->slope));
-        fit.estimateEv = estimateFactor(plan.kind) * fit.slopeEnergyEv;
-        fit.degenerateRowsLeftOut = degenerate;
-        if (plan.kind == FitKind::Intrinsic) {
-            fit.estimates = EstimatedInput::Gap;
-            fit.inputEv = extrapolatedGapEv(fitted);
-        } else if (plan.kind == FitKind::FreezeOutBetweenLevels) {
-            fit.between = {level->input, dopants.levels[static_cast<std::size_t>(last)].input};
-        } else {
-            fit.estimates = level->input;
-            fit.inputEv = level->depthEv;
-            fit.plateau = level->plateau;
-            fit.levelNet = level->net;
-        }
-        result.fits.push_back(fit);
     }
     return result;
 }

@@ -126,7 +126,14 @@ struct ActivationFit {
 // OtherCharges: rows lie in the density range, but other levels or the minority carriers
 // weigh too much in every one. Degenerate: enough rows qualified but the majority band was
 // degenerate in them. OutsideGap: the level lies deeper than the gap Eg(0); no fit reads it.
-enum class FitShortfall { TooFewRows, NoRowsInSweep, OutOfReach, OtherCharges, Degenerate, OutsideGap };
+enum class FitShortfall {
+    TooFewRows,
+    NoRowsInSweep,
+    OutOfReach,
+    OtherCharges,
+    Degenerate,
+    OutsideGap
+};
 
 struct MissingFit {
     FitKind kind;
@@ -145,9 +152,9 @@ struct SweepAnalysis {
     double compensatingDoping = 0; // Ncomp: acceptor sum for n type, donor sum for p [cm^-3]
     double firstK = 0;             // T of the first and last rows [K]; 0 without rows
     double lastK = 0;
-    double gapAtZeroEv = 0;         // Eg(0) of the band-gap law [eV], beside the extrapolated gap
-    std::vector<MajorityLevel> levels; // of the majority kind, shallowest first, within the gap
-    std::vector<RegimeRun> regimes; // in sweep order
+    double gapAtZeroEv = 0; // Eg(0) of the band-gap law [eV], beside the extrapolated gap
+    std::vector<MajorityLevel> levels;     // of the majority kind, shallowest first, within the gap
+    std::vector<RegimeRun> regimes;        // in sweep order
     std::vector<DegenerateRun> degenerate; // the conduction band's runs, then the valence band's
     // Per level, shallowest first: FreezeOut, FreezeOutCompensated, FreezeOutOverPlateau; then
     // FreezeOutBetweenLevels; then Intrinsic; those made.

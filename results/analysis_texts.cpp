@@ -102,11 +102,13 @@ std::string compensationParagraph(const Majority& m, double compensating) {
         m.dopant + "は少なくとも " + m.compensator + " だけ残ります。" + c + " ≪ " + m.compensator +
         " の温度では " + c + " ≈ " + m.band + "·(" + m.density + " − " + m.compensator + ")/(" +
         m.degeneracy + m.compensator + ")·exp(−" + m.level +
-        "/kT) となり、指数の分母の 2 が消えるので傾きは補償のない場合の 2 倍になります。この式は、" +
-        "イオン化した" + m.dopant + "を " + m.compensator + " と、中性の" + m.dopant + "を Nnet (= " +
-        m.density + " − " + m.compensator + ") と置いた近似なので、" + c + " ≪ " + m.compensator +
-        " と " + c + " ≪ Nnet の両方が要ります。そこで " + c + " ≤ 0.1·" + m.compensator + " かつ " +
-        c + " ≤ 0.1·Nnet の点では ln(" + c + "·T^(−3/2)) の傾きのエネルギーがそのまま " + m.level +
+        "/kT) となり、指数の分母の 2 が消えるので傾きは補償のない場合の 2 "
+        "倍になります。この式は、" +
+        "イオン化した" + m.dopant + "を " + m.compensator + " と、中性の" + m.dopant +
+        "を Nnet (= " + m.density + " − " + m.compensator + ") と置いた近似なので、" + c + " ≪ " +
+        m.compensator + " と " + c + " ≪ Nnet の両方が要ります。そこで " + c + " ≤ 0.1·" +
+        m.compensator + " かつ " + c + " ≤ 0.1·Nnet の点では ln(" + c +
+        "·T^(−3/2)) の傾きのエネルギーがそのまま " + m.level +
         " の推定値です。補償のない式で読むと " + m.level + " を 2 倍に見積もってしまいます。";
     if (!(compensating > 0)) {
         text += "この試料には補償不純物がないので、この当てはめは行いません。";
@@ -153,10 +155,12 @@ const MajorityLevel* levelOf(const SweepAnalysis& a, EstimatedInput input) {
 
 std::string levelsParagraph(const SweepAnalysis& a, const Majority& m) {
     const std::string c = m.carrier;
-    std::string text = std::string("【準位が 2 つあるとき】") + m.dopant +
-                       "の準位ごとに当てはめます。補償不純物 (" + m.compensator +
-                       ") は浅い準位から順にイオン化させるので、Ncomp と Nnet は準位ごとに、その準位"
-                       "とそれより浅い準位の " + m.density + " の和から数えます (";
+    std::string text =
+        std::string("【準位が 2 つあるとき】") + m.dopant +
+        "の準位ごとに当てはめます。補償不純物 (" + m.compensator +
+        ") は浅い準位から順にイオン化させるので、Ncomp と Nnet は準位ごとに、その準位"
+        "とそれより浅い準位の " +
+        m.density + " の和から数えます (";
     for (std::size_t i = 0; i < a.levels.size(); ++i) {
         const MajorityLevel& level = a.levels[i];
         text += std::string(i > 0 ? "、" : "") + std::string(estimatedInputName(level.input)) +
@@ -173,11 +177,12 @@ std::string levelsParagraph(const SweepAnalysis& a, const Majority& m) {
     for (const MajorityLevel& level : a.levels) {
         if (level.plateau > 0 && level.net > 0) {
             const std::string name(estimatedInputName(level.input));
-            text += "深い準位 " + name + " は、浅い準位がイオン化しきって " + c + " が平坦になった (" +
-                    c + " ≈ B) 後でイオン化します。イオン化した数は " + c + " − B、中性の数は Nnet − " +
-                    c + " なので " + c + "·(" + c + " − B)/(Nnet − " + c + ") = (" + m.band + "/" +
-                    m.degeneracy + ")·exp(−" + name + "/kT) が成り立ち、ln(" + c + "·(" + c +
-                    " − B)/(Nnet − " + c + ")·T^(−3/2)) の傾きのエネルギーがそのまま " + name +
+            text += "深い準位 " + name + " は、浅い準位がイオン化しきって " + c +
+                    " が平坦になった (" + c + " ≈ B) 後でイオン化します。イオン化した数は " + c +
+                    " − B、中性の数は Nnet − " + c + " なので " + c + "·(" + c + " − B)/(Nnet − " +
+                    c + ") = (" + m.band + "/" + m.degeneracy + ")·exp(−" + name +
+                    "/kT) が成り立ち、ln(" + c + "·(" + c + " − B)/(Nnet − " + c +
+                    ")·T^(−3/2)) の傾きのエネルギーがそのまま " + name +
                     " の推定値です (フリーズアウト (平坦部の上))。";
             break;
         }
@@ -187,14 +192,15 @@ std::string levelsParagraph(const SweepAnalysis& a, const Majority& m) {
     return text;
 }
 
-std::string betweenParagraph(const ActivationFit& fit, const SweepAnalysis& a,
-                             const Majority& m) {
+std::string betweenParagraph(const ActivationFit& fit, const SweepAnalysis& a, const Majority& m) {
     const std::string shallow(estimatedInputName(fit.between[0]));
     const std::string deep(estimatedInputName(fit.between[1]));
     std::string text = "※ " + kelvin(fit.fromK) + "–" + kelvin(fit.toK) +
                        " K では、補償不純物が浅い準位 " + shallow + " をちょうど空にし、深い準位 " +
-                       deep + " は中性のままなので、フェルミ準位が二つの準位の間に固定されます。この"
-                       "とき " + m.carrier + " ∝ exp(−(" + shallow + " + " + deep +
+                       deep +
+                       " は中性のままなので、フェルミ準位が二つの準位の間に固定されます。この"
+                       "とき " +
+                       m.carrier + " ∝ exp(−(" + shallow + " + " + deep +
                        ")/2kT) となり、フリーズアウト (準位の間) の傾きのエネルギーは両者の平均 (" +
                        shallow + " + " + deep + ")/2";
     const MajorityLevel* const first = levelOf(a, fit.between[0]);

@@ -60,8 +60,8 @@ TEST(AnalysisJson, FieldsInTheirOrderOneArrayElementPerLine) {
                EstimatedInput::None,
                std::nullopt}};
     a.fits[0].degenerateRowsLeftOut = 3;
-    a.degenerate = {{Band::Conduction, 10, 40}, {Band::Conduction, 900, 1000},
-                    {Band::Valence, 950.5, 1000}};
+    a.degenerate = {
+        {Band::Conduction, 10, 40}, {Band::Conduction, 900, 1000}, {Band::Valence, 950.5, 1000}};
     EXPECT_EQ(
         analysisJson(a, Statistics::FermiDirac),
         "{\"type\": \"n\", \"net_doping_cm3\": 1e15, \"statistics\": \"fermi-dirac\",\n"

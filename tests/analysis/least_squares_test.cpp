@@ -46,7 +46,8 @@ TEST(StraightLineFit, NoLineThroughTooFewOrDegeneratePoints) {
 }
 
 // Rows of the engine's gap law at the given temperatures, in eV as a sweep reports them.
-std::vector<ResultRow> gapRows(const MaterialConstants& m, const std::vector<double>& temperatures) {
+std::vector<ResultRow> gapRows(const MaterialConstants& m,
+                               const std::vector<double>& temperatures) {
     std::vector<ResultRow> rows;
     for (const double t : temperatures) {
         rows.push_back({t, bandGap(m, t) / 1.602e-19, 0.5, 1, 1});

@@ -108,7 +108,7 @@ TEST(SweepAnalysis, IntrinsicDensityNeitherUnderflowsNorOverflows) {
         {1e-170, 1e-170, 1e-170}, // n p = 1e-340: below even the subnormals
         {1e-160, 1e-160, 1e-160}, // n p = 1e-320: subnormal, digits lost
         {4e-300, 1e-20, 2e-160},
-        {1e200, 1e200, 1e200},    // n p overflows
+        {1e200, 1e200, 1e200}, // n p overflows
         {0, 1e300, 0},
     };
     for (const auto& c : cases) {
@@ -448,15 +448,31 @@ TEST(SweepAnalysisOfEngineSweeps, EachLevelOfTheMajorityKindGetsItsOwnFit) {
         ConductionType type;
         double shallowTolerance; // per cent; 1 for the deep level
     } cases[] = {
-        {"donors", {10, 1000, 1, 45, 300, 0, 0, 1e15, 1e16, 0, 0, 1}, EstimatedInput::DonorLevel1,
-         EstimatedInput::DonorLevel2, ConductionType::N, 1},
-        {"donors, the deep one first", {10, 1000, 1, 300, 45, 0, 0, 1e16, 1e15, 0, 0, 1},
-         EstimatedInput::DonorLevel2, EstimatedInput::DonorLevel1, ConductionType::N, 1},
-        {"acceptors", {10, 1000, 1, 0, 0, 45, 300, 0, 0, 1e15, 1e16, 1},
-         EstimatedInput::AcceptorLevel1, EstimatedInput::AcceptorLevel2, ConductionType::P, 1},
+        {"donors",
+         {10, 1000, 1, 45, 300, 0, 0, 1e15, 1e16, 0, 0, 1},
+         EstimatedInput::DonorLevel1,
+         EstimatedInput::DonorLevel2,
+         ConductionType::N,
+         1},
+        {"donors, the deep one first",
+         {10, 1000, 1, 300, 45, 0, 0, 1e16, 1e15, 0, 0, 1},
+         EstimatedInput::DonorLevel2,
+         EstimatedInput::DonorLevel1,
+         ConductionType::N,
+         1},
+        {"acceptors",
+         {10, 1000, 1, 0, 0, 45, 300, 0, 0, 1e15, 1e16, 1},
+         EstimatedInput::AcceptorLevel1,
+         EstimatedInput::AcceptorLevel2,
+         ConductionType::P,
+         1},
         // The uncompensated fit's own reach for a 12 meV level from 10 K, as with one donor.
-        {"donors in germanium", {10, 1000, 1, 12, 100, 0, 0, 1e14, 1e16, 0, 0, 2},
-         EstimatedInput::DonorLevel1, EstimatedInput::DonorLevel2, ConductionType::N, 6},
+        {"donors in germanium",
+         {10, 1000, 1, 12, 100, 0, 0, 1e14, 1e16, 0, 0, 2},
+         EstimatedInput::DonorLevel1,
+         EstimatedInput::DonorLevel2,
+         ConductionType::N,
+         6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -468,15 +484,14 @@ TEST(SweepAnalysisOfEngineSweeps, EachLevelOfTheMajorityKindGetsItsOwnFit) {
         const std::vector<const ActivationFit*> deep = fitsNaming(a, c.deep);
         ASSERT_EQ(shallow.size(), 1u);
         ASSERT_EQ(deep.size(), 1u);
-        const double shallowEv = (c.shallow == EstimatedInput::DonorLevel1 ||
-                                  c.shallow == EstimatedInput::AcceptorLevel1
-                                      ? c.file[c.type == ConductionType::N ? 3 : 5]
-                                      : c.file[c.type == ConductionType::N ? 4 : 6]) /
-                                 1000;
-        const double deepEv = (c.type == ConductionType::N ? c.file[3] + c.file[4]
-                                                           : c.file[5] + c.file[6]) /
-                                  1000 -
-                              shallowEv;
+        const double shallowEv =
+            (c.shallow == EstimatedInput::DonorLevel1 || c.shallow == EstimatedInput::AcceptorLevel1
+                 ? c.file[c.type == ConductionType::N ? 3 : 5]
+                 : c.file[c.type == ConductionType::N ? 4 : 6]) /
+            1000;
+        const double deepEv =
+            (c.type == ConductionType::N ? c.file[3] + c.file[4] : c.file[5] + c.file[6]) / 1000 -
+            shallowEv;
         EXPECT_EQ(shallow[0]->kind, FitKind::FreezeOut);
         EXPECT_NEAR(shallow[0]->estimateEv, shallowEv, shallowEv * c.shallowTolerance / 100);
         EXPECT_EQ(deep[0]->kind, FitKind::FreezeOutOverPlateau);
@@ -541,8 +556,8 @@ TEST(SweepAnalysisOfEngineSweeps, DegenerateRowsTakePartInNoFit) {
     for (const Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
         const RunParameters p = fileParameters({10, 1000, 1, 6, 0, 0, 0, 1e20, 0, 0, 0, 3});
         const MaterialConstants material = materialConstantsFor(p.material);
-        const SweepAnalysis a = analyseSweep(testing::sweepRows(p, material, statistics), p,
-                                             material);
+        const SweepAnalysis a =
+            analyseSweep(testing::sweepRows(p, material, statistics), p, material);
         EXPECT_TRUE(fitsNaming(a, EstimatedInput::DonorLevel1).empty());
         ASSERT_FALSE(a.missing.empty());
         EXPECT_EQ(a.missing[0].kind, FitKind::FreezeOut);
@@ -581,8 +596,8 @@ TEST(SweepAnalysisOfEngineSweeps, DegenerateSpansAreEveryRunOfDegenerateRows) {
         Band band;
         double from;
         double to;
-    } expected[] = {{Band::Conduction, 26, 183}, {Band::Conduction, 794, 1000},
-                    {Band::Valence, 876, 1000}};
+    } expected[] = {
+        {Band::Conduction, 26, 183}, {Band::Conduction, 794, 1000}, {Band::Valence, 876, 1000}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(a.degenerate[i].band, expected[i].band) << i;
         EXPECT_EQ(a.degenerate[i].fromK, expected[i].from) << i;

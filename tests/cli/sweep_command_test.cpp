@@ -189,19 +189,24 @@ TEST_F(SweepCommand, AnalysisIsRightOnTheCasesAClassTries) {
         std::vector<std::tuple<const char*, double, double>> estimates;
         const char* contains;
     } cases[] = {
-        {"compensated to 1 %", "10\n1000\n1\n45\n0\n0\n0\n1E18\n0\n9.9E17\n0\n1\n",
+        {"compensated to 1 %",
+         "10\n1000\n1\n45\n0\n0\n0\n1E18\n0\n9.9E17\n0\n1\n",
          {{"dEd1", 0.0445, 0.0455}},
          R"("name": "freeze-out-compensated")"},
-        {"two donors", "10\n1000\n1\n45\n300\n0\n0\n1E15\n1E16\n0\n0\n1\n",
+        {"two donors",
+         "10\n1000\n1\n45\n300\n0\n0\n1E15\n1E16\n0\n0\n1\n",
          {{"dEd1", 0.0445, 0.0455}, {"dEd2", 0.297, 0.303}},
          R"("name": "freeze-out-over-plateau")"},
-        {"pinned between two donors", "10\n1000\n1\n45\n160\n0\n45\n1E16\n1E16\n0\n1E16\n1\n",
+        {"pinned between two donors",
+         "10\n1000\n1\n45\n160\n0\n45\n1E16\n1E16\n0\n1E16\n1\n",
          {{"dEd1", 0, 0}},
          R"("name": "freeze-out-between-levels", "from_K": 38, "to_K": 70)"},
-        {"degenerate GaAs", "10\n1000\n1\n6\n0\n0\n0\n1E20\n0\n0\n0\n3\n",
+        {"degenerate GaAs",
+         "10\n1000\n1\n6\n0\n0\n0\n1E20\n0\n0\n0\n3\n",
          {{"dEd1", 0, 0}},
          R"("degenerate": [{"band": "conduction", "from_K": 10, "to_K": 1000}],)"},
-        {"a level deeper than the gap", "10\n1000\n1\n1E5\n0\n0\n0\n1E15\n0\n0\n0\n1\n",
+        {"a level deeper than the gap",
+         "10\n1000\n1\n1E5\n0\n0\n0\n1E15\n0\n0\n0\n1\n",
          {{"dEd1", 0, 0}},
          R"("fits": [{"name": "intrinsic")"},
     };
@@ -214,7 +219,8 @@ TEST_F(SweepCommand, AnalysisIsRightOnTheCasesAClassTries) {
             if (high == 0) {
                 EXPECT_EQ(r.out.find(std::string("\"estimates\": \"") + input + "\""),
                           std::string::npos)
-                    << input << " named by a fit:\n" << r.out;
+                    << input << " named by a fit:\n"
+                    << r.out;
                 continue;
             }
             const std::string estimate = fitField(r.out, input, "estimate_eV");

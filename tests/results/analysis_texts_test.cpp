@@ -67,6 +67,13 @@ TEST(AnalysisTexts, TablesShowTheRegimesAndTheFitsAgainstTheirInputs) {
     EXPECT_EQ(fits.rows[1][4], "1.2552 eV");
     EXPECT_EQ(fits.rows[1][5], "Eg (0 K へ外挿)");
     EXPECT_EQ(fits.rows[1][7], "+0.2 %");
+    // A Boltzmann intrinsic fit reads its input to rounding: no sign on nothing.
+    for (const double input : {1.2551620000000002, 1.2551619999999998}) {
+        SweepAnalysis exact = nTypeAnalysis();
+        exact.fits[1].estimateEv = 1.255162;
+        exact.fits[1].inputEv = input;
+        EXPECT_EQ(fitTable(exact).rows[1][7], "0.0 %") << input;
+    }
 
     // Pinned between two levels: no single input, their mean explained below the tables.
     SweepAnalysis two = nTypeAnalysis();
@@ -121,7 +128,8 @@ TEST(AnalysisTexts, DegenerateRowsAreNamedAndTheRowsAFitLostCounted) {
     const std::string text = joined(analysisParagraphs(a));
     EXPECT_TRUE(contains(text, "【縮退】伝導帯は 102–602 K で、価電子帯は 900–1000 K で、縮退"));
     EXPECT_TRUE(contains(text, "多数キャリアの帯が縮退した点はどの当てはめにも使いません"));
-    EXPECT_TRUE(contains(text, "フリーズアウト (⊿ED1) の当てはめからは、縮退した 104 点を除きました"));
+    EXPECT_TRUE(
+        contains(text, "フリーズアウト (⊿ED1) の当てはめからは、縮退した 104 点を除きました"));
     EXPECT_FALSE(contains(joined(analysisParagraphs(nTypeAnalysis())), "【縮退】"));
 }
 
@@ -154,10 +162,12 @@ TEST(AnalysisTexts, ParagraphsSpeakOfTheMajorityKind) {
     EXPECT_TRUE(contains(n, "n ≪ NA と n ≪ Nnet の両方が要ります"));
     EXPECT_TRUE(contains(n, "n ≤ 0.1·NA かつ n ≤ 0.1·Nnet の点"));
     // Above Eg(0) because the gap curves downward, whatever the sign of its slope.
-    EXPECT_TRUE(contains(n, "Eg(T) は下に曲がっている (上に凸の) ので、その直線 (接線) は曲線の上"));
+    EXPECT_TRUE(
+        contains(n, "Eg(T) は下に曲がっている (上に凸の) ので、その直線 (接線) は曲線の上"));
     EXPECT_FALSE(contains(n, "負なので"));
     EXPECT_TRUE(contains(n, "Eg(T)/T を 1/T に対して最小二乗で当てはめた傾き"));
-    EXPECT_TRUE(contains(n, "その値は 1.2521 eV、Eg(0) は 1.1700 eV、傾きからの推定値は 1.2552 eV"));
+    EXPECT_TRUE(
+        contains(n, "その値は 1.2521 eV、Eg(0) は 1.1700 eV、傾きからの推定値は 1.2552 eV"));
 
     SweepAnalysis p = nTypeAnalysis();
     p.type = ConductionType::P;
@@ -192,8 +202,8 @@ TEST(AnalysisTexts, AMissingFitSaysWhatToChange) {
          1000,
          "1000 K までに条件を満たす温度がありません"},
         // NA/ND = 0.1: the condition said as it is, not as strong compensation.
-        {{FitKind::FreezeOut, 0, FitShortfall::OutOfReach, EstimatedInput::DonorLevel1, false,
-          1e15, 9e15},
+        {{FitKind::FreezeOut, 0, FitShortfall::OutOfReach, EstimatedInput::DonorLevel1, false, 1e15,
+          9e15},
          10,
          1000,
          "10·Ncomp = 1E16 が 0.3·Nnet = 2.7E15 を超えるので、補償のない式の条件 10·Ncomp ≤ m ≤ "
@@ -203,9 +213,13 @@ TEST(AnalysisTexts, AMissingFitSaysWhatToChange) {
          10,
          1000,
          "他の準位・補償不純物・少数キャリアの寄与が 1 % を超え"},
-        {{FitKind::FreezeOut, 0, FitShortfall::Degenerate, EstimatedInput::DonorLevel1}, 10, 1000,
+        {{FitKind::FreezeOut, 0, FitShortfall::Degenerate, EstimatedInput::DonorLevel1},
+         10,
+         1000,
          "多数キャリアの帯が縮退しており"},
-        {{FitKind::FreezeOut, 0, FitShortfall::OutsideGap, EstimatedInput::DonorLevel1}, 10, 1000,
+        {{FitKind::FreezeOut, 0, FitShortfall::OutsideGap, EstimatedInput::DonorLevel1},
+         10,
+         1000,
          "※ フリーズアウト (⊿ED1) の当てはめはできませんでした: この準位はバンドギャップ (Eg(0) = "
          "1.1700 eV) より深く"},
     };

@@ -63,10 +63,9 @@ class AnalysisInTheWindow : public MainWindowTest {
             EXPECT_TRUE(bandsOf(chart)->bands().empty());
         }
         for (QChartView* const chart : {window->Chart5, window->Chart6, window->Chart7}) {
-            for (const char* line :
-                 {"FitFreezeOut", "FitFreezeOut2", "FitFreezeOutCompensated",
-                  "FitFreezeOutCompensated2", "FitFreezeOutOverPlateau",
-                  "FitFreezeOutBetweenLevels", "FitIntrinsic"}) {
+            for (const char* line : {"FitFreezeOut", "FitFreezeOut2", "FitFreezeOutCompensated",
+                                     "FitFreezeOutCompensated2", "FitFreezeOutOverPlateau",
+                                     "FitFreezeOutBetweenLevels", "FitIntrinsic"}) {
                 EXPECT_EQ(fitPoints(chart, line), 0) << line;
             }
         }
