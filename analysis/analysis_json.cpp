@@ -1,8 +1,8 @@
 #include "analysis/analysis_json.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+
+#include "files/number_format.h"
 
 namespace quibrel {
 
@@ -58,25 +58,7 @@ std::string jsonNumber(double value) {
     if (!std::isfinite(value)) {
         return "null";
     }
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    const std::string shortest(text.data(), result.ptr);
-    const std::size_t e = shortest.find('e');
-    if (e == std::string::npos) {
-        return shortest;
-    }
-    std::string mantissa = shortest.substr(0, e + 1);
-    std::size_t digits = e + 1;
-    if (shortest[digits] == '-') {
-        mantissa += '-';
-        ++digits;
-    } else if (shortest[digits] == '+') {
-        ++digits;
-    }
-    while (digits + 1 < shortest.size() && shortest[digits] == '0') {
-        ++digits;
-    }
-    return mantissa + shortest.substr(digits);
+    return FormatShortest(value, ExponentStyle::Bare);
 }
 
 namespace {

@@ -19,8 +19,8 @@ std::string_view estimatedInputKey(EstimatedInput input);
 std::string_view statisticsKey(Statistics statistics);
 std::string_view bandKey(Band band);
 
-// A double in its shortest round-trip form, with the exponent written without '+' and
-// leading zeros ("1e15", "2.5e-7"); "null" for infinities and NaN, which JSON cannot hold.
+// A double in its shortest round-trip form with a bare exponent (see FormatShortest: "1e15",
+// "2.5e-7"); "null" for infinities and NaN, which JSON cannot hold.
 std::string jsonNumber(double value);
 
 // The object {"type", "net_doping_cm3", "statistics" (of the rows analysed), "regimes":

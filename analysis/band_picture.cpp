@@ -117,9 +117,11 @@ EnergyRange bandPictureRange(std::span<const ResultRow> rows, const RunParameter
     return {std::min(-margin, lowest - kLevelRoomEv), std::max(highest + margin, margin)};
 }
 
-BandPicture bandPicture(const ResultRow& row, const RunParameters& parameters,
-                        const MaterialConstants& material, Statistics statistics,
-                        const EnergyRange& range, int occupancySamples) {
+BandPicture bandPicture(const ResultRow& row, const RunSettings& settings, const EnergyRange& range,
+                        int occupancySamples) {
+    const RunParameters& parameters = settings.parameters;
+    const MaterialConstants& material = settings.model.constants;
+    const Statistics statistics = settings.model.statistics;
     // Called between paints: scalar code must not pay for the vector state painting leaves.
     clearUpperVectorState();
     BandPicture picture;

@@ -10,6 +10,7 @@
 
 #include "engine/material.h"
 #include "engine/run_parameters.h"
+#include "engine/run_settings.h"
 #include "engine/statistics.h"
 #include "engine/sweep.h"
 
@@ -76,13 +77,12 @@ struct BandPicture {
 // 0.25 eV and 0.5 eV. No rows give the margin around Ev = 0 alone.
 EnergyRange bandPictureRange(std::span<const ResultRow> rows, const RunParameters& parameters);
 
-// The picture of `row` (T > 0 and a finite EF, as a sweep's rows have) solved for
-// `parameters` with `material`. `statistics` chooses the occupancy of the band distributions:
-// Fermi-Dirac's, or Boltzmann's e^(-(E - EF)/kT) the Boltzmann model computes with; the dopant
-// occupancies are the same in both. `occupancySamples` (at least 2; fewer count as 2) energies
-// for f(E) across `range`; the distributions take a fixed number of their own.
-BandPicture bandPicture(const ResultRow& row, const RunParameters& parameters,
-                        const MaterialConstants& material, Statistics statistics,
-                        const EnergyRange& range, int occupancySamples);
+// The picture of `row` (T > 0 and a finite EF, as a sweep's rows have) of a run made with
+// `settings`. Its statistics choose the occupancy of the band distributions: Fermi-Dirac's, or
+// Boltzmann's e^(-(E - EF)/kT) the Boltzmann model computes with; the dopant occupancies are
+// the same in both. `occupancySamples` (at least 2; fewer count as 2) energies for f(E) across
+// `range` [eV]; the distributions take a fixed number of their own.
+BandPicture bandPicture(const ResultRow& row, const RunSettings& settings, const EnergyRange& range,
+                        int occupancySamples);
 
 } // namespace quibrel

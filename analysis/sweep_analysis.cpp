@@ -482,8 +482,9 @@ double fittedDensity(const ActivationFit& fit, double temperature) {
     return b > 0 ? 2.0 * y * fit.levelNet / (b + root) : (root - b) / 2.0;
 }
 
-SweepAnalysis analyseSweep(std::span<const ResultRow> rows, const RunParameters& parameters,
-                           const MaterialConstants& material) {
+SweepAnalysis analyseSweep(std::span<const ResultRow> rows, const RunSettings& settings) {
+    const RunParameters& parameters = settings.parameters;
+    const MaterialConstants& material = settings.model.constants;
     const Densities d = densitiesOf(parameters);
     SweepAnalysis result;
     result.type = d.type;

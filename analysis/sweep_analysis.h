@@ -12,7 +12,7 @@
 
 #include "analysis/least_squares.h"
 #include "engine/material.h"
-#include "engine/run_parameters.h"
+#include "engine/run_settings.h"
 #include "engine/sweep.h"
 
 namespace quibrel {
@@ -170,12 +170,11 @@ double intrinsicDensity(double electrons, double holes);
 // m < 0.9 Nnet; extrinsic when m <= 1.1 Nnet; else transition (NaN densities included).
 Regime regimeOf(const ResultRow& row, ConductionType type, double netDoping);
 
-// Analyses the rows of a completed sweep (ascending T, as a sweep gives them) made from
-// `parameters` with `material`'s band-gap law. No rows give no regimes and no fits.
+// Analyses the rows of a completed sweep (ascending T, as a sweep gives them) made with
+// `settings`, its crystal's band-gap law included. No rows give no regimes and no fits.
 // Rows whose fitted quantity is zero or not finite take part in no fit, nor do rows where the
 // majority band is degenerate.
-SweepAnalysis analyseSweep(std::span<const ResultRow> rows, const RunParameters& parameters,
-                           const MaterialConstants& material);
+SweepAnalysis analyseSweep(std::span<const ResultRow> rows, const RunSettings& settings);
 
 // What a fit says the density is at T > 0 [cm^-3]: the majority density for the freeze-out
 // fits, ni for the intrinsic one; NaN where the fit's relation has no positive root.

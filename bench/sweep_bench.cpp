@@ -44,7 +44,7 @@ BENCHMARK(SweepEngine)->Unit(benchmark::kMillisecond);
 
 // The same sweep with Fermi-Dirac bands, solved to double precision: the goal is within three
 // times SweepEngine. `evaluations` counts the charge balances computed (each two F_1/2, four
-// exponentials and two logarithms).
+// exponentials and one or two logarithms).
 void SweepEngineFermiDirac(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(bench::sweepLargestOnce(Statistics::FermiDirac));
@@ -103,7 +103,8 @@ void AnalysisOfLargestSweep(benchmark::State& state) {
     const MaterialConstants si = materialConstantsFor(kSilicon);
     const std::vector<ResultRow> rows = testing::sweepRows(parameters, si);
     for (auto _ : state) {
-        const SweepAnalysis analysis = analyseSweep(rows, parameters, si);
+        const SweepAnalysis analysis =
+            analyseSweep(rows, {parameters, {si, Statistics::Boltzmann}});
         benchmark::DoNotOptimize(analysis.fits.size());
     }
     state.counters["rows"] = static_cast<double>(rows.size());

@@ -140,12 +140,12 @@ class PrintingSink final : public ResultsSink {
     }
     void showIntrinsicCarrier() override {}
     void showWorkingStatus(std::string_view) override {}
-    void fillParameterRecord(const RunParameters&, Statistics) override {}
-    void writeResultHeaders(Statistics statistics) override {
+    void fillParameterRecord(const RunSettings&) override {}
+    void writeResultHeaders(const RunSettings& settings) override {
         if (form_ == OutputForm::Csv) {
             out_ << csvHeaderLine() << '\n';
         } else if (form_ == OutputForm::Log) {
-            out_ << logHeaderText(statistics) << '\n';
+            out_ << logHeaderText(settings.model.statistics) << '\n';
         }
     }
     void setProgressMaximum(int) override {}
@@ -166,7 +166,7 @@ class PrintingSink final : public ResultsSink {
     }
     void showFinishedSweep(const FinishedSweep& sweep) override {
         if (form_ == OutputForm::Analysis) {
-            out_ << analysisJson(sweep.analysis, sweep.statistics);
+            out_ << analysisJson(sweep.analysis, sweep.settings.model.statistics);
         }
     }
     void finishResults(std::string_view) override {}

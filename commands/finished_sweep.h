@@ -5,19 +5,15 @@
 #include <vector>
 
 #include "analysis/sweep_analysis.h"
-#include "engine/material.h"
-#include "engine/run_parameters.h"
-#include "engine/statistics.h"
+#include "engine/run_settings.h"
 #include "engine/sweep.h"
 
 namespace quibrel {
 
 struct FinishedSweep {
-    RunParameters parameters;     // the twelve inputs, as the run read them
-    MaterialConstants material{}; // the constants the sweep used
-    std::vector<ResultRow> rows;  // every temperature, in sweep order (not only the grid's)
-    SweepAnalysis analysis;       // of `rows`
-    Statistics statistics = Statistics::Boltzmann; // of the bands the rows were computed with
+    RunSettings settings;        // the twelve inputs as the run read them, and its model
+    std::vector<ResultRow> rows; // every temperature, in sweep order (not only the grid's)
+    SweepAnalysis analysis;      // of `rows`
 };
 
 } // namespace quibrel

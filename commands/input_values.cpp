@@ -7,7 +7,7 @@ namespace quibrel {
 InputValues::InputValues() {
     inputs_.texts = {"10", "700", "1", "0", "0", "0", "0", "0", "0", "0", "0"};
     inputs_.material = kSilicon;
-    inputs_.constants = materialConstantsFor(kSilicon);
+    inputs_.model.constants = materialConstantsFor(kSilicon);
 }
 
 void InputValues::setNumberText(int field, const std::string& text) {
@@ -34,12 +34,16 @@ void InputValues::setMaterialCode(MaterialCode code) {
 }
 
 void InputValues::pickSample(MaterialCode code) {
-    inputs_.constants = materialConstantsFor(code);
+    inputs_.model.constants = materialConstantsFor(code);
     inputs_.material = code;
 }
 
+void InputValues::setOptions(const ParameterFileOptions& options) {
+    inputs_.model.statistics = options.statistics;
+}
+
 void InputValues::setStatistics(Statistics statistics) {
-    inputs_.statistics = statistics;
+    inputs_.model.statistics = statistics;
 }
 
 } // namespace quibrel

@@ -15,7 +15,9 @@ class InputValues final : public InputTarget {
     void switchRowOn(int row) override;
     void setMaterialCode(MaterialCode code) override;
     void pickSample(MaterialCode code) override;
-    void setStatistics(Statistics statistics) override;
+    void setOptions(const ParameterFileOptions& options) override;
+    // The statistics a run computes with, whatever a file said.
+    void setStatistics(Statistics statistics);
 
     // What a run reads from these inputs.
     const RunInputs& runInputs() const { return inputs_; }

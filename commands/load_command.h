@@ -7,15 +7,14 @@
 #include <string>
 
 #include "engine/material.h"
-#include "engine/statistics.h"
 #include "files/parameter_file.h"
 
 namespace quibrel {
 
-// The numeric fields in parameter-file order, as InputTarget::setNumberText numbers them.
+// The numeric fields in parameter-file order, as InputTarget::setNumberText numbers them (there
+// are kNumberFields).
 inline constexpr int kFirstLevelField = 3;   // ΔED1; the four levels follow in row order
 inline constexpr int kFirstDensityField = 7; // ND1; the four densities follow in row order
-inline constexpr int kNumberFields = 11;
 
 // Where a loaded value goes. The window applies them to its controls; the batch tool keeps
 // them in InputValues.
@@ -33,14 +32,13 @@ class InputTarget {
     // Sample 1 to 3 picked as its radio button does: code and constants, when not already
     // the one picked.
     virtual void pickSample(MaterialCode code) = 0;
-    // The statistics the file names on its thirteenth line, Boltzmann when it has none (or an
-    // unknown one): the replay computes with them.
-    virtual void setStatistics(Statistics statistics) = 0;
+    // What the file's option lines say (see readOptionLines): the replay computes with them.
+    virtual void setOptions(const ParameterFileOptions& options) = 0;
 };
 
-// Reads twelve lines from `reader` into `target`, then the thirteenth for the statistics. The
-// first value that does not parse throws its ConversionError, a read failure FileError; lines
-// after the thirteenth are not read.
+// Reads a file's values from `reader` as readParameterFields does, applying each to `target` as
+// it comes. The first value that does not parse throws its ConversionError, a read failure
+// FileError, with the values before it applied.
 void loadParameters(ParameterLineReader& reader, InputTarget& target);
 
 // Opens `path` and loads it into `target`: a file that cannot be opened throws FileError

@@ -29,12 +29,12 @@ class ResultsSink {
     virtual void showIntrinsicCarrier() = 0;
     // Status text (UTF-8), progress at 0, and the window shown as it now is before the sweep.
     virtual void showWorkingStatus(std::string_view text) = 0;
-    // Record the twelve values of the run that is about to sweep, and for a Fermi-Dirac run
-    // the line that says so.
-    virtual void fillParameterRecord(const RunParameters& parameters, Statistics statistics) = 0;
+    // Record the twelve values of the run that is about to sweep, and the option lines of its
+    // model (for a Fermi-Dirac run the line that says so).
+    virtual void fillParameterRecord(const RunSettings& settings) = 0;
     // The log's header line (marked for a Fermi-Dirac run) and the grid's header row; the
-    // results to come are computed with `statistics`.
-    virtual void writeResultHeaders(Statistics statistics) = 0;
+    // results to come are computed with `settings`.
+    virtual void writeResultHeaders(const RunSettings& settings) = 0;
     // trunc(tEnd - tStart); may be 0.
     virtual void setProgressMaximum(int maximum) = 0;
     // trunc(T - tStart) of the temperature about to be solved.

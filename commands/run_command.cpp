@@ -60,7 +60,8 @@ RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
         return refuse(sink, RunCheck::NoDopant);
     }
     sink.prepareResults();
-    const RunParameters parameters = parseRunParameters(inputs.texts, inputs.material);
+    const RunSettings settings{parseRunParameters(inputs.texts, inputs.material), inputs.model};
+    const RunParameters& parameters = settings.parameters;
     if (hasOverflowingDensity(parameters)) {
         throw std::overflow_error(std::string(kDensityOverflowText));
     }
@@ -73,16 +74,15 @@ RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
     }
     const bool replay = mode == RunMode::Replay;
     sink.showWorkingStatus(replay ? kReplayWorkingStatus : kRunWorkingStatus);
-    sink.fillParameterRecord(parameters, inputs.statistics);
-    sink.writeResultHeaders(inputs.statistics);
+    sink.fillParameterRecord(settings);
+    sink.writeResultHeaders(settings);
     SweepToSink observer(sink, parameters);
-    runSweep(parameters, inputs.constants, observer, inputs.statistics);
-    if (inputs.statistics == Statistics::Boltzmann && observer.degeneracy().any()) {
+    runSweep(settings, observer);
+    if (settings.model.statistics == Statistics::Boltzmann && observer.degeneracy().any()) {
         sink.warnDegenerate(observer.degeneracy());
     }
-    FinishedSweep finished{
-        parameters, inputs.constants, observer.takeRows(), {}, inputs.statistics};
-    finished.analysis = analyseSweep(finished.rows, parameters, inputs.constants);
+    FinishedSweep finished{settings, observer.takeRows(), {}};
+    finished.analysis = analyseSweep(finished.rows, settings);
     sink.showFinishedSweep(finished);
     sink.finishResults(replay ? kReplayFinishedStatus : kRunFinishedStatus);
     return RunCheck::Passed;

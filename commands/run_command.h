@@ -8,7 +8,7 @@
 #include "commands/results_sink.h"
 #include "engine/material.h"
 #include "engine/run_check.h"
-#include "engine/statistics.h"
+#include "engine/run_settings.h"
 
 namespace quibrel {
 
@@ -23,11 +23,10 @@ struct RunInputs {
     // The eleven numeric edits in parameter-file order: T start, end and step [K]; ΔED1, ΔED2,
     // ΔEA1, ΔEA2 [meV]; ND1, ND2, NA1, NA2 [cm^-3]. Free text, parsed by the command.
     std::array<std::string, 11> texts;
-    bool firstDonorOn = false;                     // the first donor row's check box
-    bool firstAcceptorOn = false;                  // the first acceptor row's check box
-    MaterialCode material = kSilicon;              // recorded as it is, even outside 1 to 3
-    MaterialConstants constants{};                 // of the sample on show: the ones the sweep uses
-    Statistics statistics = Statistics::Boltzmann; // of the bands
+    bool firstDonorOn = false;        // the first donor row's check box
+    bool firstAcceptorOn = false;     // the first acceptor row's check box
+    MaterialCode material = kSilicon; // recorded as it is, even outside 1 to 3
+    RunModel model; // the sample on show's constants and the statistics the sweep uses
 };
 
 // Runs the command's steps against `sink` and returns how it ended: Passed when the sweep

@@ -1,6 +1,7 @@
 #include "fermi_dirac_solver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -12,13 +13,185 @@ namespace quibrel {
 
 namespace {
 
-// N / (1 + g e^x), written so that no exponential can overflow: for x > 0 as N e^-x / (e^-x + g).
-double occupiedFraction(double density, double degeneracy, double x) {
+// Beyond this many kT from its level a row's smaller share (e^-x / g charged, or g e^x neutral)
+// is formed together with the density, as e^(ln N - |x|): the share alone would fall below the
+// normal doubles (e^-708) and lose digits, or vanish, while the density it gives may still lie
+// far above them.
+constexpr double kFarFromLevel = 700.0;
+
+// One dopant row at one Fermi level: its charged density N / (1 + g e^x) and its neutral
+// density N g e^x / (1 + g e^x) [m^-3], x being (EF - ED)/kT for a donor and (EA - EF)/kT for an
+// acceptor. Each is formed directly, so the smaller of the two keeps its full relative precision
+// (1 - the other would lose it), and no exponential can overflow.
+struct RowDensities {
+    double charged;
+    double neutral;
+};
+
+RowDensities rowDensities(double density, double degeneracy, double x) {
     if (x > 0) {
         const double e = std::exp(-x);
-        return (e / (e + degeneracy)) * density;
+        const double sum = e + degeneracy;
+        const double charged = x > kFarFromLevel && density > 0
+                                   ? std::exp(std::log(density) - x) / degeneracy
+                                   : (e / sum) * density;
+        return {charged, (degeneracy / sum) * density};
     }
-    return (1.0 / (std::exp(x) * degeneracy + 1.0)) * density;
+    const double e = std::exp(x) * degeneracy;
+    const double sum = e + 1.0;
+    const double neutral = -x > kFarFromLevel && density > 0
+                               ? std::exp(std::log(density) + x) * degeneracy
+                               : (e / sum) * density;
+    return {(1.0 / sum) * density, neutral};
+}
+
+// ln(1 + e^y), without overflow.
+double softplus(double y) {
+    return y > 0 ? y + std::log1p(std::exp(-y)) : std::log1p(std::exp(y));
+}
+
+// Logarithms of positive densities, summed as ln(sum of the densities) without ever forming
+// them: for parts far below the double range.
+class LogSum {
+  public:
+    void add(double logValue) { logs_[count_++] = logValue; }
+    double value() const {
+        double largest = -std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < count_; ++i) {
+            largest = std::max(largest, logs_[i]);
+        }
+        if (!std::isfinite(largest)) {
+            return largest;
+        }
+        double sum = 0;
+        for (std::size_t i = 0; i < count_; ++i) {
+            sum += std::exp(logs_[i] - largest);
+        }
+        return largest + std::log(sum);
+    }
+
+  private:
+    std::array<double, 6> logs_{};
+    std::size_t count_ = 0;
+};
+
+// The sum of a few doubles with the rounding error of each addition carried along (Neumaier),
+// so that densities which cancel leave their true difference.
+double carefulSum(const std::array<double, 4>& values) {
+    double sum = 0;
+    double lost = 0;
+    for (const double value : values) {
+        const double next = sum + value;
+        lost += std::fabs(sum) >= std::fabs(value) ? (sum - next) + value : (value - next) + sum;
+        sum = next;
+    }
+    return sum + lost;
+}
+
+// Below this the sides of the regrouped balance may hold subnormal parts, where a double keeps
+// too few digits to tell which side is larger.
+constexpr double kSidesTooSmall =
+    std::numeric_limits<double>::min() / std::numeric_limits<double>::epsilon();
+
+// One dopant row as the charge balance sees it.
+struct Row {
+    double density;
+    double degeneracy;
+    double x;   // (EF - ED)/kT or (EA - EF)/kT
+    bool donor; // charged means positive
+    RowDensities densities;
+    bool mostlyCharged; // the neutral density is the smaller one
+};
+
+// The charge balance and ln(pos/neg) of its regrouped sides, the function the solver
+// interpolates on.
+struct Evaluation {
+    ChargeBalance charges;
+    double logRatio;
+};
+
+// ln(up/down) where up - down is `difference`, known more precisely than the two sides:
+// log1p(difference/down) while they are close, where ln up - ln down would leave only the
+// rounding of the two logarithms. Not finite when a side is not positive (a negative density
+// entered, which the model does not forbid).
+double logRatioOf(double up, double down, double difference) {
+    if (!(up > 0) || !(down > 0)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (std::fabs(difference) <= 0.5 * down) {
+        return std::log1p(difference / down);
+    }
+    return std::log(up) - std::log(down);
+}
+
+// The regrouped balance where both its sides lie below the normal doubles: every part as a
+// logarithm, the sign from comparing the two sides' log-sums, whose difference is the same
+// log ratio as above.
+Evaluation balanceFromLogarithms(const ChargeBalance& sides, double n, double p,
+                                 const std::array<Row, 4>& rows, double fixed) {
+    LogSum up;
+    LogSum down;
+    up.add(std::log(p));
+    down.add(std::log(n));
+    for (const Row& row : rows) {
+        if (row.density == 0) {
+            continue;
+        }
+        const double y = row.x + std::log(row.degeneracy);
+        const double logShare = row.mostlyCharged ? -softplus(-y) : -softplus(y);
+        // The part of a row that moves with EF adds positive charge for a mostly neutral donor
+        // and a mostly charged acceptor; a negative density adds to the other side.
+        const bool positive = (row.donor != row.mostlyCharged) == (row.density > 0);
+        (positive ? up : down).add(std::log(std::fabs(row.density)) + logShare);
+    }
+    if (fixed != 0) {
+        (fixed > 0 ? up : down).add(std::log(std::fabs(fixed)));
+    }
+    const double ratio = up.value() - down.value();
+    constexpr double smallest = std::numeric_limits<double>::denorm_min();
+    const double imbalance = ratio > 0 ? smallest : ratio < 0 ? -smallest : 0.0;
+    return {{sides.negative, sides.positive, imbalance}, ratio};
+}
+
+// Both sides, and the balance regrouped so that what depends on EF keeps its precision: the
+// densities of the rows that are mostly charged (the net doping, when all are) are summed from
+// the inputs, and to it are added only what moves with EF, the carriers and the smaller share
+// of each row (its neutral density where the row is mostly charged, else its charged one).
+Evaluation evaluate(const TemperaturePoint& point, const DopantSet& dopants, double fermiLevel) {
+    const double kT = point.kT;
+    const double n = fermiDiracElectronDensity(point, fermiLevel);
+    const double p = fermiDiracHoleDensity(point, fermiLevel);
+    std::array<Row, 4> rows{{
+        {dopants.nd[0], 2.0, (fermiLevel - point.donorLevel[0]) / kT, true, {}, false},
+        {dopants.nd[1], 2.0, (fermiLevel - point.donorLevel[1]) / kT, true, {}, false},
+        {dopants.na[0], 4.0, (point.acceptorLevel[0] - fermiLevel) / kT, false, {}, false},
+        {dopants.na[1], 4.0, (point.acceptorLevel[1] - fermiLevel) / kT, false, {}, false},
+    }};
+    // The parts that move with EF, by the sign of the charge they add.
+    double movingUp = p;
+    double movingDown = n;
+    std::array<double, 4> settled{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Row& row = rows[i];
+        row.densities = rowDensities(row.density, row.degeneracy, row.x);
+        row.mostlyCharged = row.densities.neutral < row.densities.charged;
+        if (row.mostlyCharged) {
+            settled[i] = row.donor ? row.density : -row.density;
+            (row.donor ? movingDown : movingUp) += row.densities.neutral;
+        } else {
+            (row.donor ? movingUp : movingDown) += row.densities.charged;
+        }
+    }
+    const ChargeBalance sides{n + rows[2].densities.charged + rows[3].densities.charged,
+                              p + rows[0].densities.charged + rows[1].densities.charged, 0.0};
+    const double fixed = carefulSum(settled);
+    if (std::max({std::fabs(fixed), movingUp, movingDown}) < kSidesTooSmall) {
+        return balanceFromLogarithms(sides, n, p, rows, fixed);
+    }
+    const double up = movingUp + std::max(fixed, 0.0);
+    const double down = movingDown + std::max(-fixed, 0.0);
+    const double imbalance = up - down;
+    return {{sides.negative, sides.positive, imbalance}, logRatioOf(up, down, imbalance)};
 }
 
 // Each widening doubles the step, so this many reach far beyond any density a double holds.
@@ -30,20 +203,18 @@ constexpr int kShrinkingLimit = 10000;
 struct Probe {
     double fermiLevel;
     ChargeBalance charges;
+    // ln(pos/neg) of the regrouped sides: nearly linear in EF wherever one part dominates each
+    // side, which is what makes the interpolation fast. Not finite when a side is not positive;
+    // the solver then bisects.
+    double logRatio;
 };
 
 double imbalanceOf(const Probe& probe) {
-    return probe.charges.positive - probe.charges.negative;
+    return probe.charges.imbalance;
 }
 
-// ln(pos/neg): nearly linear in EF wherever one carrier or dopant term dominates each side,
-// which is what makes the interpolation fast. Not finite when a side is not positive (a density
-// underflowed to 0, or a negative density entered); the solver then bisects.
 double logRatio(const Probe& probe) {
-    if (!(probe.charges.positive > 0) || !(probe.charges.negative > 0)) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    return std::log(probe.charges.positive) - std::log(probe.charges.negative);
+    return probe.logRatio;
 }
 
 class Neutrality {
@@ -53,7 +224,8 @@ class Neutrality {
 
     Probe probe(double fermiLevel) {
         ++evaluations_;
-        return {fermiLevel, fermiDiracCharges(point_, dopants_, fermiLevel)};
+        const Evaluation e = evaluate(point_, dopants_, fermiLevel);
+        return {fermiLevel, e.charges, e.logRatio};
     }
     int evaluations() const { return evaluations_; }
 
@@ -216,18 +388,7 @@ double fermiDiracHoleDensity(const TemperaturePoint& point, double fermiLevel) {
 
 ChargeBalance fermiDiracCharges(const TemperaturePoint& point, const DopantSet& dopants,
                                 double fermiLevel) {
-    const double kT = point.kT;
-    const double n = fermiDiracElectronDensity(point, fermiLevel);
-    const double na1 =
-        occupiedFraction(dopants.na[0], 4.0, (point.acceptorLevel[0] - fermiLevel) / kT);
-    const double na2 =
-        occupiedFraction(dopants.na[1], 4.0, (point.acceptorLevel[1] - fermiLevel) / kT);
-    const double p = fermiDiracHoleDensity(point, fermiLevel);
-    const double nd1 =
-        occupiedFraction(dopants.nd[0], 2.0, (fermiLevel - point.donorLevel[0]) / kT);
-    const double nd2 =
-        occupiedFraction(dopants.nd[1], 2.0, (fermiLevel - point.donorLevel[1]) / kT);
-    return {n + na1 + na2, p + nd1 + nd2};
+    return evaluate(point, dopants, fermiLevel).charges;
 }
 
 SimulationState solveTemperatureFermiDirac(const MaterialConstants& material,

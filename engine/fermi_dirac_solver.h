@@ -11,6 +11,11 @@ namespace quibrel {
 struct ChargeBalance {
     double negative; // n + NA1- + NA2-
     double positive; // p + ND1+ + ND2+
+    // positive - negative with every part that depends on EF at its full relative precision,
+    // though both sides may be near 1e26 while their difference lies far below one rounding
+    // step of them (compensated crystals). Where the difference is below the double range it
+    // is +-the smallest subnormal (or 0 where both sides are equal), so its sign still holds.
+    double imbalance;
 };
 
 // n = Nc F_1/2((EF - Eg)/kT), p = Nv F_1/2((Ev - EF)/kT) [m^-3]; EF in J from Ev = 0.
@@ -25,7 +30,8 @@ ChargeBalance fermiDiracCharges(const TemperaturePoint& point, const DopantSet& 
 // Solves temperature T > 0. The bracket starts as the gap [0, Eg] and widens in steps of kT
 // doubling each time until it holds the root, so EF may lie inside a band; Brent's method on
 // ln(pos/neg) (interpolation safeguarded by bisection) then shrinks it until its ends are
-// neighbouring doubles, or pos equals neg exactly. The result
+// neighbouring doubles, or the imbalance is exactly 0. The bracket follows the sign of
+// ChargeBalance::imbalance, so the root stays exact when the neutrality sums cancel. The result
 // is the end with the smaller imbalance; `passes` counts the charge evaluations, `upper` and
 // `lower` are the final bracket, and `overflows` is always 0.
 SimulationState solveTemperatureFermiDirac(const MaterialConstants& material,

@@ -57,9 +57,10 @@ int truncToInt(double value) {
     return static_cast<int>(value);
 }
 
-void runSweep(const RunParameters& parameters, const MaterialConstants& material,
-              RunObserver& caller, Statistics statistics) {
+void runSweep(const RunSettings& settings, RunObserver& caller) {
     clearUpperVectorState();
+    const RunParameters& parameters = settings.parameters;
+    const MaterialConstants& material = settings.model.constants;
     if (!(parameters.tStep > 0) || !(parameters.tStart > 0)) {
         throw std::invalid_argument("runSweep needs tStep > 0 and tStart > 0");
     }
@@ -87,7 +88,7 @@ void runSweep(const RunParameters& parameters, const MaterialConstants& material
         }
         const std::span<const double> batch(temperatures.data(), count);
         const std::span<SimulationState> solved(states.data(), count);
-        if (statistics == Statistics::FermiDirac) {
+        if (settings.model.statistics == Statistics::FermiDirac) {
             solveTemperaturesFermiDirac(material, dopants, batch, solved);
         } else {
             solveTemperatures(material, dopants, batch, solved);

@@ -1,9 +1,7 @@
 // A temperature sweep: one solved row per temperature, reported to an observer.
 #pragma once
 
-#include "material.h"
-#include "run_parameters.h"
-#include "statistics.h"
+#include "run_settings.h"
 
 namespace quibrel {
 
@@ -37,14 +35,14 @@ class RunObserver {
 // gives 0, so unchecked inputs cannot cause undefined behaviour.
 int truncToInt(double value);
 
-// Walks T = tStart, tStep + T, ... while T <= tEnd, accumulating in double precision.
+// Walks the parameters' T = tStart, tStep + T, ... while T <= tEnd, accumulating in double
+// precision.
 // Requires tStep > 0 and tStart > 0 (as checkRunParameters guarantees); otherwise throws
 // std::invalid_argument before any event, since the loop would never end or divide by zero;
 // a step too small to change T throws the same mid-sweep instead of hanging.
 // A dopant density overflowing m^-3 throws std::overflow_error (see toDopantSet).
-// `statistics` picks the solver: Boltzmann, the designed bisection in the gap, or Fermi-Dirac,
-// solved to double precision with the root free to lie inside a band.
-void runSweep(const RunParameters& parameters, const MaterialConstants& material,
-              RunObserver& observer, Statistics statistics = Statistics::Boltzmann);
+// The model's statistics pick the solver: Boltzmann, the designed bisection in the gap, or
+// Fermi-Dirac, solved to double precision with the root free to lie inside a band.
+void runSweep(const RunSettings& settings, RunObserver& observer);
 
 } // namespace quibrel

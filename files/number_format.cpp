@@ -303,6 +303,36 @@ std::int32_t ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+void appendShortest(std::string& text, double value, ExponentStyle style) {
+    // The longest shortest form: a sign, 17 digits, a point, "e-308".
+    std::array<char, 32> buffer{};
+    const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    const std::string_view shortest(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t e = shortest.find('e');
+    if (style == ExponentStyle::Signed || e == std::string_view::npos) {
+        text.append(shortest);
+        return;
+    }
+    text.append(shortest.substr(0, e + 1));
+    std::size_t digits = e + 1;
+    if (shortest[digits] == '-') {
+        text += '-';
+        ++digits;
+    } else if (shortest[digits] == '+') {
+        ++digits;
+    }
+    while (digits + 1 < shortest.size() && shortest[digits] == '0') {
+        ++digits;
+    }
+    text.append(shortest.substr(digits));
+}
+
+std::string FormatShortest(double value, ExponentStyle style) {
+    std::string text;
+    appendShortest(text, value, style);
+    return text;
+}
+
 void appendFixed(std::string& text, double value, int decimals) {
     // Up to 309 integer digits, a sign, a point and the decimals.
     std::array<char, 400> buffer;

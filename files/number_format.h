@@ -29,6 +29,17 @@ double ParseNumber(std::string_view text);
 // ConversionError "'%s' は整数ではありません", the text shown escaped.
 std::int32_t ParseInteger(std::string_view text);
 
+// How the shortest round-trip form writes an exponent: Signed as C++'s to_chars, "1e+15" and
+// "2.5e-07"; Bare without '+' or leading zeros, "1e15" and "2.5e-7".
+enum class ExponentStyle { Signed, Bare };
+
+// The shortest text that reads back as exactly `value`, fixed or scientific whichever is
+// shorter: "300", "0.1", "1e+15" (or "1e15"). For numbers meant to be read by other programs;
+// infinities give "inf" and "-inf", NaN "nan".
+std::string FormatShortest(double value, ExponentStyle style);
+// FormatShortest's text appended to `text`.
+void appendShortest(std::string& text, double value, ExponentStyle style);
+
 // Fixed-point with `decimals` decimals, rounded to nearest on the exact binary value, like
 // printf("%.3f") in the C locale.
 std::string FormatFixed(double value, int decimals);

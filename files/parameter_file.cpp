@@ -7,7 +7,6 @@
 #include "file_replacement.h"
 #include "foreign_encoding.h"
 #include "number_format.h"
-#include "statistics_line.h"
 
 namespace quibrel {
 
@@ -87,16 +86,31 @@ std::string ParameterLineReader::nextLine() {
     }
 }
 
+void readParameterFields(ParameterLineReader& reader, ParameterFieldSink& sink) {
+    for (int field = 0; field < kNumberFields; ++field) {
+        sink.number(field, FormatGeneral(ParseNumber(reader.next())));
+    }
+    sink.material(ParseInteger(reader.next()));
+    sink.options(readOptionLines(reader));
+}
+
 namespace {
 
-ParameterFileContents readValues(ParameterLineReader& reader) {
-    ParameterFileContents contents;
-    for (std::string& text : contents.texts) {
-        text = FormatGeneral(ParseNumber(reader.next()));
+class ContentsCollector final : public ParameterFieldSink {
+  public:
+    void number(int field, const std::string& text) override {
+        contents.texts.at(static_cast<std::size_t>(field)) = text;
     }
-    contents.material = ParseInteger(reader.next());
-    contents.statistics = statisticsOfLine(reader.next());
-    return contents;
+    void material(std::int32_t code) override { contents.material = code; }
+    void options(const ParameterFileOptions& options) override { contents.options = options; }
+
+    ParameterFileContents contents;
+};
+
+ParameterFileContents readValues(ParameterLineReader& reader) {
+    ContentsCollector collector;
+    readParameterFields(reader, collector);
+    return std::move(collector.contents);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/run_parameters.h"
-#include "engine/statistics.h"
+#include "option_lines.h"
 #include "regular_file_buffer.h"
 
 namespace quibrel {
@@ -53,19 +53,39 @@ class ParameterLineReader {
     bool atFirstLine_ = true;
 };
 
-// The eleven numbers of a file in file order, each as the normalised text the window's edit
-// shows after loading (FormatGeneral of the parsed line), the material code, and the statistics
-// its thirteenth line names (see statisticsOfLine; Boltzmann without one).
-struct ParameterFileContents {
-    std::array<std::string, 11> texts;
-    std::int32_t material = 0;
-    Statistics statistics = Statistics::Boltzmann;
+// The numbers a file holds before its material code.
+inline constexpr int kNumberFields = 11;
+
+// Where a file's values go as they are read, one at a time in file order, so that a value that
+// fails to parse leaves those before it delivered.
+class ParameterFieldSink {
+  public:
+    virtual ~ParameterFieldSink() = default;
+    // Numeric field `field` (0 to 10, file order: T start, end, step [K]; ΔED1, ΔED2, ΔEA1,
+    // ΔEA2 [meV]; ND1, ND2, NA1, NA2 [cm^-3]) as the normalised text the window's edit shows
+    // after loading: FormatGeneral of the parsed line.
+    virtual void number(int field, const std::string& text) = 0;
+    // The twelfth line's material code as read, even outside 1 to 3.
+    virtual void material(std::int32_t code) = 0;
+    // What the lines after the twelfth say (see readOptionLines).
+    virtual void options(const ParameterFileOptions& options) = 0;
 };
 
-// Reads the twelve values in file order. The first value that does not parse throws its
-// ConversionError (an empty or missing line gives "''"); then the thirteenth line names the
-// statistics, silently; lines after it are ignored.
-// A first line in another encoding throws FileError (see ParameterLineReader::next).
+// Reads a file's values from `reader` into `sink`: eleven numbers, the material code, the option
+// lines. The first value that does not parse throws its ConversionError (an empty or missing
+// line gives "''"); a read failure or a first line in another encoding throws FileError (see
+// ParameterLineReader::next). Nothing after the option lines is read.
+void readParameterFields(ParameterLineReader& reader, ParameterFieldSink& sink);
+
+// The values of a whole file, read by readParameterFields.
+struct ParameterFileContents {
+    std::array<std::string, 11> texts; // file order, normalised (see ParameterFieldSink)
+    std::int32_t material = 0;
+    ParameterFileOptions options;
+};
+
+// Reads a whole file from `in` as readParameterFields does; throws as it does, with nothing
+// returned.
 ParameterFileContents readParameterFile(std::istream& in);
 
 // Opens and reads `path` through ParameterLineReader: FileError when it cannot be opened or

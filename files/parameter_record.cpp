@@ -1,7 +1,7 @@
 #include "parameter_record.h"
 
 #include "number_format.h"
-#include "statistics_line.h"
+#include "option_lines.h"
 
 namespace quibrel {
 
@@ -25,12 +25,12 @@ std::string parameterFileText(const std::vector<std::string>& lines) {
     return text;
 }
 
-void ParameterRecord::fill(const RunParameters& parameters, Statistics statistics) {
-    for (std::string& line : parameterLines(parameters)) {
+void ParameterRecord::fill(const RunSettings& settings) {
+    for (std::string& line : parameterLines(settings.parameters)) {
         lines_.push_back(std::move(line));
     }
-    if (std::optional<std::string> line = statisticsLine(statistics)) {
-        lines_.push_back(std::move(*line));
+    for (std::string& line : optionLines(fileOptions(settings.model))) {
+        lines_.push_back(std::move(line));
     }
 }
 

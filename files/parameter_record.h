@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/run_parameters.h"
-#include "engine/statistics.h"
+#include "engine/run_settings.h"
 
 namespace quibrel {
 
@@ -21,9 +21,9 @@ std::string parameterFileText(const std::vector<std::string>& lines);
 class ParameterRecord {
   public:
     void empty() { lines_.clear(); }
-    // Appends the twelve lines of `parameters` (the record is empty when a run fills it), and
-    // for a Fermi-Dirac run a thirteenth, "statistics=fermi-dirac".
-    void fill(const RunParameters& parameters, Statistics statistics = Statistics::Boltzmann);
+    // Appends the twelve lines of the run's parameters (the record is empty when a run fills
+    // it), then the option lines of its model: for a Fermi-Dirac run "statistics=fermi-dirac".
+    void fill(const RunSettings& settings);
     std::string text() const { return parameterFileText(lines_); }
     const std::vector<std::string>& lines() const { return lines_; }
 

@@ -11,9 +11,9 @@
 
 #include "files/errors.h"
 #include "files/number_format.h"
+#include "files/option_lines.h"
 #include "files/parameter_file.h"
 #include "files/parameter_record.h"
-#include "files/statistics_line.h"
 #include "fuzz_checks.h"
 #include "scratch_file.h"
 
@@ -103,20 +103,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     require(viaFile.values.texts == viaStream.values.texts &&
-                viaFile.values.statistics == viaStream.values.statistics,
+                viaFile.values.options.statistics == viaStream.values.options.statistics,
             "same values");
-    // What was read is what a run saves (the general forms, the code and the statistics line
+    // What was read is what a run saves (the general forms, the code and the option lines
     // of a Fermi-Dirac run), and reads back as is.
     std::vector<std::string> lines(viaFile.values.texts.begin(), viaFile.values.texts.end());
     lines.push_back(std::to_string(viaFile.values.material));
-    if (const auto statistics = quibrel::statisticsLine(viaFile.values.statistics)) {
-        lines.push_back(*statistics);
+    for (std::string& option : quibrel::optionLines(viaFile.values.options)) {
+        lines.push_back(std::move(option));
     }
     std::istringstream saved(quibrel::parameterFileText(lines));
     const Contents reread = readContents(saved);
     require(reread.read && reread.values.texts == viaFile.values.texts &&
                 reread.values.material == viaFile.values.material &&
-                reread.values.statistics == viaFile.values.statistics,
+                reread.values.options.statistics == viaFile.values.options.statistics,
             "a file that opens saves and opens again to the same values", reread.message);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "analysis/analysis_json.h"
+#include "files/number_format.h"
 
 namespace quibrel {
 
@@ -32,7 +32,7 @@ std::string energy(double ev, bool gap) {
 
 // A density as short as it reads back, "1E15", "9.9E14", "0".
 std::string density(double perCm3) {
-    std::string text = jsonNumber(perCm3);
+    std::string text = FormatShortest(perCm3, ExponentStyle::Bare);
     for (char& c : text) {
         c = c == 'e' ? 'E' : c;
     }

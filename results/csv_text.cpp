@@ -1,7 +1,6 @@
 #include "csv_text.h"
 
-#include <array>
-#include <charconv>
+#include "files/number_format.h"
 
 namespace quibrel {
 
@@ -13,12 +12,10 @@ std::string csvLineText(const ResultRow& row) {
     std::string line;
     for (const double value :
          {row.temperature, row.bandGap, row.fermiLevel, row.electrons, row.holes}) {
-        std::array<char, 32> text{};
-        const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
         if (!line.empty()) {
             line += ',';
         }
-        line.append(text.data(), result.ptr);
+        appendShortest(line, value, ExponentStyle::Signed);
     }
     return line;
 }

@@ -53,7 +53,8 @@ struct DopantRow {
 
 } // namespace
 
-std::string runLabel(const RunParameters& p, Statistics statistics) {
+std::string runLabel(const RunSettings& settings) {
+    const RunParameters& p = settings.parameters;
     const std::array<DopantRow, 4> rows{{{"ND1", "⊿ED1", p.nd1, p.dEd1},
                                          {"ND2", "⊿ED2", p.nd2, p.dEd2},
                                          {"NA1", "⊿EA1", p.na1, p.dEa1},
@@ -73,7 +74,7 @@ std::string runLabel(const RunParameters& p, Statistics statistics) {
         label += '=';
         appendGeneral(label, row.meV);
     }
-    if (statistics == Statistics::FermiDirac) {
+    if (settings.model.statistics == Statistics::FermiDirac) {
         label += " FD";
     }
     return label;

@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "engine/run_parameters.h"
-#include "engine/statistics.h"
+#include "engine/run_settings.h"
 
 namespace quibrel {
 
@@ -13,6 +12,6 @@ namespace quibrel {
 // levels in meV, in the program's general number form (FormatGeneral). An unknown crystal code
 // is written as its number. A Fermi-Dirac run ends with " FD", so that it stands apart from a
 // Boltzmann run of the same sample, the designed model, which has no mark. UTF-8.
-std::string runLabel(const RunParameters& parameters, Statistics statistics);
+std::string runLabel(const RunSettings& settings);
 
 } // namespace quibrel

@@ -71,7 +71,7 @@ void NumbersAlone(benchmark::State& state) {
     for (auto _ : state) {
         row = (row + kJump) % rows.size();
         benchmark::DoNotOptimize(
-            bandPicture(rows[row], parameters, silicon, Statistics::Boltzmann, range, 600));
+            bandPicture(rows[row], {parameters, {silicon, Statistics::Boltzmann}}, range, 600));
     }
 }
 BENCHMARK(NumbersAlone)->Unit(benchmark::kMicrosecond);

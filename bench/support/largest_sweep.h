@@ -35,7 +35,7 @@ struct NullObserver final : RunObserver {
 // One sweep of the engine alone, with the largest sweep's constants; gives the observer's sum.
 inline double sweepLargestOnce(Statistics statistics = Statistics::Boltzmann) {
     NullObserver observer;
-    runSweep(largestSweep(), materialConstantsFor(kSilicon), observer, statistics);
+    runSweep({largestSweep(), {materialConstantsFor(kSilicon), statistics}}, observer);
     return observer.sink;
 }
 

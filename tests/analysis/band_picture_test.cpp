@@ -88,7 +88,7 @@ TEST(BandPicture, IonisedFractionsWhereTheFermiLevelMeetsALevelAndFarFromIt) {
         SCOPED_TRACE(c.fermiEv);
         const ResultRow row{t, bandGap(kSiliconConstants, t) / kJoulePerEv, c.fermiEv, 1, 1};
         const BandPicture picture =
-            bandPicture(row, p, kSiliconConstants, Statistics::Boltzmann, kWide, 10);
+            bandPicture(row, {p, {kSiliconConstants, Statistics::Boltzmann}}, kWide, 10);
         ASSERT_EQ(picture.levels.size(), 2u);
         EXPECT_EQ(picture.levels[0].kind, DopantKind::Donor);
         EXPECT_EQ(picture.levels[1].kind, DopantKind::Acceptor);
@@ -105,8 +105,8 @@ TEST(BandPicture, OnARealSweepTheFractionsBalanceTheChargesTheSolverBalanced) {
     ASSERT_EQ(rows.size(), 70u);
     for (const ResultRow& row : rows) {
         SCOPED_TRACE(row.temperature);
-        const BandPicture picture = bandPicture(row, p, kSiliconConstants, Statistics::Boltzmann,
-                                                bandPictureRange(rows, p), 50);
+        const BandPicture picture = bandPicture(
+            row, {p, {kSiliconConstants, Statistics::Boltzmann}}, bandPictureRange(rows, p), 50);
         ASSERT_EQ(picture.levels.size(), 2u);
         const DopantLevel& donor = picture.levels[0];
         const DopantLevel& acceptor = picture.levels[1];
@@ -132,7 +132,7 @@ TEST(BandPicture, TheCarriersOverEnergyAddUpToTheRowsDensities) {
         }
         SCOPED_TRACE(row.temperature);
         const BandPicture picture =
-            bandPicture(row, p, kSiliconConstants, Statistics::Boltzmann, kWide, 10);
+            bandPicture(row, {p, {kSiliconConstants, Statistics::Boltzmann}}, kWide, 10);
         EXPECT_NEAR(carriersIn(picture.electrons), row.electrons, 1e-3 * row.electrons);
         EXPECT_NEAR(carriersIn(picture.holes), row.holes, 1e-3 * row.holes);
     }
@@ -150,13 +150,13 @@ TEST(BandPicture, FermiDiracCarriersFollowTheHalfOrderIntegral) {
     const double t = 300;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.eta);
-        const BandPicture picture = bandPicture(rowWithEta(t, c.eta), {}, kSiliconConstants,
-                                                Statistics::FermiDirac, kWide, 10);
+        const BandPicture picture = bandPicture(
+            rowWithEta(t, c.eta), {{}, {kSiliconConstants, Statistics::FermiDirac}}, kWide, 10);
         EXPECT_NEAR(carriersIn(picture.electrons) / siliconNc(t), c.f, 1e-3 * c.f);
     }
     // Boltzmann's occupancy gives Nc e^eta, which the Fermi-Dirac one approaches far below Ec.
     const BandPicture boltzmann =
-        bandPicture(rowWithEta(t, 0), {}, kSiliconConstants, Statistics::Boltzmann, kWide, 10);
+        bandPicture(rowWithEta(t, 0), {{}, {kSiliconConstants, Statistics::Boltzmann}}, kWide, 10);
     EXPECT_NEAR(carriersIn(boltzmann.electrons) / siliconNc(t), 1.0, 1e-3);
 }
 
@@ -165,7 +165,7 @@ TEST(BandPicture, ShapesPeakWhereTheTextbookSaysAndTheOccupancyIsHalfAtEF) {
     const double kt = kTEv(t);
     const ResultRow row = rowWithEta(t, -20);
     const BandPicture picture =
-        bandPicture(row, {}, kSiliconConstants, Statistics::Boltzmann, kWide, 401);
+        bandPicture(row, {{}, {kSiliconConstants, Statistics::Boltzmann}}, kWide, 401);
     // sqrt(x) e^-x peaks at x = 1/2, on both sides of the gap.
     const auto peakOf = [](const BandCarriers& carriers) {
         double at = std::numeric_limits<double>::quiet_NaN();
@@ -203,8 +203,9 @@ TEST(BandPicture, ShapesPeakWhereTheTextbookSaysAndTheOccupancyIsHalfAtEF) {
 
 TEST(BandPicture, CarriersBeyondTheExponentialsRangeStayFinite) {
     // Si at 10 K with EF near Ec: holes e^-1350 underflow, the picture still draws a shape.
-    const BandPicture picture = bandPicture(rowWithEta(10, -25), compensatedDonor(),
-                                            kSiliconConstants, Statistics::FermiDirac, kWide, 20);
+    const BandPicture picture =
+        bandPicture(rowWithEta(10, -25),
+                    {compensatedDonor(), {kSiliconConstants, Statistics::FermiDirac}}, kWide, 20);
     EXPECT_EQ(picture.holes.peakDensity, 0.0);
     EXPECT_GT(picture.electrons.peakDensity, 0.0);
     for (const BandCarriers* carriers : {&picture.electrons, &picture.holes}) {
@@ -248,8 +249,9 @@ TEST(BandPictureRange, MarginOfSixKTBetweenAQuarterAndHalfAnEVTakingInEveryLevel
     p.na1 = 0;
     range = bandPictureRange(rowsUpTo(100), p);
     EXPECT_DOUBLE_EQ(range.bottomEv, -0.25);
-    EXPECT_TRUE(bandPicture(rowsUpTo(100)[1], p, kSiliconConstants, Statistics::Boltzmann, range, 2)
-                    .levels.size() == 1u);
+    EXPECT_TRUE(
+        bandPicture(rowsUpTo(100)[1], {p, {kSiliconConstants, Statistics::Boltzmann}}, range, 2)
+            .levels.size() == 1u);
 }
 
 TEST(NearestRow, NearestOnTheChartsOwnAxisTheCoolerOnATie) {

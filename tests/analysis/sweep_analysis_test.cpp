@@ -91,7 +91,7 @@ TEST(SweepAnalysis, RegimeBoundariesAreTestedInOrderAtTheirExactThresholds) {
     // The type and the densities the thresholds use come from the inputs.
     const RunParameters p = densities(net, 0, 0, 0);
     std::vector<ResultRow> rows{{300, 1.1, 0.5, std::nextafter(0.9 * net, below), 0}};
-    const SweepAnalysis a = analyseSweep(rows, p, kSi);
+    const SweepAnalysis a = analyseSweep(rows, {p, {kSi, Statistics::Boltzmann}});
     EXPECT_EQ(a.type, ConductionType::N);
     EXPECT_EQ(a.netDoping, net);
     EXPECT_EQ(a.regimes.front().regime, Regime::FreezeOut);
@@ -133,7 +133,8 @@ TEST(SweepAnalysis, RegimesAreMaximalRunsOfConsecutiveRows) {
     for (std::size_t i = 0; i < np.size(); ++i) {
         rows.push_back({10.0 + static_cast<double>(i), 1.1, 0.5, np[i].first, np[i].second});
     }
-    const SweepAnalysis a = analyseSweep(rows, densities(net, 0, 0, 0), kSi);
+    const SweepAnalysis a =
+        analyseSweep(rows, {densities(net, 0, 0, 0), {kSi, Statistics::Boltzmann}});
     ASSERT_EQ(a.regimes.size(), 5u);
     const Regime expected[] = {Regime::FreezeOut, Regime::Extrinsic, Regime::Transition,
                                Regime::Intrinsic, Regime::Extrinsic};
@@ -169,7 +170,7 @@ TEST(SweepAnalysis, FreezeOutFitsRecoverTheLevelOfTheTextbookRelations) {
         SCOPED_TRACE(c.levelEv);
         const auto rows =
             freezeOutRows(c.type, 12, 40, 1, uncompensated(1e15, c.degeneracy, c.levelEv));
-        const SweepAnalysis a = analyseSweep(rows, c.parameters, kSi);
+        const SweepAnalysis a = analyseSweep(rows, {c.parameters, {kSi, Statistics::Boltzmann}});
         EXPECT_EQ(a.type, c.type);
         ASSERT_EQ(a.regimes.size(), 1u) << "a sweep that never leaves freeze-out";
         EXPECT_EQ(a.regimes[0].regime, Regime::FreezeOut);
@@ -199,7 +200,8 @@ TEST(SweepAnalysis, CompensatedFreezeOutHasTheWholeLevelAsItsSlopeEnergy) {
     const auto rows = freezeOutRows(ConductionType::N, 18, 36, 1, [=](double t) {
         return bandDensity300(t) * (nd - na) / (2 * na) * std::exp(-0.045 * kQ / (kK * t));
     });
-    const SweepAnalysis a = analyseSweep(rows, densities(nd, 0, na, 0), kSi);
+    const SweepAnalysis a =
+        analyseSweep(rows, {densities(nd, 0, na, 0), {kSi, Statistics::Boltzmann}});
     EXPECT_DOUBLE_EQ(a.netDoping, 9e14);
     EXPECT_EQ(a.compensatingDoping, na);
     ASSERT_EQ(a.fits.size(), 1u);
@@ -225,7 +227,8 @@ TEST(SweepAnalysis, IntrinsicFitGivesTheGapAndNamesTheExtrapolatedGapAsItsInput)
                           std::exp(-gap * kQ / (2 * kK * t));
         rows.push_back({t, gap, gap / 2, ni, ni});
     }
-    const SweepAnalysis a = analyseSweep(rows, densities(1e10, 0, 0, 0), kSi);
+    const SweepAnalysis a =
+        analyseSweep(rows, {densities(1e10, 0, 0, 0), {kSi, Statistics::Boltzmann}});
     ASSERT_EQ(a.regimes.size(), 1u);
     EXPECT_EQ(a.regimes[0].regime, Regime::Intrinsic);
     ASSERT_EQ(a.fits.size(), 1u);
@@ -252,7 +255,7 @@ TEST(SweepAnalysis, EstimatesNameTheDopantRowOfTheLevel) {
     for (const auto& c : cases) {
         const auto rows =
             freezeOutRows(ConductionType::N, 12, 50, 1, uncompensated(1e15, 2, 0.045));
-        const SweepAnalysis a = analyseSweep(rows, c.parameters, kSi);
+        const SweepAnalysis a = analyseSweep(rows, {c.parameters, {kSi, Statistics::Boltzmann}});
         ASSERT_FALSE(a.fits.empty());
         EXPECT_EQ(a.fits[0].estimates, c.estimates);
         EXPECT_EQ(a.fits[0].inputEv.has_value(), c.estimates != EstimatedInput::None);
@@ -261,7 +264,8 @@ TEST(SweepAnalysis, EstimatesNameTheDopantRowOfTheLevel) {
 
 TEST(SweepAnalysis, EmptyAndDegenerateCases) {
     // No rows: nothing to say.
-    const SweepAnalysis none = analyseSweep({}, densities(1e15, 0, 0, 0), kSi);
+    const SweepAnalysis none =
+        analyseSweep({}, {densities(1e15, 0, 0, 0), {kSi, Statistics::Boltzmann}});
     EXPECT_TRUE(none.regimes.empty());
     EXPECT_TRUE(none.fits.empty());
 
@@ -269,7 +273,8 @@ TEST(SweepAnalysis, EmptyAndDegenerateCases) {
     for (const int count : {4, 5}) {
         const auto rows =
             freezeOutRows(ConductionType::N, 20, 19.0 + count, 1, uncompensated(1e15, 2, 0.045));
-        const SweepAnalysis a = analyseSweep(rows, densities(1e15, 0, 0, 0), kSi);
+        const SweepAnalysis a =
+            analyseSweep(rows, {densities(1e15, 0, 0, 0), {kSi, Statistics::Boltzmann}});
         EXPECT_EQ(a.fits.size(), count == 5 ? 1u : 0u);
         if (count == 4) {
             ASSERT_EQ(a.missing.size(), 2u);
@@ -281,14 +286,16 @@ TEST(SweepAnalysis, EmptyAndDegenerateCases) {
 
     // Rows below 1e4 cm^-3 carry no slope: a freeze-out of them alone makes no fit.
     const auto faint = freezeOutRows(ConductionType::N, 10, 30, 1, [](double) { return 9e3; });
-    EXPECT_TRUE(analyseSweep(faint, densities(1e15, 0, 0, 0), kSi).fits.empty());
+    EXPECT_TRUE(
+        analyseSweep(faint, {densities(1e15, 0, 0, 0), {kSi, Statistics::Boltzmann}}).fits.empty());
 
     // Nnet = 0: every row is intrinsic (ni >= 0), one regime, type p, no freeze-out fit sought.
     std::vector<ResultRow> rows;
     for (double t = 300; t <= 320; t += 1) {
         rows.push_back({t, 1.1, 0.55, 1e9 * t, 1e9 * t});
     }
-    const SweepAnalysis balanced = analyseSweep(rows, densities(1e15, 0, 0, 1e15), kSi);
+    const SweepAnalysis balanced =
+        analyseSweep(rows, {densities(1e15, 0, 0, 1e15), {kSi, Statistics::Boltzmann}});
     EXPECT_EQ(balanced.netDoping, 0);
     EXPECT_EQ(balanced.type, ConductionType::P);
     ASSERT_EQ(balanced.regimes.size(), 1u);
@@ -301,7 +308,7 @@ TEST(SweepAnalysis, EmptyAndDegenerateCases) {
 // The engine's own sweeps.
 SweepAnalysis analysedSweep(const RunParameters& p) {
     const MaterialConstants material = materialConstantsFor(p.material);
-    return analyseSweep(testing::sweepRows(p, material), p, material);
+    return analyseSweep(testing::sweepRows(p, material), {p, {material, Statistics::Boltzmann}});
 }
 
 RunParameters sweep(MaterialCode material, double dEd1, double nd1, double dEa1, double na1,
@@ -479,7 +486,7 @@ TEST(SweepAnalysisOfEngineSweeps, EachLevelOfTheMajorityKindGetsItsOwnFit) {
         const RunParameters p = fileParameters(c.file);
         const MaterialConstants material = materialConstantsFor(p.material);
         const std::vector<ResultRow> rows = testing::sweepRows(p, material);
-        const SweepAnalysis a = analyseSweep(rows, p, material);
+        const SweepAnalysis a = analyseSweep(rows, {p, {material, Statistics::Boltzmann}});
         const std::vector<const ActivationFit*> shallow = fitsNaming(a, c.shallow);
         const std::vector<const ActivationFit*> deep = fitsNaming(a, c.deep);
         ASSERT_EQ(shallow.size(), 1u);
@@ -557,7 +564,7 @@ TEST(SweepAnalysisOfEngineSweeps, DegenerateRowsTakePartInNoFit) {
         const RunParameters p = fileParameters({10, 1000, 1, 6, 0, 0, 0, 1e20, 0, 0, 0, 3});
         const MaterialConstants material = materialConstantsFor(p.material);
         const SweepAnalysis a =
-            analyseSweep(testing::sweepRows(p, material, statistics), p, material);
+            analyseSweep(testing::sweepRows(p, material, statistics), {p, {material, statistics}});
         EXPECT_TRUE(fitsNaming(a, EstimatedInput::DonorLevel1).empty());
         ASSERT_FALSE(a.missing.empty());
         EXPECT_EQ(a.missing[0].kind, FitKind::FreezeOut);
@@ -572,7 +579,7 @@ TEST(SweepAnalysisOfEngineSweeps, DegenerateRowsTakePartInNoFit) {
     // leaves the rest out, says how many, and still reads the level.
     const RunParameters heavy = fileParameters({10, 1000, 1, 45, 0, 0, 0, 5e18, 0, 0, 0, 1});
     const std::vector<ResultRow> rows = testing::sweepRows(heavy, kSi);
-    const SweepAnalysis a = analyseSweep(rows, heavy, kSi);
+    const SweepAnalysis a = analyseSweep(rows, {heavy, {kSi, Statistics::Boltzmann}});
     const ActivationFit* const fit = fitOf(a, FitKind::FreezeOut);
     ASSERT_NE(fit, nullptr);
     EXPECT_GT(fit->degenerateRowsLeftOut, 0);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/sweep_command.h"
+#include "tests/engine/fermi_dirac_reference.h"
 
 namespace quibrel {
 namespace {
@@ -337,6 +339,43 @@ TEST_F(SweepCommand, ADegenerateBoltzmannRunWarnsOnStandardError) {
 
     EXPECT_EQ(run({"--statistics=fermi-dirac", file("fd.np", kHeavyDonor)}).err, "");
     EXPECT_EQ(run({file("donor.np", kDonor)}).err, "");
+}
+
+// Si whose donor 1 (1E20) exactly matches both acceptors (5E19 each): only the deep donor 2
+// (1E15 at 300 meV) and what the shallow rows keep un-ionised decide EF, parts far below one
+// rounding step of the 1e26 m^-3 sums. The rows printed against the roots solved offline from
+// the same model at hundreds of digits (make_reference_values.py).
+TEST_F(SweepCommand, FermiDiracRowsOfACompensatedCrystalAreExact) {
+    const Outcome r =
+        run({"--csv", "--statistics=fermi-dirac",
+             file("compensated.np", "10\r\n1000\r\n1\r\n45\r\n300\r\n45\r\n45\r\n1E20\r\n"
+                                    "1E15\r\n5E19\r\n5E19\r\n1\r\n")});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 992u);
+    int compared = 0;
+    for (const test::BalancedReference& reference : test::kBalancedCases) {
+        if (reference.material != 1 || reference.nd1 != 1e20) {
+            continue;
+        }
+        SCOPED_TRACE(reference.temperature);
+        // T_K,Eg_eV,EF_eV,n_cm3,p_cm3 from 10 K in steps of 1 K.
+        std::istringstream row(rows[static_cast<std::size_t>(reference.temperature) - 9]);
+        std::vector<double> fields;
+        for (std::string field; std::getline(row, field, ',');) {
+            fields.push_back(std::stod(field));
+        }
+        ASSERT_EQ(fields.size(), 5u);
+        EXPECT_EQ(fields[0], reference.temperature);
+        const double ulp = std::nextafter(reference.fermiLevel, 2.0) - reference.fermiLevel;
+        EXPECT_NEAR(fields[2], reference.fermiLevel, 2 * ulp);
+        // n and p go as e^(EF/kT): 2 ulps of EF over kT in eV, and the F_1/2 error.
+        const double relative = 2 * ulp / (8.617e-5 * reference.temperature) + 1e-14;
+        EXPECT_NEAR(fields[3], reference.electrons, reference.electrons * relative);
+        EXPECT_NEAR(fields[4], reference.holes, reference.holes * relative);
+        ++compared;
+    }
+    EXPECT_EQ(compared, 9);
 }
 
 TEST_F(SweepCommand, UnknownStatisticsAreAUsageError) {

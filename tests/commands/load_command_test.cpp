@@ -30,7 +30,9 @@ class RecordingTarget final : public InputTarget {
     }
     // Kept apart from `calls`: it follows every complete load.
     std::optional<Statistics> statistics;
-    void setStatistics(Statistics chosen) override { statistics = chosen; }
+    void setOptions(const ParameterFileOptions& options) override {
+        statistics = options.statistics;
+    }
 };
 
 std::string lines(std::initializer_list<const char*> values, const char* end = "\r\n") {
@@ -131,7 +133,7 @@ TEST(InputValues, LoadIntoValuesAsTheWindowWouldShowThem) {
     EXPECT_TRUE(values.rowOn(2)) << "a second row may be on while its first row is off";
     EXPECT_TRUE(values.rowOn(3));
     EXPECT_EQ(inputs.material, kGermanium);
-    EXPECT_EQ(inputs.constants.gapAtZero, materialConstantsFor(kGermanium).gapAtZero);
+    EXPECT_EQ(inputs.model.constants.gapAtZero, materialConstantsFor(kGermanium).gapAtZero);
 
     InputValues unknown;
     std::istringstream four(
@@ -139,7 +141,8 @@ TEST(InputValues, LoadIntoValuesAsTheWindowWouldShowThem) {
     ParameterLineReader fourReader(four);
     loadParameters(fourReader, unknown);
     EXPECT_EQ(unknown.runInputs().material, 4);
-    EXPECT_EQ(unknown.runInputs().constants.gapAtZero, materialConstantsFor(kSilicon).gapAtZero)
+    EXPECT_EQ(unknown.runInputs().model.constants.gapAtZero,
+              materialConstantsFor(kSilicon).gapAtZero)
         << "the sample on show keeps its constants";
 }
 
@@ -174,7 +177,27 @@ TEST(LoadParameters, TheThirteenthLineSetsTheStatistics) {
     std::istringstream in(testing::kWorkedExampleFile + "statistics=fermi-dirac\r\n");
     ParameterLineReader reader(in);
     loadParameters(reader, values);
-    EXPECT_EQ(values.runInputs().statistics, Statistics::FermiDirac);
+    EXPECT_EQ(values.runInputs().model.statistics, Statistics::FermiDirac);
+}
+
+// The window and the batch tool load through the file layer's reading, so what its tables
+// promise of each line holds for them too: a file reads the same into the inputs.
+TEST(LoadParameters, AFileLoadsAsTheFileLayerReadsIt) {
+    const std::string twelve = testing::kWorkedExampleFile;
+    for (const std::string& bytes :
+         {twelve, twelve + "statistics=fermi-dirac\r\n", twelve + "Statistics=Fermi-Dirac\r\n",
+          twelve + "statistics=FERMI-DIRAC\r\n", twelve + " statistics=fermi-dirac\r\n"}) {
+        SCOPED_TRACE(bytes.substr(twelve.size()));
+        std::istringstream forFile(bytes);
+        const ParameterFileContents read = readParameterFile(forFile);
+        InputValues values;
+        std::istringstream forLoad(bytes);
+        ParameterLineReader reader(forLoad);
+        loadParameters(reader, values);
+        EXPECT_EQ(values.runInputs().texts, read.texts);
+        EXPECT_EQ(values.runInputs().material, read.material);
+        EXPECT_EQ(values.runInputs().model.statistics, read.options.statistics);
+    }
 }
 
 } // namespace

@@ -21,8 +21,8 @@ class AnalysisSink final : public ResultsSink {
     void showRunMessage(RunCheck) override { calls.push_back("message"); }
     void showIntrinsicCarrier() override {}
     void showWorkingStatus(std::string_view) override {}
-    void fillParameterRecord(const RunParameters&, Statistics) override {}
-    void writeResultHeaders(Statistics) override {}
+    void fillParameterRecord(const RunSettings&) override {}
+    void writeResultHeaders(const RunSettings&) override {}
     void setProgressMaximum(int) override {}
     void showProgress(int) override {}
     void showResultRow(int, const ResultRow&, const RunParameters&) override { ++rows; }
@@ -41,7 +41,7 @@ RunInputs inputs(const char* start, MaterialCode material, const MaterialConstan
     in.texts = {start, "1000", "1", "45", "0", "0", "0", "1e15", "0", "0", "0"};
     in.firstDonorOn = true;
     in.material = material;
-    in.constants = constants;
+    in.model.constants = constants;
     return in;
 }
 

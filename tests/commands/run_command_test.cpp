@@ -33,13 +33,13 @@ class RecordingSink final : public ResultsSink {
     void showWorkingStatus(std::string_view text) override {
         calls.push_back("working " + std::string(text));
     }
-    void fillParameterRecord(const RunParameters& parameters, Statistics statistics) override {
-        recorded = parameters;
-        recordedStatistics = statistics;
+    void fillParameterRecord(const RunSettings& settings) override {
+        recorded = settings.parameters;
+        recordedStatistics = settings.model.statistics;
         calls.push_back("record");
     }
-    void writeResultHeaders(Statistics statistics) override {
-        headerStatistics = statistics;
+    void writeResultHeaders(const RunSettings& settings) override {
+        headerStatistics = settings.model.statistics;
         calls.push_back("headers");
     }
     void setProgressMaximum(int maximum) override {
@@ -60,7 +60,7 @@ class RecordingSink final : public ResultsSink {
         calls.push_back("degenerate");
     }
     void showFinishedSweep(const FinishedSweep& sweep) override {
-        finishedStatistics = sweep.statistics;
+        finishedStatistics = sweep.settings.model.statistics;
     }
     void finishResults(std::string_view text) override {
         calls.push_back("finish " + std::string(text));
@@ -78,7 +78,7 @@ RunInputs donorInputs() {
     inputs.texts = {"10", "700", "1", "39", "0", "0", "0", "1e16", "0", "0", "0"};
     inputs.firstDonorOn = true;
     inputs.material = kSilicon;
-    inputs.constants = materialConstantsFor(kSilicon);
+    inputs.model.constants = materialConstantsFor(kSilicon);
     return inputs;
 }
 
@@ -251,7 +251,7 @@ TEST(RunCommand, ADegenerateBoltzmannRunIsWarnedAboutBeforeItEnds) {
     EXPECT_EQ(boltzmann.headerStatistics, Statistics::Boltzmann);
 
     RunInputs fermiDiracInputs = heavyDonorInputs("1e19");
-    fermiDiracInputs.statistics = Statistics::FermiDirac;
+    fermiDiracInputs.model.statistics = Statistics::FermiDirac;
     RecordingSink fermiDirac;
     EXPECT_EQ(runCommand(RunMode::Run, fermiDiracInputs, fermiDirac), RunCheck::Passed);
     EXPECT_EQ(std::count(fermiDirac.calls.begin(), fermiDirac.calls.end(), "degenerate"), 0);

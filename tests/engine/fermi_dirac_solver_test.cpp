@@ -71,6 +71,84 @@ TEST(FermiDiracSolver, FindsRootsInsideTheBands) {
     EXPECT_EQ(inValence, 1);
 }
 
+RunParameters rowsOf(const test::BalancedReference& r) {
+    RunParameters p;
+    p.dEd1 = r.dEd1;
+    p.dEd2 = r.dEd2;
+    p.dEa1 = r.dEa1;
+    p.dEa2 = r.dEa2;
+    p.nd1 = r.nd1;
+    p.nd2 = r.nd2;
+    p.na1 = r.na1;
+    p.na2 = r.na2;
+    return p;
+}
+
+// Compensated crystals, whose two neutrality sums are both near 1e26 m^-3 (or exactly equal)
+// while what depends on EF lies far below one rounding step of them, against roots solved from
+// the same doubles at hundreds of digits (make_reference_values.py): Si with donor 1 matching
+// both acceptors and a deep donor 2 deciding EF, examples/four-rows-fine.np (ND1 = NA1 + NA2),
+// and a donor and an acceptor of equal density in Ge and in GaAs, whose neutral parts at 10 K
+// and 12 K lie below the double range, and at 1e20 and 11.8 K below its normal numbers only.
+// EF to two ulps (one of them the conversion to eV); n and p as far as those move them, since
+// n and p go as e^(EF/kT). Interpolation, not bisection alone, still finds each root.
+TEST(FermiDiracSolver, StaysExactWhenTheNeutralitySumsCancel) {
+    for (const test::BalancedReference& r : test::kBalancedCases) {
+        SCOPED_TRACE(::testing::Message() << "material " << r.material << ", ND1 " << r.nd1
+                                          << ", NA1 " << r.na1 << ", T " << r.temperature);
+        const SimulationState s = solveTemperatureFermiDirac(materialConstantsFor(r.material),
+                                                             toDopantSet(rowsOf(r)), r.temperature);
+        const double fermiLevel = jouleToEv(s.fermiLevel);
+        const double ulp = std::nextafter(std::fabs(r.fermiLevel), 2.0) - std::fabs(r.fermiLevel);
+        EXPECT_NEAR(fermiLevel, r.fermiLevel, 2 * ulp);
+        // The relative change of n or p per eV of EF is at most 1/kT.
+        const double kTInEv = jouleToEv(PhysicalConstants::boltzmann * r.temperature);
+        const double relative = 2 * ulp / kTInEv + 1e-14;
+        EXPECT_NEAR(perM3ToPerCm3(s.electrons), r.electrons, r.electrons * relative);
+        EXPECT_NEAR(perM3ToPerCm3(s.holes), r.holes, r.holes * relative);
+        expectBracketCannotShrink(s);
+        EXPECT_LT(s.passes, 30);
+    }
+}
+
+// The interpolation keeps its pace down to the last digit at every temperature, in plain and in
+// compensated crystals (bisection alone needs over 50 passes from the gap to neighbouring
+// doubles): Si with one donor, p-type Si with a compensating donor, the crystal of
+// examples/four-rows-fine.np, Si with donor 1 matching both acceptors, GaAs with a donor and an
+// acceptor of equal density.
+TEST(FermiDiracSolver, NeedsFewPassesAtEveryTemperature) {
+    struct Case {
+        MaterialCode material;
+        std::array<double, 4> levels;    // dEd1, dEd2, dEa1, dEa2 [meV]
+        std::array<double, 4> densities; // ND1, ND2, NA1, NA2 [cm^-3]
+    };
+    const Case cases[] = {
+        {kSilicon, {39, 0, 0, 0}, {1e16, 0, 0, 0}},
+        {kSilicon, {39, 0, 45, 0}, {1e15, 0, 1e16, 0}},
+        {kSilicon, {39, 100, 45, 100}, {2e15, 2e15, 1e15, 1e15}},
+        {kSilicon, {45, 300, 45, 45}, {1e20, 1e15, 5e19, 5e19}},
+        {kGalliumArsenide, {6, 0, 30, 0}, {1e16, 0, 1e16, 0}},
+    };
+    for (const Case& c : cases) {
+        RunParameters p;
+        p.dEd1 = c.levels[0];
+        p.dEd2 = c.levels[1];
+        p.dEa1 = c.levels[2];
+        p.dEa2 = c.levels[3];
+        p.nd1 = c.densities[0];
+        p.nd2 = c.densities[1];
+        p.na1 = c.densities[2];
+        p.na2 = c.densities[3];
+        const MaterialConstants material = materialConstantsFor(c.material);
+        const DopantSet dopants = toDopantSet(p);
+        int most = 0;
+        for (double t = 10; t <= 1000; t += 1) {
+            most = std::max(most, solveTemperatureFermiDirac(material, dopants, t).passes);
+        }
+        EXPECT_LE(most, 20) << "material " << c.material << ", ND1 " << p.nd1 << ", NA1 " << p.na1;
+    }
+}
+
 // Far beyond any real crystal: the bracket keeps widening until it holds the root. The donor
 // level lies on the band edge, so the donors stay ionised enough to push EF deep into the band.
 TEST(FermiDiracSolver, HoldsTheRootOfAnyDensity) {
@@ -172,9 +250,9 @@ TEST(FermiDiracSweep, RowsAreTheSolversOnTheSameTemperatures) {
     p.dEd2 = 1000;
     const MaterialConstants si = materialConstantsFor(kSilicon);
     SweepRows boltzmann;
-    runSweep(p, si, boltzmann);
+    runSweep({p, {si, Statistics::Boltzmann}}, boltzmann);
     SweepRows fermiDirac;
-    runSweep(p, si, fermiDirac, Statistics::FermiDirac);
+    runSweep({p, {si, Statistics::FermiDirac}}, fermiDirac);
     ASSERT_EQ(fermiDirac.rows.size(), boltzmann.rows.size());
     EXPECT_GT(boltzmann.overflows, 0);
     EXPECT_EQ(fermiDirac.overflows, 0);

@@ -45,7 +45,7 @@ RunParameters siliconDonor(double start, double end, double step) {
 
 Recorder sweep(const RunParameters& p) {
     Recorder recorder;
-    runSweep(p, materialConstantsFor(kSilicon), recorder);
+    runSweep({p, {materialConstantsFor(kSilicon), Statistics::Boltzmann}}, recorder);
     return recorder;
 }
 
@@ -115,11 +115,14 @@ TEST(Sweep, ParametersThatWouldNeverEndAreRefusedBeforeAnyEvent) {
          {siliconDonor(10, 700, 0), siliconDonor(10, 700, -1), siliconDonor(0, 700, 1),
           siliconDonor(-5, 700, 1), siliconDonor(10, 700, NAN)}) {
         Recorder r;
-        EXPECT_THROW(runSweep(p, materialConstantsFor(kSilicon), r), std::invalid_argument);
+        EXPECT_THROW(runSweep({p, {materialConstantsFor(kSilicon), Statistics::Boltzmann}}, r),
+                     std::invalid_argument);
         EXPECT_TRUE(r.events.empty());
     }
     Recorder r;
-    EXPECT_THROW(runSweep(siliconDonor(1e20, 2e20, 1), materialConstantsFor(kSilicon), r),
+    EXPECT_THROW(runSweep({siliconDonor(1e20, 2e20, 1),
+                           {materialConstantsFor(kSilicon), Statistics::Boltzmann}},
+                          r),
                  std::invalid_argument);
 }
 

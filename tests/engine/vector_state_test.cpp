@@ -57,7 +57,7 @@ TEST(VectorState, TheSweepRunsCleanWhateverTheObserverLeaves) {
         p.nd1 = 1e20;
         DirtyingObserver observer;
         dirtyUpperVectorState();
-        runSweep(p, materialConstantsFor(kSilicon), observer, statistics);
+        runSweep({p, {materialConstantsFor(kSilicon), statistics}}, observer);
         ASSERT_EQ(observer.inUse.size(), 1 + 2 * 291 + 1);
         EXPECT_EQ(std::count(observer.inUse.begin(), observer.inUse.end(), true), 0)
             << (statistics == Statistics::FermiDirac ? "Fermi-Dirac" : "Boltzmann");

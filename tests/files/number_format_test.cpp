@@ -282,5 +282,34 @@ TEST(FormatFixed, RoundsTheExactBinaryValue) {
     EXPECT_EQ(FormatFixed(-0.5, 3), "-0.500");
 }
 
+// Numbers for other programs: shortest round trip, the exponent as to_chars writes it or bare.
+TEST(FormatShortest, ReadsBackExactlyInEitherExponentStyle) {
+    const struct {
+        double value;
+        const char* signedText;
+        const char* bareText;
+    } cases[] = {
+        {300, "300", "300"},
+        {0.1, "0.1", "0.1"},
+        {-0.045, "-0.045", "-0.045"},
+        {1e15, "1e+15", "1e15"},
+        {9.9e14, "9.9e+14", "9.9e14"},
+        {2.5e-7, "2.5e-07", "2.5e-7"},
+        {1e100, "1e+100", "1e100"},
+        {5e-324, "5e-324", "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308", "1.7976931348623157e308"},
+        {699.9000000000906, "699.9000000000906", "699.9000000000906"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signedText);
+        EXPECT_EQ(FormatShortest(c.value, ExponentStyle::Signed), c.signedText);
+        EXPECT_EQ(FormatShortest(c.value, ExponentStyle::Bare), c.bareText);
+        EXPECT_EQ(std::strtod(c.bareText, nullptr), c.value);
+        std::string appended = "x=";
+        appendShortest(appended, c.value, ExponentStyle::Bare);
+        EXPECT_EQ(appended, std::string("x=") + c.bareText);
+    }
+}
+
 } // namespace
 } // namespace quibrel

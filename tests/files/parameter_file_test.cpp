@@ -25,7 +25,7 @@ TEST(ParameterRecord, LifecycleAndText) {
     EXPECT_EQ(record.text(), "\r\n"); // start-up: one empty line
     record.empty();
     EXPECT_EQ(record.text(), "");
-    record.fill(testing::workedExampleParameters());
+    record.fill({testing::workedExampleParameters(), {}});
     EXPECT_EQ(record.text(), kWorkedExampleFile);
     EXPECT_EQ(record.text().size(), 47u);
 }

@@ -40,12 +40,12 @@ TEST(RunLabel, NamesTheCrystalAndTheRowsThatAreOn) {
         {onlyRows(7, 0, 0, 0, 0), "7"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(runLabel(c.parameters, Statistics::Boltzmann), c.label);
+        EXPECT_EQ(runLabel({c.parameters, {{}, Statistics::Boltzmann}}), c.label);
     }
 }
 
 TEST(RunLabel, AFermiDiracRunStandsApartFromTheDesignedModel) {
-    EXPECT_EQ(runLabel(onlyRows(kSilicon, 1e19, 45, 0, 0), Statistics::FermiDirac),
+    EXPECT_EQ(runLabel({onlyRows(kSilicon, 1e19, 45, 0, 0), {{}, Statistics::FermiDirac}}),
               "Si ND1=1E19 ⊿ED1=45 FD");
 }
 

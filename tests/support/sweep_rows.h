@@ -8,9 +8,7 @@
 
 namespace quibrel::testing {
 
-inline std::vector<ResultRow> sweepRows(const RunParameters& parameters,
-                                        const MaterialConstants& material,
-                                        Statistics statistics = Statistics::Boltzmann) {
+inline std::vector<ResultRow> sweepRows(const RunSettings& settings) {
     struct Collector final : RunObserver {
         std::vector<ResultRow> rows;
         void sweepStarted(int) override {}
@@ -19,8 +17,14 @@ inline std::vector<ResultRow> sweepRows(const RunParameters& parameters,
         void rowReady(int, const ResultRow& row) override { rows.push_back(row); }
         void sweepFinished() override {}
     } collector;
-    runSweep(parameters, material, collector, statistics);
+    runSweep(settings, collector);
     return collector.rows;
+}
+
+inline std::vector<ResultRow> sweepRows(const RunParameters& parameters,
+                                        const MaterialConstants& material,
+                                        Statistics statistics = Statistics::Boltzmann) {
+    return sweepRows({parameters, {material, statistics}});
 }
 
 } // namespace quibrel::testing

@@ -39,8 +39,8 @@ struct PaintingSink final : ResultsSink {
     void showRunMessage(RunCheck) override {}
     void showIntrinsicCarrier() override {}
     void showWorkingStatus(std::string_view) override { paintSomething(); }
-    void fillParameterRecord(const RunParameters&, Statistics) override {}
-    void writeResultHeaders(Statistics) override {}
+    void fillParameterRecord(const RunSettings&) override {}
+    void writeResultHeaders(const RunSettings&) override {}
     void setProgressMaximum(int) override { note(); }
     void showProgress(int) override { note(); }
     void showResultRow(int, const ResultRow&, const RunParameters&) override { note(); }

@@ -10,7 +10,15 @@ Independent of the fitted approximation (generate_fermi_dirac_half.py):
   the integral is split where the occupancy falls), and every value must agree with
   -Li_3/2(-e^eta) from mpmath.polylog to 1e-30 before it is written;
 - charge-neutral Fermi levels (CASES) are solved at 40 digits with the model's constants, for
-  Fermi-Dirac and for Boltzmann band statistics, by plain bisection on the defining formulas.
+  Fermi-Dirac and for Boltzmann band statistics, by plain bisection on the defining formulas;
+- the compensated crystals (BALANCED_CASES, all four dopant rows, sum ND equal to sum NA or
+  nearly) are solved with Fermi-Dirac bands from the very doubles the program forms for the
+  temperature (gap, kT, Nc, Nv, levels and densities, rebuilt here with Python's IEEE doubles in
+  the program's order of operations), so the reference is the exact root of the function the
+  solver works on. Their neutrality is evaluated as written, each ionised density
+  N / (1 + g e^x), but at several hundred digits, so that the parts depending on EF survive the
+  cancellation of sums near 1e26 m^-3; every root is solved twice, at two such precisions, and
+  must agree to 1e-35 before it is written.
 Each eta is the double nearest to its decimal text, and the value is computed at that double.
 """
 import math
@@ -39,6 +47,8 @@ TWO_PI = mpf(6.28)
 MATERIALS = {
     1: dict(electron_mass=3.00597e-31, hole_mass=5.00995e-31, gap_at_zero=1.87434e-19,
             alpha=7.57746e-23, beta=636.0, valleys=6.0),
+    2: dict(electron_mass=2.00398e-31, hole_mass=2.7327e-31, gap_at_zero=1.190286e-19,
+            alpha=7.647948e-23, beta=235.0, valleys=4.0),
     3: dict(electron_mass=6.3763e-32, hole_mass=4.28123e-31, gap_at_zero=2.433438e-19,
             alpha=8.65881e-23, beta=204.0, valleys=1.0),
 }
@@ -56,6 +66,27 @@ CASES = [
     (1, "20", "1e21", "0", "0", "50"),
     (1, "0", "0", "10", "1e21", "300"),
 ]
+
+# Compensated crystals: (material code, dEd1, dEd2, dEa1, dEa2 meV, ND1, ND2, NA1, NA2 cm^-3,
+# the temperatures K). First the crystal whose donor 1 exactly matches both acceptors, the
+# shallow acceptors and donor 1 near 1e26 m^-3 and the deep donor 2 alone deciding EF; then
+# examples/four-rows-fine.np (ND1 = NA1 + NA2); then a single donor and acceptor of equal
+# density: Ge, GaAs whose neutral donors and acceptors at 10 K and 12 K lie below the double
+# range, and GaAs at 1e20 cm^-3 and 11.8 K, whose neutral shares (e^-729) are below the normal
+# doubles while the densities they give are not.
+BALANCED_CASES = [
+    (1, "45", "300", "45", "45", "1e20", "1e15", "5e19", "5e19",
+     ["10", "11", "30", "31", "50", "100", "300", "600", "1000"]),
+    (1, "39", "100", "45", "100", "2e15", "2e15", "1e15", "1e15",
+     ["10", "30", "31", "50", "300", "1000"]),
+    (2, "10", "0", "11", "0", "1e18", "0", "1e18", "0", ["10", "50", "300"]),
+    (3, "6", "0", "30", "0", "1e16", "0", "1e16", "0", ["10", "12", "300"]),
+    (3, "6", "0", "30", "0", "1e20", "0", "1e20", "0", ["11.8"]),
+]
+
+# Below this reduced energy the program's F_1/2 is exactly 0 (its documented limit, the
+# exponential's underflow limit), so the model's band densities are 0 there too.
+F_HALF_ZERO_LIMIT = -708.39599609375
 
 
 def by_polylog(eta):
@@ -130,6 +161,83 @@ def neutral_level(case, fermi_dirac):
     return ef / CHARGE, electrons(ef) / 1000000, gap / CHARGE
 
 
+def program_temperature_point(code, temperature):
+    """Gap, kT, Nc and Nv as the program forms them in doubles (Python floats are IEEE doubles
+    and each operation below is one correctly rounded double operation, in the program's
+    order; none is fused)."""
+    m = MATERIALS[code]
+    t = float(temperature)
+    gap = m["gap_at_zero"] - (((m["alpha"] * t) * t) / (t + m["beta"]))
+    kt = 1.3804e-23 * t
+
+    def density(mass):
+        x = 6.28 * mass * 1.3804e-23 * t / (6.624e-34 * 6.624e-34)
+        return math.sqrt(x) * (2.0 * m["valleys"]) * x
+
+    return gap, kt, density(m["electron_mass"]), density(m["hole_mass"])
+
+
+def balanced_level(case, temperature, digits_of_work):
+    code, ded1, ded2, dea1, dea2, nd1, nd2, na1, na2, _ = case
+    gap, kt, nc, nv = program_temperature_point(code, temperature)
+    # The dopant set in SI, converted as the program converts its inputs.
+    donors = [(gap - (float(d) * 1.602e-19 * 0.001), float(n) * 1000000.0)
+              for d, n in ((ded1, nd1), (ded2, nd2))]
+    acceptors = [((float(d) * 1.602e-19 * 0.001) - 0.0, float(n) * 1000000.0)
+                 for d, n in ((dea1, na1), (dea2, na2))]
+    with mp.workdps(digits_of_work):
+        gap, kt, nc, nv = mpf(gap), mpf(kt), mpf(nc), mpf(nv)
+        donors = [(mpf(level), mpf(density)) for level, density in donors]
+        acceptors = [(mpf(level), mpf(density)) for level, density in acceptors]
+
+        def band(eta):
+            if eta <= F_HALF_ZERO_LIMIT:
+                return mpf(0)
+            with mp.workdps(50):
+                value = by_polylog(eta)
+            return +value
+
+        def electrons(ef):
+            return nc * band((ef - gap) / kt)
+
+        def holes(ef):
+            return nv * band(-ef / kt)
+
+        def imbalance(ef):
+            positive = holes(ef)
+            for level, density in donors:
+                positive += density / (2 * mp.exp((ef - level) / kt) + 1)
+            negative = electrons(ef)
+            for level, density in acceptors:
+                negative += density / (4 * mp.exp((level - ef) / kt) + 1)
+            return positive - negative
+
+        low, high = -gap, 2 * gap
+        for _ in range(220):
+            middle = (low + high) / 2
+            if imbalance(middle) > 0:
+                low = middle
+            else:
+                high = middle
+        ef = (low + high) / 2
+        return ef, electrons(ef), holes(ef)
+
+
+def balanced_reference(case, temperature):
+    ef, n, p = balanced_level(case, temperature, 700)
+    again, _, _ = balanced_level(case, temperature, 900)
+    if abs(again / ef - 1) > mpf(10) ** -35:
+        raise SystemExit(f"the balanced root moved with the precision: {case} at {temperature} K")
+    return ef / CHARGE, n / 1000000, p / 1000000
+
+
+def double_digits(value):
+    # A density below the double range is written as 0, the value the double would hold.
+    if value != 0 and abs(value) < mpf(2.2250738585072014e-308):
+        return "0"
+    return digits(value)
+
+
 def digits(value):
     return mp.nstr(value, 25, min_fixed=0, max_fixed=0).replace("e+", "e")
 
@@ -182,6 +290,30 @@ def main():
         out.append(f"    {{{code}, {ded}, {nd}, {dea}, {na}, {temperature},")
         out.append(f"     {digits(fd_level)}, {digits(fd_electrons)},")
         out.append(f"     {digits(b_level)}, {digits(b_electrons)}, {digits(gap)}}},")
+    out.append("}};")
+    out.append("")
+    out.append("// Compensated crystals, sum ND equal to sum NA or nearly, solved with Fermi-Dirac bands from")
+    out.append("// the program's own doubles for each temperature: the Fermi level [eV] and the electron")
+    out.append("// and hole densities [cm^-3] (0 where the model's F_1/2 is 0 or the density lies below")
+    out.append("// the double range).")
+    out.append("struct BalancedReference {")
+    out.append("    int material;")
+    out.append("    double dEd1, dEd2, dEa1, dEa2; // [meV]")
+    out.append("    double nd1, nd2, na1, na2;     // [cm^-3]")
+    out.append("    double temperature;            // [K]")
+    out.append("    double fermiLevel;")
+    out.append("    double electrons;")
+    out.append("    double holes;")
+    out.append("};")
+    out.append("")
+    count = sum(len(case[-1]) for case in BALANCED_CASES)
+    out.append(f"inline constexpr std::array<BalancedReference, {count}> kBalancedCases{{{{")
+    for case in BALANCED_CASES:
+        rows = ", ".join(case[1:9])
+        for temperature in case[-1]:
+            ef, n, p = balanced_reference(case, temperature)
+            out.append(f"    {{{case[0]}, {rows}, {temperature},")
+            out.append(f"     {digits(ef)}, {double_digits(n)}, {double_digits(p)}}},")
     out.append("}};")
     out.append("")
     out.append("} // namespace quibrel::test")

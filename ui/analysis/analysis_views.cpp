@@ -90,7 +90,8 @@ QString tableHtml(const TextTable& table) {
 
 } // namespace
 
-AnalysisViews::AnalysisViews(QWidget& sheet, const AnalysisCharts& charts) : overlays_(charts) {
+AnalysisViews::AnalysisViews(QWidget& sheet, const AnalysisCharts& charts, RunShelf& shelf)
+    : overlays_(charts) {
     summary_ = makeLabel(&sheet, QStringLiteral("AnalysisSummary"), QString(), 12, 8);
     summary_->setFixedSize(725, 16);
 
@@ -124,6 +125,18 @@ AnalysisViews::AnalysisViews(QWidget& sheet, const AnalysisCharts& charts) : ove
     text_->setGeometry(8, 312, 729, 144);
     text_->setOpenLinks(false);
     clear();
+    shelf.watch(*this);
+}
+
+void AnalysisViews::shelfChanged(const RunShelf& shelf, const ShelfChange& change) {
+    if (change.shown) {
+        if (const FinishedSweep* const shown = shelf.shown()) {
+            show(shown->analysis);
+        } else {
+            clear();
+        }
+    }
+    showComparison(fitsToCompare(shelf));
 }
 
 void AnalysisViews::show(const SweepAnalysis& analysis) {

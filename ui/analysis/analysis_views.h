@@ -1,11 +1,13 @@
-// The analysis sheet (解析) and the analysis drawn on the carrier charts, as one unit: filled
-// once per completed run or replay, emptied when a run is prepared and by Clear.
+// The analysis sheet (解析) and the analysis drawn on the carrier charts, as one unit, showing
+// the run a RunShelf has on show: filled once per completed run or replay, emptied when a run
+// is prepared and by Clear; the fits of kept runs compared beside it.
 #pragma once
 
 #include <QString>
 #include <vector>
 
 #include "analysis/sweep_analysis.h"
+#include "commands/run_shelf.h"
 #include "results/analysis_texts.h"
 #include "ui/analysis/analysis_chart_overlays.h"
 
@@ -18,13 +20,16 @@ namespace quibrel::ui {
 
 class TextTableModel;
 
-class AnalysisViews {
+class AnalysisViews final : public RunShelfObserver {
   public:
     // Builds the sheet's controls inside `sheet` (objectNames AnalysisSummary, RegimeTable,
     // ThresholdText, FitTable, AnalysisText) and the overlays on `charts`; shows the sheet
-    // as it is before any run.
-    AnalysisViews(QWidget& sheet, const AnalysisCharts& charts);
+    // as it is before any run, and what `shelf` (which must outlive it) holds from now on.
+    AnalysisViews(QWidget& sheet, const AnalysisCharts& charts, RunShelf& shelf);
 
+    void shelfChanged(const RunShelf& shelf, const ShelfChange& change) override;
+
+  private:
     // Each view in one step: the summary, one model reset per table, one text, the bands and
     // one replace() per fit line.
     void show(const SweepAnalysis& analysis);
@@ -33,8 +38,6 @@ class AnalysisViews {
     // The fits of the runs kept for comparison beside those of the run on show, as a table
     // above the paragraphs; none while the list is empty (it may hold only the run on show).
     void showComparison(const std::vector<NamedAnalysis>& runs);
-
-  private:
     void showText();
 
     QLabel* summary_ = nullptr;

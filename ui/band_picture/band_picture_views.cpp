@@ -15,7 +15,7 @@
 
 namespace quibrel::ui {
 
-BandPictureViews::BandPictureViews(QWidget& sheet) {
+BandPictureViews::BandPictureViews(QWidget& sheet, RunShelf& shelf) : shelf_(shelf) {
     makeLabel(&sheet, QStringLiteral("BandTemperatureLabel"), QStringLiteral("温度"), 12, 12);
     slider_ = new QSlider(Qt::Horizontal, &sheet);
     slider_->setObjectName(QStringLiteral("BandTemperatureSlider"));
@@ -36,6 +36,18 @@ BandPictureViews::BandPictureViews(QWidget& sheet) {
     connect(spin_, &QSpinBox::valueChanged, this,
             [this](int value) { selectRow(static_cast<std::size_t>(value)); });
     clear();
+    shelf.watch(*this);
+}
+
+void BandPictureViews::shelfChanged(const RunShelf& shelf, const ShelfChange& change) {
+    if (!change.shown) {
+        return;
+    }
+    if (const FinishedSweep* const shown = shelf.shown()) {
+        show(*shown);
+    } else {
+        clear();
+    }
 }
 
 void BandPictureViews::show(const FinishedSweep& sweep) {
@@ -43,8 +55,7 @@ void BandPictureViews::show(const FinishedSweep& sweep) {
         clear();
         return;
     }
-    sweep_ = &sweep;
-    range_ = bandPictureRange(sweep.rows, sweep.parameters);
+    range_ = bandPictureRange(sweep.rows, sweep.settings.parameters);
     std::vector<double> temperatures;
     temperatures.reserve(sweep.rows.size());
     for (const ResultRow& row : sweep.rows) {
@@ -64,7 +75,6 @@ void BandPictureViews::show(const FinishedSweep& sweep) {
 }
 
 void BandPictureViews::clear() {
-    sweep_ = nullptr;
     row_ = 0;
     spin_->setTemperatures({});
     {
@@ -76,12 +86,18 @@ void BandPictureViews::clear() {
     caption_->clear();
 }
 
+const FinishedSweep* BandPictureViews::sweep() const {
+    const FinishedSweep* const shown = shelf_.shown();
+    return shown != nullptr && !shown->rows.empty() ? shown : nullptr;
+}
+
 void BandPictureViews::selectRow(std::size_t index) {
-    if (sweep_ == nullptr || index >= sweep_->rows.size()) {
+    const FinishedSweep* const shown = sweep();
+    if (shown == nullptr || index >= shown->rows.size()) {
         return;
     }
     row_ = index;
-    chosenTemperature_ = sweep_->rows[index].temperature;
+    chosenTemperature_ = shown->rows[index].temperature;
     const int value = static_cast<int>(index);
     {
         const QSignalBlocker quietSlider(slider_);
@@ -89,25 +105,26 @@ void BandPictureViews::selectRow(std::size_t index) {
         slider_->setValue(value);
         spin_->setValue(value);
     }
-    draw();
+    draw(*shown);
 }
 
 void BandPictureViews::selectNearest(double x, TemperatureAxis axis) {
-    if (sweep_ == nullptr) {
+    const FinishedSweep* const shown = sweep();
+    if (shown == nullptr) {
         return;
     }
-    if (const std::optional<std::size_t> row = nearestRow(sweep_->rows, x, axis)) {
+    if (const std::optional<std::size_t> row = nearestRow(shown->rows, x, axis)) {
         selectRow(*row);
     }
 }
 
 std::optional<std::size_t> BandPictureViews::selectedRow() const {
-    return sweep_ != nullptr ? std::optional<std::size_t>(row_) : std::nullopt;
+    return sweep() != nullptr ? std::optional<std::size_t>(row_) : std::nullopt;
 }
 
-void BandPictureViews::draw() {
-    BandPicture picture = bandPicture(sweep_->rows[row_], sweep_->parameters, sweep_->material,
-                                      sweep_->statistics, range_, picture_->occupancySamples());
+void BandPictureViews::draw(const FinishedSweep& shown) {
+    BandPicture picture =
+        bandPicture(shown.rows[row_], shown.settings, range_, picture_->occupancySamples());
     QStringList lines;
     for (const std::string& line : bandPictureCaption(picture)) {
         lines.append(qtText(line));

@@ -29,7 +29,7 @@ struct Look {
     QColor colour;
     QList<qreal> dashes;
 };
-const std::array<Look, ComparisonCurves::kLimit> kLooks{{
+const std::array<Look, RunShelf::kLimit> kLooks{{
     {QColor(0, 110, 110), {6, 3}},
     {QColor(150, 85, 0), {3, 2}},
     {QColor(110, 50, 150), {9, 3, 2, 3}},
@@ -50,7 +50,7 @@ QPen lookPen(int look) {
 
 } // namespace
 
-ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts) {
+ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts, RunShelf& shelf) {
     std::array<bool, 10> found{};
     for (QChartView* const view : charts) {
         Chart chart;
@@ -74,14 +74,31 @@ ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts) {
             throw std::invalid_argument("no Series" + std::to_string(i + 1) + " among the charts");
         }
     }
+    shelf.watch(*this);
 }
 
-bool ComparisonCurves::keep(const QString& label, std::span<const ResultRow> rows) {
+void ComparisonCurves::shelfChanged(const RunShelf& shelf, const ShelfChange& change) {
+    if (!change.kept) {
+        return;
+    }
+    std::vector<Run> runs;
+    for (const KeptRun& kept : shelf.kept()) {
+        const auto drawn = std::find_if(runs_.begin(), runs_.end(),
+                                        [&kept](const Run& run) { return run.id == kept.id; });
+        runs.push_back(drawn != runs_.end() ? std::move(*drawn) : linesOf(kept));
+    }
+    runs_ = std::move(runs);
+    update();
+}
+
+ComparisonCurves::Run ComparisonCurves::linesOf(const KeptRun& kept) const {
     Run run;
-    run.id = nextId_++;
-    run.label = label;
+    run.id = kept.id;
+    run.look = kept.slot;
+    run.label = QString::fromStdString(kept.label);
     // Qt's painting may have left the vector state dirty; these loops are plain scalar code.
     clearUpperVectorState();
+    const std::vector<ResultRow>& rows = kept.sweep->rows;
     for (QList<QPointF>& line : run.lines) {
         line.reserve(static_cast<qsizetype>(rows.size()));
     }
@@ -96,26 +113,7 @@ bool ComparisonCurves::keep(const QString& label, std::span<const ResultRow> row
     for (QList<QPointF>& line : run.lines) {
         putInAscendingX(line);
     }
-    const bool dropped = runs_.size() == kLimit;
-    if (dropped) {
-        runs_.erase(runs_.begin());
-    }
-    for (int look = 0; look < static_cast<int>(kLimit); ++look) {
-        const bool taken = std::any_of(runs_.begin(), runs_.end(),
-                                       [look](const Run& kept) { return kept.look == look; });
-        if (!taken) {
-            run.look = look;
-            break;
-        }
-    }
-    runs_.push_back(std::move(run));
-    update();
-    return dropped;
-}
-
-void ComparisonCurves::clear() {
-    runs_.clear();
-    update();
+    return run;
 }
 
 QStringList ComparisonCurves::labels() const {

@@ -1,9 +1,10 @@
-// Runs kept for comparison, drawn on every result chart beside the shown run: each kept run in
-// its own muted colour and dash, named in a legend, and taken into the automatic axis ranges.
-// The designed series are never touched; while nothing is kept the charts hold nothing more.
+// The runs a RunShelf keeps for comparison, drawn on every result chart beside the shown run:
+// each kept run in its own muted colour and dash (by its slot), named in a legend, and taken into
+// the automatic axis ranges. The designed series are never touched; while nothing is kept the
+// charts hold nothing more.
 //
-// A kept run's lines are made when it is kept, one replace() per line, on the charts on show;
-// a chart on a hidden sheet or view gets them when it is next shown.
+// A kept run's lines are made when the shelf keeps it, one replace() per line, on the charts on
+// show; a chart on a hidden sheet or view gets them when it is next shown.
 #pragma once
 
 #include <QList>
@@ -16,6 +17,7 @@
 #include <span>
 #include <vector>
 
+#include "commands/run_shelf.h"
 #include "engine/sweep.h"
 
 class QChartView;
@@ -25,23 +27,20 @@ namespace quibrel::ui {
 
 class ComparisonLegend;
 
-class ComparisonCurves final : public QObject {
+class ComparisonCurves final : public QObject, public RunShelfObserver {
     Q_OBJECT
   public:
-    static constexpr std::size_t kLimit = 5;
-
     // Finds Series1 to Series10 in `charts` (Chart1 to Chart8 in any order); a missing series
-    // throws std::invalid_argument. The views must outlive this object.
-    explicit ComparisonCurves(const std::vector<QChartView*>& charts);
+    // throws std::invalid_argument. Draws what `shelf` keeps from now on. The views and the
+    // shelf must outlive this object.
+    ComparisonCurves(const std::vector<QChartView*>& charts, RunShelf& shelf);
 
-    // Keeps the curves of `rows` (a finished sweep, ascending in T) under `label`: from now on
-    // every chart draws them. With more than kLimit runs kept the oldest goes; true then.
-    bool keep(const QString& label, std::span<const ResultRow> rows);
-    // Removes every kept run; the charts on show fit their axes to what is left.
-    void clear();
+    // The kept runs' lines follow the shelf: a run kept is drawn on every chart, a run dropped
+    // or forgotten leaves them; the charts on show fit their axes to what is then drawn.
+    void shelfChanged(const RunShelf& shelf, const ShelfChange& change) override;
 
     std::size_t count() const { return runs_.size(); }
-    // The kept runs' labels, oldest first.
+    // The kept runs' labels as drawn, oldest first.
     QStringList labels() const;
     // The pen kept run `index` (oldest first) is drawn with.
     QPen pen(std::size_t index) const;
@@ -53,8 +52,8 @@ class ComparisonCurves final : public QObject {
 
   private:
     struct Run {
-        int id = 0;
-        int look = 0; // colour and dash, unique among the kept runs
+        int id = 0;   // KeptRun::id
+        int look = 0; // colour and dash: the run's slot
         QString label;
         std::array<QList<QPointF>, 10> lines; // by series number - 1: drawable, ascending in x
     };
@@ -70,6 +69,8 @@ class ComparisonCurves final : public QObject {
         bool stale = false; // kept runs changed since it was last brought up to date
     };
 
+    // The lines of `kept` (a finished sweep, ascending in T), ready to be drawn.
+    Run linesOf(const KeptRun& kept) const;
     // Lines of runs no longer kept leave every chart at once; a chart on show then gets the
     // lines it lacks and fits its axes, the others when shown.
     void update();
@@ -78,8 +79,7 @@ class ComparisonCurves final : public QObject {
 
     std::array<bool, 10> logarithmic_{}; // by series number - 1
     std::vector<Chart> charts_;
-    std::vector<Run> runs_; // oldest first
-    int nextId_ = 1;
+    std::vector<Run> runs_; // as the shelf keeps them, oldest first
 };
 
 } // namespace quibrel::ui

@@ -4,14 +4,13 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
-#include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "commands/load_command.h"
 #include "commands/results_sink.h"
 #include "commands/run_command.h"
+#include "commands/run_shelf.h"
 #include "engine/material.h"
 #include "files/parameter_record.h"
 #include "ui/main_window/file_dialog_designs.h"
@@ -44,6 +43,7 @@ class ResultCharts;
 class ResultsGridModel;
 class ResultsGridView;
 class ResultsViews;
+class ShelfActions;
 } // namespace quibrel::ui
 
 // The window is the sink of its own Run and replay (the result operations below are the steps
@@ -87,22 +87,22 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void showRunMessage(quibrel::RunCheck check) override;
     void showIntrinsicCarrier() override;
     void showWorkingStatus(std::string_view text) override;
-    void fillParameterRecord(const quibrel::RunParameters& parameters,
-                             quibrel::Statistics statistics) override;
-    void writeResultHeaders(quibrel::Statistics statistics) override;
+    void fillParameterRecord(const quibrel::RunSettings& settings) override;
+    void writeResultHeaders(const quibrel::RunSettings& settings) override;
     void setProgressMaximum(int maximum) override;
     void showProgress(int position) override;
     void showResultRow(int index, const quibrel::ResultRow& row,
                        const quibrel::RunParameters& parameters) override;
     void reportExpOverflow() override;
     void warnDegenerate(const quibrel::DegeneracyReport& report) override;
-    // The analysis sheet and the bands and fit lines of the carrier charts.
+    // Puts the sweep on the shelf, from which the analysis sheet, the bands and fit lines of
+    // the carrier charts and the band picture are drawn.
     void showFinishedSweep(const quibrel::FinishedSweep& sweep) override;
+    // The run on show and the runs kept for comparison.
+    const quibrel::RunShelf& shelf() const { return shelf_; }
     // The sweep the result views show, once it ran to its end; nullptr before any, after
     // Clear and while a run is under way or stopped.
-    const quibrel::FinishedSweep* shownSweep() const {
-        return shownSweep_ ? &*shownSweep_ : nullptr;
-    }
+    const quibrel::FinishedSweep* shownSweep() const { return shelf_.shown(); }
     void finishResults(std::string_view text) override;
     // The Clear command's work, and the carrier display outside a run.
     void clearResults();
@@ -115,7 +115,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void setMaterialCode(quibrel::MaterialCode code) override;
     void pickSample(quibrel::MaterialCode code) override;
     // A loaded file's statistics tick or untick FermiDiracCheckBox.
-    void setStatistics(quibrel::Statistics statistics) override;
+    void setOptions(const quibrel::ParameterFileOptions& options) override;
 
     // Opens `path` and replays it, as Open does, once the OS family has been confirmed (at
     // once when it already is): the file named on the command line, its bytes kept as given,
@@ -349,25 +349,19 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void buildCompareAndExport();
     void keepForComparison();
     void clearComparison();
-    // The keep items only while a run is on show, the clear items only while runs are kept;
-    // the analysis sheet's comparison of the fits.
-    void showComparisonState();
     void exportCsv();
     void bindControls();
     void setStartState();
 
     quibrel::ui::Dialogs& dialogs_;
+    // Before the views that draw from it, so that it outlives them.
+    quibrel::RunShelf shelf_;
     std::unique_ptr<quibrel::ui::ResultCharts> resultCharts_;
     std::unique_ptr<quibrel::ui::ResultsViews> results_;
     std::unique_ptr<quibrel::ui::AnalysisViews> analysis_;
     std::unique_ptr<quibrel::ui::BandPictureViews> bandPicture_;
-    std::optional<quibrel::FinishedSweep> shownSweep_;
     std::unique_ptr<quibrel::ui::ComparisonCurves> comparison_;
-    struct KeptEstimates {
-        std::string label;
-        quibrel::SweepAnalysis analysis;
-    };
-    std::deque<KeptEstimates> keptEstimates_; // as comparison_ keeps them, oldest first
+    std::unique_ptr<quibrel::ui::ShelfActions> shelfActions_;
     // The CSV save dialog: its file type and the name last saved under.
     static quibrel::ui::FileDialogDesign csvDialogDesign();
     quibrel::ui::FileDialogDesign csvDialog_ = csvDialogDesign();

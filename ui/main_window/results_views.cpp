@@ -77,8 +77,8 @@ void ResultsViews::showWorkingStatus(const QString& text) {
     paintChanges(*widgets_.window);
 }
 
-void ResultsViews::fillRecord(const RunParameters& parameters, Statistics statistics) {
-    record_.fill(parameters, statistics);
+void ResultsViews::fillRecord(const RunSettings& settings) {
+    record_.fill(settings);
     QStringList lines;
     for (const std::string& line : record_.lines()) {
         lines.append(QString::fromStdString(line));

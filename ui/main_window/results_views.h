@@ -56,7 +56,7 @@ class ResultsViews {
     void prepare();
     // Status text, progress 0, and the window shown as it now is, at once.
     void showWorkingStatus(const QString& text);
-    void fillRecord(const RunParameters& parameters, Statistics statistics);
+    void fillRecord(const RunSettings& settings);
     void writeHeaders(Statistics statistics);
     // A maximum below 0 counts as 0: the bar's minimum stays 0.
     void setProgressMaximum(int maximum);

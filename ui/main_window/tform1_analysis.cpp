@@ -1,5 +1,6 @@
 // The analysis sheet 解析, after the four designed sheets, and the analysis drawn on the
-// result charts: filled when a run or replay completes, emptied with the other results.
+// result charts: they show the run on the shelf, filled when a run or replay completes and
+// emptied with the other results.
 #include <QChartView>
 
 #include "ui/analysis/analysis_views.h"
@@ -10,12 +11,9 @@ void TForm1::buildAnalysisSheet() {
     const quibrel::ui::AnalysisCharts charts{Chart1->chart(), Chart4->chart(), Chart8->chart(),
                                              Chart3->chart(), Chart5->chart(), Chart6->chart(),
                                              Chart7->chart(), Chart2->chart()};
-    analysis_ = std::make_unique<quibrel::ui::AnalysisViews>(*AnalysisSheet, charts);
+    analysis_ = std::make_unique<quibrel::ui::AnalysisViews>(*AnalysisSheet, charts, shelf_);
 }
 
 void TForm1::showFinishedSweep(const quibrel::FinishedSweep& sweep) {
-    shownSweep_ = sweep;
-    analysis_->show(sweep.analysis);
-    showComparisonState();
-    bandPicture_->show(*shownSweep_);
+    shelf_.show(sweep);
 }

@@ -13,7 +13,7 @@
 #include "ui/toolkit/tab_fit.h"
 
 void TForm1::buildBandPictureSheet() {
-    bandPicture_ = std::make_unique<quibrel::ui::BandPictureViews>(*BandPictureSheet);
+    bandPicture_ = std::make_unique<quibrel::ui::BandPictureViews>(*BandPictureSheet, shelf_);
     // With this last sheet all tabs are in: they must fit the window without scroll arrows.
     quibrel::ui::fitTabsToWidth(*PageControl1);
     // Grid row k (k >= 1) holds the k-th temperature; row 0 the titles. Moving the current

@@ -1,29 +1,17 @@
 // Beside the designed commands: runs kept for comparison on every chart and the analysis sheet,
-// and the shown results saved as CSV. Both menus offer the three, in a group of their own
-// between the designed saving items and what follows them.
+// and the shown results saved as CSV, offered by both menus (see the menu table).
 #include <QAction>
 #include <QChartView>
-#include <QFile>
-#include <QMenu>
-#include <QMenuBar>
 #include <filesystem>
 
 #include "commands/export_command.h"
-#include "results/analysis_texts.h"
 #include "results/compare_export_texts.h"
-#include "results/run_label.h"
-#include "ui/analysis/analysis_views.h"
 #include "ui/charts/comparison_curves.h"
 #include "ui/main_window/Kq.h"
+#include "ui/main_window/shelf_actions.h"
 #include "ui/toolkit/control_events.h"
 #include "ui/toolkit/file_names.h"
 #include "ui/toolkit/qt_text.h"
-
-namespace {
-
-using Handler = void (TForm1::*)();
-
-} // namespace
 
 quibrel::ui::FileDialogDesign TForm1::csvDialogDesign() {
     return {quibrel::ui::qtText(quibrel::kCsvFilter),
@@ -32,91 +20,31 @@ quibrel::ui::FileDialogDesign TForm1::csvDialogDesign() {
 
 void TForm1::buildCompareAndExport() {
     comparison_ = std::make_unique<quibrel::ui::ComparisonCurves>(
-        std::vector<QChartView*>{Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8});
+        std::vector<QChartView*>{Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8},
+        shelf_);
 
-    const auto item = [this](QMenu* menu, QAction* before, const QString& name,
-                             std::string_view caption, Handler handler) {
-        auto* const action = new QAction(quibrel::ui::qtText(caption), menu);
-        action->setObjectName(name);
-        menu->insertAction(before, action);
-        quibrel::ui::onClick(dialogs_, action, this, [this, handler] { (this->*handler)(); });
-        return action;
-    };
-    const auto group = [&item](QMenu* menu, QAction* before, int number) {
-        const QString n = QString::number(number);
-        QAction* const separator = menu->insertSeparator(before);
-        separator->setObjectName(QStringLiteral("CompareExportSeparator") + n);
-        return std::array<QAction*, 3>{
-            item(menu, before, QStringLiteral("ExportCsv") + n, quibrel::kExportCsvCaption,
-                 number == 1 ? &TForm1::ExportCsv1Click : &TForm1::ExportCsv2Click),
-            item(menu, before, QStringLiteral("KeepForComparison") + n,
-                 quibrel::kKeepForComparisonCaption,
-                 number == 1 ? &TForm1::KeepForComparison1Click : &TForm1::KeepForComparison2Click),
-            item(menu, before, QStringLiteral("ClearComparison") + n,
-                 quibrel::kClearComparisonCaption,
-                 number == 1 ? &TForm1::ClearComparison1Click : &TForm1::ClearComparison2Click)};
-    };
-    auto* const file = MainMenu1->findChild<QMenu*>(QStringLiteral("File1"));
-    const auto main = group(file, file->findChild<QAction*>(QStringLiteral("N1")), 1);
-    ExportCsv1 = main[0];
-    KeepForComparison1 = main[1];
-    ClearComparison1 = main[2];
-    const auto popup = group(PopupMenu1, PopupMenu1->findChild<QAction*>(QStringLiteral("N8")), 2);
-    ExportCsv2 = popup[0];
-    KeepForComparison2 = popup[1];
-    ClearComparison2 = popup[2];
-    showComparisonState();
+    shelfActions_ = std::make_unique<quibrel::ui::ShelfActions>(
+        std::vector<QAction*>{KeepForComparison1, KeepForComparison2},
+        std::vector<QAction*>{ClearComparison1, ClearComparison2}, shelf_);
 }
 
 void TForm1::keepForComparison() {
-    const quibrel::FinishedSweep* const sweep = shownSweep();
-    if (sweep == nullptr) {
-        return; // the items are disabled then
+    const quibrel::ShelfChange change = shelf_.keep();
+    if (!change.kept) {
+        return; // nothing on show: the items are disabled then
     }
-    const std::string label = quibrel::runLabel(sweep->parameters, sweep->statistics);
-    const bool dropped = comparison_->keep(quibrel::ui::qtText(label), sweep->rows);
-    if (dropped) {
-        keptEstimates_.pop_front();
-    }
-    keptEstimates_.push_back({label, sweep->analysis});
-    setStatusPanelText(
-        0, quibrel::ui::qtText(quibrel::keptRunStatus(
-               label, comparison_->count(), quibrel::ui::ComparisonCurves::kLimit, dropped)));
-    showComparisonState();
+    setStatusPanelText(0, quibrel::ui::qtText(quibrel::keptRunStatus(
+                              shelf_.kept().back().label, shelf_.kept().size(),
+                              quibrel::RunShelf::kLimit, change.dropped)));
 }
 
 void TForm1::clearComparison() {
-    comparison_->clear();
-    keptEstimates_.clear();
+    shelf_.clear();
     setStatusPanelText(0, quibrel::ui::qtText(quibrel::kComparisonClearedStatus));
-    showComparisonState();
-}
-
-void TForm1::showComparisonState() {
-    const bool shown = shownSweep() != nullptr;
-    const bool kept = !keptEstimates_.empty();
-    for (QAction* const keep : {KeepForComparison1, KeepForComparison2}) {
-        keep->setEnabled(shown);
-    }
-    for (QAction* const clear : {ClearComparison1, ClearComparison2}) {
-        clear->setEnabled(kept);
-    }
-    std::vector<quibrel::NamedAnalysis> runs;
-    if (kept) {
-        if (shown) {
-            runs.push_back({quibrel::runLabel(shownSweep()->parameters, shownSweep()->statistics) +
-                                std::string(quibrel::shownRunMark()),
-                            &shownSweep()->analysis});
-        }
-        for (const KeptEstimates& estimates : keptEstimates_) {
-            runs.push_back({estimates.label, &estimates.analysis});
-        }
-    }
-    analysis_->showComparison(runs);
 }
 
 void TForm1::exportCsv() {
-    const quibrel::FinishedSweep* const sweep = shownSweep();
+    const quibrel::FinishedSweep* const sweep = shelf_.shown();
     if (sweep == nullptr) {
         const quibrel::RunCheckMessage& box = quibrel::kNoResultsToExport;
         dialogs_.message(this, quibrel::ui::qtText(box.text), quibrel::ui::qtText(box.caption),

@@ -1,13 +1,17 @@
-// The menu bar and the first sheet's context menu. Several commands are offered in both, by
-// two items with two handlers that behave alike.
+// The menu bar and the first sheet's context menu, every item of both in one table. Several
+// commands are offered in both, by two items with two handlers that behave alike. Beside the
+// designed items, each menu has a group of its own after its saving items: save the shown
+// results as CSV, keep the shown run for comparison, forget the kept runs.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <vector>
 
+#include "results/compare_export_texts.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/results_grid_view.h"
 #include "ui/toolkit/control_events.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace {
 
@@ -27,6 +31,10 @@ struct SubmenuDesign {
 };
 
 const QString kSeparator = QStringLiteral("-");
+
+QString caption(std::string_view text) {
+    return quibrel::ui::qtText(text);
+}
 
 // Keys a desktop user expects, shown beside the main menu's items. The context menu's twins
 // carry none: two actions with one key would make the key ambiguous.
@@ -50,6 +58,13 @@ std::vector<SubmenuDesign> mainMenuDesign() {
          QStringLiteral("ファイル(&F)"),
          {{QStringLiteral("Open1"), QStringLiteral("開く(&O)"), &TForm1::Open1Click},
           {QStringLiteral("S1"), QStringLiteral("計算結果を保存(&S)"), &TForm1::S1Click},
+          {QStringLiteral("CompareExportSeparator1"), kSeparator, nullptr},
+          {QStringLiteral("ExportCsv1"), caption(quibrel::kExportCsvCaption),
+           &TForm1::ExportCsv1Click},
+          {QStringLiteral("KeepForComparison1"), caption(quibrel::kKeepForComparisonCaption),
+           &TForm1::KeepForComparison1Click},
+          {QStringLiteral("ClearComparison1"), caption(quibrel::kClearComparisonCaption),
+           &TForm1::ClearComparison1Click},
           {QStringLiteral("N1"), kSeparator, nullptr},
           {QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), &TForm1::Exit1Click}}},
         {QStringLiteral("O1"),
@@ -72,6 +87,13 @@ std::vector<MenuItemDesign> popupMenuDesign() {
     return {
         {QStringLiteral("Open2"), QStringLiteral("開く(&O)"), &TForm1::Open2Click},
         {QStringLiteral("N7"), QStringLiteral("計算結果を保存する(&S)"), &TForm1::N7Click},
+        {QStringLiteral("CompareExportSeparator2"), kSeparator, nullptr},
+        {QStringLiteral("ExportCsv2"), caption(quibrel::kExportCsvCaption),
+         &TForm1::ExportCsv2Click},
+        {QStringLiteral("KeepForComparison2"), caption(quibrel::kKeepForComparisonCaption),
+         &TForm1::KeepForComparison2Click},
+        {QStringLiteral("ClearComparison2"), caption(quibrel::kClearComparisonCaption),
+         &TForm1::ClearComparison2Click},
         {QStringLiteral("N8"), kSeparator, nullptr},
         {QStringLiteral("N9"), QStringLiteral("環境設定(&E)"), &TForm1::N9Click},
         {QStringLiteral("N10"), kSeparator, nullptr},
@@ -128,6 +150,15 @@ void TForm1::buildMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     fill(PopupMenu1, popupMenuDesign());
+    const auto item = [this](const char* name) {
+        return findChild<QAction*>(QString::fromLatin1(name));
+    };
+    ExportCsv1 = item("ExportCsv1");
+    KeepForComparison1 = item("KeepForComparison1");
+    ClearComparison1 = item("ClearComparison1");
+    ExportCsv2 = item("ExportCsv2");
+    KeepForComparison2 = item("KeepForComparison2");
+    ClearComparison2 = item("ClearComparison2");
     TabSheet1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TabSheet1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(TabSheet1->mapToGlobal(at)); });

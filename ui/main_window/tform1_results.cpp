@@ -37,9 +37,9 @@ void TForm1::runOnInputs(quibrel::RunMode mode) {
     inputs.firstDonorOn = CheckBox1->isChecked();
     inputs.firstAcceptorOn = CheckBox3->isChecked();
     inputs.material = materialCode;
-    inputs.constants = material;
-    inputs.statistics = FermiDiracCheckBox->isChecked() ? quibrel::Statistics::FermiDirac
-                                                        : quibrel::Statistics::Boltzmann;
+    inputs.model.constants = material;
+    inputs.model.statistics = FermiDiracCheckBox->isChecked() ? quibrel::Statistics::FermiDirac
+                                                              : quibrel::Statistics::Boltzmann;
     // An error escaping the sweep must not leave its rows held back.
     const auto showHeldBack = qScopeGuard([this] { results_->publish(); });
     quibrel::runCommand(mode, inputs, *this);
@@ -48,10 +48,7 @@ void TForm1::runOnInputs(quibrel::RunMode mode) {
 void TForm1::prepareResults() {
     results_->prepare();
     clearResultsStatistics();
-    shownSweep_.reset();
-    analysis_->clear();
-    showComparisonState();
-    bandPicture_->clear();
+    shelf_.reset();
 }
 
 void TForm1::showRunMessage(quibrel::RunCheck check) {
@@ -68,14 +65,13 @@ void TForm1::showWorkingStatus(std::string_view text) {
     results_->showWorkingStatus(quibrel::ui::qtText(text));
 }
 
-void TForm1::fillParameterRecord(const quibrel::RunParameters& parameters,
-                                 quibrel::Statistics statistics) {
-    results_->fillRecord(parameters, statistics);
+void TForm1::fillParameterRecord(const quibrel::RunSettings& settings) {
+    results_->fillRecord(settings);
 }
 
-void TForm1::writeResultHeaders(quibrel::Statistics statistics) {
-    results_->writeHeaders(statistics);
-    showResultsStatistics(statistics);
+void TForm1::writeResultHeaders(const quibrel::RunSettings& settings) {
+    results_->writeHeaders(settings.model.statistics);
+    showResultsStatistics(settings.model.statistics);
 }
 
 void TForm1::setProgressMaximum(int maximum) {
@@ -106,10 +102,7 @@ void TForm1::finishResults(std::string_view text) {
 void TForm1::clearResults() {
     results_->clear(quibrel::ui::qtText(quibrel::kClearedStatus));
     clearResultsStatistics();
-    shownSweep_.reset();
-    analysis_->clear();
-    showComparisonState();
-    bandPicture_->clear();
+    shelf_.reset();
 }
 
 void TForm1::showCarrierType(double electrons, double holes) {

@@ -15,8 +15,8 @@ constexpr int kStatisticsPanel = 1;
 
 } // namespace
 
-void TForm1::setStatistics(quibrel::Statistics statistics) {
-    FermiDiracCheckBox->setChecked(statistics == quibrel::Statistics::FermiDirac);
+void TForm1::setOptions(const quibrel::ParameterFileOptions& options) {
+    FermiDiracCheckBox->setChecked(options.statistics == quibrel::Statistics::FermiDirac);
 }
 
 void TForm1::showResultsStatistics(quibrel::Statistics statistics) {

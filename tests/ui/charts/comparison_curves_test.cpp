@@ -1,5 +1,5 @@
-// Runs kept for comparison: their lines and legend entries on every chart, the oldest dropped
-// after five, fed in one step per line and only to charts on show, and inside the axis ranges.
+// Runs kept on the shelf: their lines and legend entries on every chart, gone with the run the
+// shelf drops, fed in one step per line and only to charts on show, and inside the axis ranges.
 #include <QChart>
 #include <QChartView>
 #include <QLogValueAxis>
@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "commands/run_shelf.h"
 #include "ui/charts/chart_design.h"
 #include "ui/charts/comparison_curves.h"
 #include "ui/charts/comparison_legend.h"
@@ -30,6 +31,17 @@ std::vector<ResultRow> sweep(double scale, double from = 10, double to = 700) {
     return rows;
 }
 
+// A sample whose label names its crystal and its one dopant: "Si ND1=1E16 ⊿ED1=45".
+RunParameters sample(MaterialCode crystal, double donors, double acceptors = 0) {
+    RunParameters p;
+    p.material = crystal;
+    p.nd1 = donors;
+    p.dEd1 = donors > 0 ? 45 : 0;
+    p.na1 = acceptors;
+    p.dEa1 = acceptors > 0 ? 11 : 0;
+    return p;
+}
+
 class ComparisonCurvesTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -38,9 +50,16 @@ class ComparisonCurvesTest : public ::testing::Test {
             views.back()->setGeometry(0, 0, 369, 417);
         }
         results = std::make_unique<ResultCharts>(views);
-        kept = std::make_unique<ComparisonCurves>(views);
+        kept = std::make_unique<ComparisonCurves>(views, shelf);
         parent.resize(800, 600);
         parent.show();
+    }
+
+    // Shows a finished sweep of `rows` made from `parameters` and keeps it; true when the
+    // oldest kept run was dropped for it.
+    bool keep(const RunParameters& parameters, std::vector<ResultRow> rows) {
+        shelf.show({{parameters, {}}, std::move(rows), {}});
+        return shelf.keep().dropped;
     }
 
     QChartView* chart(int number) const { return views[static_cast<std::size_t>(number - 1)]; }
@@ -72,6 +91,7 @@ class ComparisonCurvesTest : public ::testing::Test {
         return {linear->min(), linear->max()};
     }
 
+    RunShelf shelf;
     QWidget parent;
     std::vector<QChartView*> views;
     std::unique_ptr<ResultCharts> results;
@@ -88,9 +108,9 @@ TEST_F(ComparisonCurvesTest, NothingKeptLeavesTheChartsAsDesigned) {
 
 TEST_F(ComparisonCurvesTest, EachKeptRunAddsItsLinesAndLegendEntryToEveryChart) {
     const std::vector<ResultRow> rows = sweep(1e10);
-    ASSERT_FALSE(kept->keep(QStringLiteral("Si ND1=1E16 ⊿ED1=45"), rows));
-    ASSERT_FALSE(kept->keep(QStringLiteral("Si ND1=1E15 ⊿ED1=45"), sweep(1e9)));
-    ASSERT_FALSE(kept->keep(QStringLiteral("Ge NA1=1E14 ⊿EA1=11"), sweep(1e8)));
+    ASSERT_FALSE(keep(sample(kSilicon, 1e16), rows));
+    ASSERT_FALSE(keep(sample(kSilicon, 1e15), sweep(1e9)));
+    ASSERT_FALSE(keep(sample(kGermanium, 0, 1e14), sweep(1e8)));
     const QStringList three{QStringLiteral("Si ND1=1E16 ⊿ED1=45"),
                             QStringLiteral("Si ND1=1E15 ⊿ED1=45"),
                             QStringLiteral("Ge NA1=1E14 ⊿EA1=11")};
@@ -126,13 +146,15 @@ TEST_F(ComparisonCurvesTest, EachKeptRunAddsItsLinesAndLegendEntryToEveryChart) 
 
 TEST_F(ComparisonCurvesTest, ASixthRunDropsTheFirstAndClearRemovesAll) {
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_FALSE(kept->keep(QStringLiteral("run %1").arg(i), sweep(std::pow(10.0, 8 + i))));
+        EXPECT_FALSE(keep(sample(kSilicon, i * 1e15), sweep(std::pow(10.0, 8 + i))));
     }
     const QPen firstLook = kept->pen(0);
-    EXPECT_TRUE(kept->keep(QStringLiteral("run 6"), sweep(1e15)));
-    EXPECT_EQ(kept->labels(), (QStringList{QStringLiteral("run 2"), QStringLiteral("run 3"),
-                                           QStringLiteral("run 4"), QStringLiteral("run 5"),
-                                           QStringLiteral("run 6")}));
+    EXPECT_TRUE(keep(sample(kSilicon, 6e15), sweep(1e15)));
+    EXPECT_EQ(
+        kept->labels(),
+        (QStringList{QStringLiteral("Si ND1=2E15 ⊿ED1=45"), QStringLiteral("Si ND1=3E15 ⊿ED1=45"),
+                     QStringLiteral("Si ND1=4E15 ⊿ED1=45"), QStringLiteral("Si ND1=5E15 ⊿ED1=45"),
+                     QStringLiteral("Si ND1=6E15 ⊿ED1=45")}));
     EXPECT_EQ(kept->pen(4), firstLook) << "the newest run takes the look the oldest left";
     for (int number = 1; number <= 8; ++number) {
         EXPECT_EQ(keptLines(number).size(), number >= 7 ? 10u : 5u);
@@ -140,7 +162,7 @@ TEST_F(ComparisonCurvesTest, ASixthRunDropsTheFirstAndClearRemovesAll) {
     }
     EXPECT_EQ(keptLines(1).front()->at(0).y(), 1e10 * 10) << "run 1's lines are gone";
 
-    kept->clear();
+    shelf.clear();
     EXPECT_EQ(kept->count(), 0u);
     for (int number = 1; number <= 8; ++number) {
         EXPECT_TRUE(keptLines(number).empty());
@@ -150,8 +172,8 @@ TEST_F(ComparisonCurvesTest, ASixthRunDropsTheFirstAndClearRemovesAll) {
 
 TEST_F(ComparisonCurvesTest, AHiddenChartGetsTheKeptLinesWhenShownEachInOneStep) {
     chart(5)->hide();
-    kept->keep(QStringLiteral("a"), sweep(1e10));
-    kept->keep(QStringLiteral("b"), sweep(1e11));
+    keep(sample(kSilicon, 1e15), sweep(1e10));
+    keep(sample(kSilicon, 1e16), sweep(1e11));
     EXPECT_TRUE(keptLines(5).empty()) << "nothing laid out for a chart not on show";
     EXPECT_EQ(keptLines(1).size(), 2u);
 
@@ -169,11 +191,12 @@ TEST_F(ComparisonCurvesTest, AHiddenChartGetsTheKeptLinesWhenShownEachInOneStep)
     for (const auto& spy : replaced) {
         EXPECT_EQ(spy->count(), 0) << "nothing new: nothing drawn again";
     }
-    EXPECT_EQ(legendNames(5), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(legendNames(5), (QStringList{QStringLiteral("Si ND1=1E15 ⊿ED1=45"),
+                                           QStringLiteral("Si ND1=1E16 ⊿ED1=45")}));
 }
 
 TEST_F(ComparisonCurvesTest, AxisRangesTakeTheKeptRunsIn) {
-    kept->keep(QStringLiteral("hot and dense"), sweep(1e14, 10, 1000));
+    keep(sample(kSilicon, 1e18), sweep(1e14, 10, 1000));
     for (const ResultRow& row : sweep(1e6, 100, 300)) {
         results->add(row);
     }
@@ -185,14 +208,14 @@ TEST_F(ComparisonCurvesTest, AxisRangesTakeTheKeptRunsIn) {
     EXPECT_DOUBLE_EQ(range(3, Qt::Vertical).second, 0.6);
 
     // Forgotten, they leave the ranges to the results again.
-    kept->clear();
+    shelf.clear();
     EXPECT_EQ(range(1, Qt::Horizontal), std::pair(100.0, 300.0));
     EXPECT_EQ(range(1, Qt::Vertical), std::pair(1e8, 1e9));
 }
 
 TEST_F(ComparisonCurvesTest, TheLegendFindsACornerTheLinesLeaveFree) {
     // Rising electrons against T leave the upper left free, not the upper right.
-    kept->keep(QStringLiteral("Si ND1=1E16 ⊿ED1=45"), sweep(1e10));
+    keep(sample(kSilicon, 1e16), sweep(1e10));
     ComparisonLegend* const legend =
         const_cast<ComparisonLegend*>(kept->legend(chart(1))); // NOLINT: to read its place
     const QRectF plot = chart(1)->chart()->plotArea();

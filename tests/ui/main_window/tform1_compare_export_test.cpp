@@ -230,7 +230,7 @@ TEST_F(CompareAndExport, TheCsvFileIsWhatTheBatchToolPrintsForTheSameFile) {
         trigger("Open1");
         ASSERT_TRUE(dialogs.messages.empty());
         ASSERT_NE(window->shownSweep(), nullptr);
-        EXPECT_EQ(window->shownSweep()->statistics == Statistics::FermiDirac,
+        EXPECT_EQ(window->shownSweep()->settings.model.statistics == Statistics::FermiDirac,
                   QByteArray(c.file).contains("fermi-dirac"));
 
         dialogs.fileAnswers.push_back(path(c.name)); // no extension: ".csv" is added

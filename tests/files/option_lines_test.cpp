@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "files/option_lines.h"
 #include "files/parameter_file.h"
 #include "files/parameter_record.h"
-#include "files/statistics_line.h"
 #include "scratch_folder.h"
 #include "tests/support/worked_example.h"
 
@@ -18,13 +18,13 @@ namespace {
 TEST(StatisticsLine, OnlyAFermiDiracRecordHasAThirteenthLine) {
     ParameterRecord boltzmann;
     boltzmann.empty();
-    boltzmann.fill(testing::workedExampleParameters(), Statistics::Boltzmann);
+    boltzmann.fill({testing::workedExampleParameters(), {{}, Statistics::Boltzmann}});
     EXPECT_EQ(boltzmann.text(), testing::kWorkedExampleFile);
     EXPECT_EQ(boltzmann.text().size(), 47u);
 
     ParameterRecord fermiDirac;
     fermiDirac.empty();
-    fermiDirac.fill(testing::workedExampleParameters(), Statistics::FermiDirac);
+    fermiDirac.fill({testing::workedExampleParameters(), {{}, Statistics::FermiDirac}});
     EXPECT_EQ(fermiDirac.lines().size(), 13u);
     EXPECT_EQ(fermiDirac.text(), testing::kWorkedExampleFile + "statistics=fermi-dirac\r\n");
 }
@@ -50,7 +50,7 @@ TEST(StatisticsLine, TheThirteenthLineNamesTheStatisticsAndAnythingElseIsBoltzma
         SCOPED_TRACE(c.name);
         std::istringstream in(c.bytes);
         const ParameterFileContents read = readParameterFile(in);
-        EXPECT_EQ(read.statistics, c.statistics);
+        EXPECT_EQ(read.options.statistics, c.statistics);
         EXPECT_EQ(read.texts[7], "1E16");
         EXPECT_EQ(read.material, 1);
     }
@@ -61,12 +61,12 @@ class StatisticsFileOnDisk : public testing::ScratchFolder {};
 TEST_F(StatisticsFileOnDisk, AFermiDiracRecordSavesAndReadsBack) {
     ParameterRecord record;
     record.empty();
-    record.fill(testing::workedExampleParameters(), Statistics::FermiDirac);
+    record.fill({testing::workedExampleParameters(), {{}, Statistics::FermiDirac}});
     const std::filesystem::path path = dir / "fermi-dirac.np";
     writeParameterFile(path, record.text());
     EXPECT_EQ(testing::fileBytes(path), record.text());
     const ParameterFileContents read = readParameterFile(path);
-    EXPECT_EQ(read.statistics, Statistics::FermiDirac);
+    EXPECT_EQ(read.options.statistics, Statistics::FermiDirac);
     EXPECT_EQ(read.texts[9], "1E15");
 }
 
