@@ -11,6 +11,7 @@
 #include "files/escaped_text.h"
 #include "results/csv_text.h"
 #include "results/degeneracy_texts.h"
+#include "results/heavy_doping_texts.h"
 #include "results/log_text.h"
 #include "results/run_messages.h"
 
@@ -36,12 +37,13 @@ Quibrel window does after opening it, and prints the results to standard output
   --statistics=boltzmann|fermi-dirac
               the band statistics. boltzmann: n = Nc exp((EF-Eg)/kT), the window's
               model, right while the Fermi level stays a few kT inside the gap.
-              fermi-dirac: n = Nc F1/2((EF-Eg)/kT), right at any doping; the
-              Fermi level is solved to double precision and may lie inside a
-              band, and the log header ends with a mark saying so (the CSV form
-              is the same in both). Default: the file's own choice, its 13th line
-              "statistics=fermi-dirac" as a Fermi-Dirac run in the window saves
-              it, else boltzmann.
+              fermi-dirac: n = Nc F1/2((EF-Eg)/kT), right for degenerate
+              carriers too; the Fermi level is solved to double precision and may
+              lie inside a band, and the log header ends with a mark saying so
+              (the CSV form is the same in both). It sets the statistics right,
+              not the model: see heavy doping below. Default: the file's own
+              choice, its 13th line "statistics=fermi-dirac" as a Fermi-Dirac
+              run in the window saves it, else boltzmann.
   --help      this text
 
 The file's values go through the same text round trip as the window's edits. A
@@ -52,8 +54,18 @@ at least 0.1 K) or when NA1 equals ND1 (intrinsic case). When an exponential
 overflows, "exp: OVERFLOW error" is printed once on standard error and the
 computation goes on with +infinity. When a Boltzmann run's Fermi level comes
 within 3 kT of a band edge, where Boltzmann statistics overstate the carrier
-density, a warning naming the band and the temperatures is printed on standard
-error; the results and the exit status are those of any run.
+density, a warning naming the band and each span of temperatures is printed on
+standard error; the results and the exit status are those of any run.
+
+Heavy doping. The model has isolated donor and acceptor levels only: no impurity
+band, no band-gap narrowing, no metal-insulator transition, under either
+statistics. When the donors (ND1 + ND2) or the acceptors (NA1 + NA2) exceed the
+host's Mott density, where real crystals turn metallic, a note saying so is
+printed on standard error, whatever the statistics; the results and the exit
+status are unchanged. The densities [cm^-3], donors / acceptors: Si 3.7E18 /
+4.1E18 (measured, Si:P and Si:B), Ge 1E17 / 1.9E17, GaAs 1E16 / 1E18 (Mott's
+criterion n_c^(1/3) a* = 0.26 with the hydrogenic radius of the shallowest
+dopant; Ge:Ga measured).
 
 The analysis. Nnet = |ND1 + ND2 - NA1 - NA2| [cm^-3]; the type is n when the
 donor sum is larger, else p; m is the majority density (n or p), Ncomp the sum
@@ -163,6 +175,9 @@ class PrintingSink final : public ResultsSink {
     void warnDegenerate(const DegeneracyReport& report) override {
         err_ << "quibrel-sweep: " << degeneracyWarningText(report, kCommandDegeneracyRemedy)
              << '\n';
+    }
+    void warnHeavyDoping(const HeavyDoping& doping) override {
+        err_ << "quibrel-sweep: " << heavyDopingWarningText(doping) << '\n';
     }
     void showFinishedSweep(const FinishedSweep& sweep) override {
         if (form_ == OutputForm::Analysis) {

@@ -7,6 +7,7 @@
 
 #include "commands/finished_sweep.h"
 #include "engine/degeneracy.h"
+#include "engine/heavy_doping.h"
 #include "engine/run_check.h"
 #include "engine/run_parameters.h"
 #include "engine/sweep.h"
@@ -50,6 +51,11 @@ class ResultsSink {
     // temperatures `report` names: say so without interrupting; Fermi-Dirac mode is the remedy.
     // After the last row, before showFinishedSweep.
     virtual void warnDegenerate(const DegeneracyReport& report) = 0;
+    // The finished sweep's crystal holds more dopants of a kind than its Mott density, where
+    // the model's isolated levels are no longer the crystal, under either statistics: say so
+    // without interrupting. After warnDegenerate's place, before showFinishedSweep. A sink that
+    // has no use for it leaves this as it is.
+    virtual void warnHeavyDoping(const HeavyDoping&) {}
     // The whole sweep with its teaching analysis, once, after its last row and before
     // finishResults; never for a run that stopped. A sink that has no use for it leaves this
     // as it is.

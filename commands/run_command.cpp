@@ -81,6 +81,10 @@ RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
     if (settings.model.statistics == Statistics::Boltzmann && observer.degeneracy().any()) {
         sink.warnDegenerate(observer.degeneracy());
     }
+    if (const HeavyDoping doping = heavyDopingOf(parameters, settings.model.constants);
+        doping.any()) {
+        sink.warnHeavyDoping(doping);
+    }
     FinishedSweep finished{settings, observer.takeRows(), {}};
     finished.analysis = analyseSweep(finished.rows, settings);
     sink.showFinishedSweep(finished);

@@ -11,23 +11,20 @@ ReducedLevels reducedLevels(const ResultRow& row) {
             (PhysicalConstants::valenceEdge - row.fermiLevel) / kT};
 }
 
-void TemperatureSpan::add(double temperature) {
-    if (!found) {
-        found = true;
-        first = temperature;
+void TemperatureSpans::add(double temperature, bool holds) {
+    if (holds && held_) {
+        spans_.back().last = temperature;
+    } else if (holds) {
+        spans_.push_back({temperature, temperature});
     }
-    last = temperature;
+    held_ = holds;
 }
 
 namespace {
 
 void watchBand(BandDegeneracy& band, double eta, double temperature) {
-    if (eta > kDegenerateEta) {
-        band.degenerate.add(temperature);
-    }
-    if (eta >= kBandEdgeEta) {
-        band.atEdge.add(temperature);
-    }
+    band.degenerate.add(temperature, eta > kDegenerateEta);
+    band.atEdge.add(temperature, eta >= kBandEdgeEta);
 }
 
 } // namespace

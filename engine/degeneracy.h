@@ -2,6 +2,8 @@
 // that band's carrier density: the rows a degeneracy warning is about.
 #pragma once
 
+#include <vector>
+
 #include "sweep.h"
 
 namespace quibrel {
@@ -20,24 +22,38 @@ struct ReducedLevels {
 };
 ReducedLevels reducedLevels(const ResultRow& row);
 
-// The temperatures [K] of one sweep at which a condition held: the first and the last, in
-// sweep order. Empty when it never held.
+// One run of consecutive rows of a sweep: its first and last temperature [K], in sweep order.
 struct TemperatureSpan {
-    bool found = false;
     double first = 0;
     double last = 0;
-    void add(double temperature);
+    friend bool operator==(const TemperatureSpan&, const TemperatureSpan&) = default;
+};
+
+// The temperatures of one sweep at which a condition held, as runs of consecutive rows: a
+// band can be degenerate in freeze-out and again at high temperature with a stretch between
+// where it is not, and a single first-to-last span would hide that stretch.
+class TemperatureSpans {
+  public:
+    // The sweep's next row, at `temperature` [K], and whether the condition held there.
+    void add(double temperature, bool holds);
+    bool found() const { return !spans_.empty(); }
+    // In sweep order; empty when the condition never held.
+    const std::vector<TemperatureSpan>& spans() const { return spans_; }
+
+  private:
+    std::vector<TemperatureSpan> spans_;
+    bool held_ = false; // at the previous row
 };
 
 struct BandDegeneracy {
-    TemperatureSpan degenerate; // eta > kDegenerateEta
-    TemperatureSpan atEdge;     // eta >= kBandEdgeEta
+    TemperatureSpans degenerate; // eta > kDegenerateEta
+    TemperatureSpans atEdge;     // eta >= kBandEdgeEta
 };
 
 struct DegeneracyReport {
     BandDegeneracy conduction;
     BandDegeneracy valence;
-    bool any() const { return conduction.degenerate.found || valence.degenerate.found; }
+    bool any() const { return conduction.degenerate.found() || valence.degenerate.found(); }
 };
 
 // Collects the report row by row as a sweep delivers them.

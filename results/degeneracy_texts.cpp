@@ -6,14 +6,22 @@ namespace quibrel {
 
 namespace {
 
-// "300 K" for one temperature, "250～700 K" for a span.
-std::string temperaturesText(const TemperatureSpan& span) {
-    std::string text = FormatGeneral(span.first);
-    if (span.last != span.first) {
-        text += "～";
-        text += FormatGeneral(span.last);
+// "300 K" for one temperature, "250～700 K" for a span; several spans joined as a list,
+// "26～183 K、794～1000 K", so the temperatures between them are not claimed.
+std::string temperaturesText(const TemperatureSpans& spans) {
+    std::string text;
+    for (const TemperatureSpan& span : spans.spans()) {
+        if (!text.empty()) {
+            text += "、";
+        }
+        text += FormatGeneral(span.first);
+        if (span.last != span.first) {
+            text += "～";
+            text += FormatGeneral(span.last);
+        }
+        text += " K";
     }
-    return text + " K";
+    return text;
 }
 
 struct BandWords {
@@ -23,7 +31,7 @@ struct BandWords {
 };
 
 void appendBand(std::string& text, const BandDegeneracy& band, const BandWords& words) {
-    if (!band.degenerate.found) {
+    if (!band.degenerate.found()) {
         return;
     }
     text += words.band;
@@ -32,7 +40,7 @@ void appendBand(std::string& text, const BandDegeneracy& band, const BandWords& 
     text += " でフェルミ準位がバンド端から 3kT 以内にあり、ボルツマン統計による";
     text += words.carriers;
     text += "は過大です。";
-    if (band.atEdge.found) {
+    if (band.atEdge.found()) {
         text += temperaturesText(band.atEdge);
         text += " ではフェルミ準位が";
         text += words.edge;

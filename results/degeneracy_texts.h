@@ -15,9 +15,10 @@ inline constexpr std::string_view kCommandDegeneracyRemedy =
     "--statistics=fermi-dirac で計算し直して下さい。";
 
 // One paragraph (UTF-8, no line breaks): for each degenerate band, the temperatures [K] at which
-// the Fermi level came within 3 kT of its edge and that Boltzmann statistics overstate its
-// carriers there; the temperatures at which it sat on the edge, where the results mean
-// nothing; then `remedy`. Empty when the report names no degenerate band.
+// the Fermi level came within 3 kT of its edge (each span of them, in sweep order) and that
+// Boltzmann statistics overstate its carriers there; the temperatures at which it sat on the
+// edge, where the results mean nothing; then `remedy`. Empty when the report names no
+// degenerate band.
 std::string degeneracyWarningText(const DegeneracyReport& report, std::string_view remedy);
 
 } // namespace quibrel

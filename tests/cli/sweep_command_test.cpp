@@ -334,10 +334,13 @@ TEST_F(SweepCommand, ADegenerateBoltzmannRunWarnsOnStandardError) {
     EXPECT_EQ(heavy.code, kExitOk);
     EXPECT_EQ(lines(heavy.out).size(), 7u);
     EXPECT_EQ(heavy.err.rfind("quibrel-sweep: 縮退の警告：伝導帯では ", 0), 0u) << heavy.err;
-    EXPECT_NE(heavy.err.find("--statistics=fermi-dirac"), std::string::npos);
-    EXPECT_EQ(std::count(heavy.err.begin(), heavy.err.end(), '\n'), 1);
+    const std::string warning = lines(heavy.err).at(0);
+    EXPECT_NE(warning.find("--statistics=fermi-dirac"), std::string::npos);
+    // 1E19 is also above Si's Mott density: the heavy-doping line follows (see below).
+    EXPECT_EQ(std::count(heavy.err.begin(), heavy.err.end(), '\n'), 2);
 
-    EXPECT_EQ(run({"--statistics=fermi-dirac", file("fd.np", kHeavyDonor)}).err, "");
+    EXPECT_EQ(run({"--statistics=fermi-dirac", file("fd.np", kHeavyDonor)}).err.find("縮退の警告"),
+              std::string::npos);
     EXPECT_EQ(run({file("donor.np", kDonor)}).err, "");
 }
 
@@ -376,6 +379,54 @@ TEST_F(SweepCommand, FermiDiracRowsOfACompensatedCrystalAreExact) {
         ++compared;
     }
     EXPECT_EQ(compared, 9);
+}
+
+// Ge with a 12 meV donor at 3E17 over 10 K to 1000 K is degenerate in freeze-out and again near
+// 1000 K, not between: the warning names both spans and not the stretch between them (eta
+// crosses -3 between 183 and 184 K and between 793 and 794 K, by 40-digit solutions made with
+// tools/degeneracy/degeneracy_spans.py). 3E17 is above Ge's Mott density: the heavy-doping note
+// follows on a line of its own.
+TEST_F(SweepCommand, TheDegeneracyWarningNamesEachSpan) {
+    const Outcome r = run(
+        {file("ge.np", "10\r\n1000\r\n1\r\n12\r\n0\r\n0\r\n0\r\n3E17\r\n0\r\n0\r\n0\r\n2\r\n")});
+    EXPECT_EQ(r.code, kExitOk);
+    const auto err = lines(r.err);
+    ASSERT_EQ(err.size(), 2u) << r.err;
+    EXPECT_EQ(err[0],
+              "quibrel-sweep: 縮退の警告：伝導帯では 26～183 K、794～1000 K でフェルミ準位が"
+              "バンド端から 3kT 以内にあり、ボルツマン統計による電子濃度は過大です。価電子帯"
+              "では 876～1000 K でフェルミ準位がバンド端から 3kT 以内にあり、ボルツマン統計"
+              "による正孔濃度は過大です。--statistics=fermi-dirac で計算し直して下さい。");
+    EXPECT_EQ(err[1].rfind("quibrel-sweep: 高濃度ドープの注意：ドナー密度 3E17 cm^-3 は Ge の", 0),
+              0u);
+}
+
+// Above the host's Mott density a line on standard error says that the model's isolated levels
+// are not the crystal, for either statistics, after any degeneracy warning; the results and
+// the exit status are unchanged. Below it, nothing.
+TEST_F(SweepCommand, HeavyDopingIsNotedOnStandardErrorForEitherStatistics) {
+    const std::string heavy = file("heavy.np", kHeavyDonor);
+    const std::string expected =
+        "quibrel-sweep: 高濃度ドープの注意：ドナー密度 1E19 cm^-3 は Si のドナーのモット密度"
+        "（約 3.7E18 cm^-3）を超えています。この密度では不純物準位どうしが重なって不純物帯となり、"
+        "実際の結晶は金属的になります（金属・絶縁体転移）。このモデルは孤立した不純物準位だけを"
+        "考えており、不純物帯、バンドギャップの縮小、金属・絶縁体転移を含みません。フェルミ・"
+        "ディラック統計が正すのは縮退したキャリアの統計だけで、どちらの統計でも、イオン化した"
+        "不純物の密度やフリーズアウトは実際の結晶とは異なります。";
+    const Outcome fermiDirac = run({"--statistics=fermi-dirac", heavy});
+    EXPECT_EQ(fermiDirac.code, kExitOk);
+    EXPECT_EQ(fermiDirac.err, expected + "\n");
+    EXPECT_EQ(lines(fermiDirac.out).size(), 7u);
+    const Outcome boltzmann = run({"--csv", heavy});
+    EXPECT_EQ(boltzmann.code, kExitOk);
+    ASSERT_EQ(lines(boltzmann.err).size(), 2u);
+    EXPECT_EQ(lines(boltzmann.err)[1], expected);
+
+    // Si with 3.6E18 donors and 4E18 acceptors: both below their figures (3.7E18 and 4.1E18).
+    const Outcome below =
+        run({file("below.np", "250\n300\n10\n45\n0\n45\n0\n3.6E18\n0\n4E18\n0\n1\n")});
+    EXPECT_EQ(below.code, kExitOk);
+    EXPECT_EQ(below.err, "");
 }
 
 TEST_F(SweepCommand, UnknownStatisticsAreAUsageError) {

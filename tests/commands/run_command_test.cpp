@@ -23,6 +23,7 @@ class RecordingSink final : public ResultsSink {
     Statistics recordedStatistics = Statistics::Boltzmann;
     Statistics headerStatistics = Statistics::Boltzmann;
     DegeneracyReport degeneracy;
+    std::optional<HeavyDoping> heavyDoping;
     std::optional<Statistics> finishedStatistics;
 
     void prepareResults() override { calls.push_back("prepare"); }
@@ -58,6 +59,10 @@ class RecordingSink final : public ResultsSink {
     void warnDegenerate(const DegeneracyReport& report) override {
         degeneracy = report;
         calls.push_back("degenerate");
+    }
+    void warnHeavyDoping(const HeavyDoping& doping) override {
+        heavyDoping = doping;
+        calls.push_back("heavy");
     }
     void showFinishedSweep(const FinishedSweep& sweep) override {
         finishedStatistics = sweep.settings.model.statistics;
@@ -235,18 +240,21 @@ RunInputs heavyDonorInputs(const char* density) {
 }
 
 // A Boltzmann run within 3 kT of the conduction edge (1E19 at 300 K: 2 kT) is warned about
-// after its last row and before the end; the Fermi-Dirac run of the same inputs is right and
-// needs no warning, and its record and header carry its statistics.
+// after its last row and before the end (1E19 is also above Si's Mott density, noted next); the
+// Fermi-Dirac run of the same inputs is right and needs no warning, and its record and header
+// carry its statistics.
 TEST(RunCommand, ADegenerateBoltzmannRunIsWarnedAboutBeforeItEnds) {
     RecordingSink boltzmann;
     EXPECT_EQ(runCommand(RunMode::Run, heavyDonorInputs("1e19"), boltzmann), RunCheck::Passed);
     const std::vector<std::string> expected{
-        "prepare",    "working " + std::string(kRunWorkingStatus), "record", "headers", "maximum 0",
-        "degenerate", "finish " + std::string(kRunFinishedStatus)};
+        "prepare",   "working " + std::string(kRunWorkingStatus),
+        "record",    "headers",
+        "maximum 0", "degenerate",
+        "heavy",     "finish " + std::string(kRunFinishedStatus)};
     EXPECT_EQ(boltzmann.calls, expected);
-    EXPECT_TRUE(boltzmann.degeneracy.conduction.degenerate.found);
-    EXPECT_EQ(boltzmann.degeneracy.conduction.degenerate.first, 300.0);
-    EXPECT_FALSE(boltzmann.degeneracy.valence.degenerate.found);
+    EXPECT_EQ(boltzmann.degeneracy.conduction.degenerate.spans(),
+              (std::vector<TemperatureSpan>{{300.0, 300.0}}));
+    EXPECT_FALSE(boltzmann.degeneracy.valence.degenerate.found());
     EXPECT_EQ(boltzmann.recordedStatistics, Statistics::Boltzmann);
     EXPECT_EQ(boltzmann.headerStatistics, Statistics::Boltzmann);
 
@@ -265,6 +273,35 @@ TEST(RunCommand, ADegenerateBoltzmannRunIsWarnedAboutBeforeItEnds) {
     RecordingSink lighter;
     runCommand(RunMode::Run, heavyDonorInputs("1e18"), lighter);
     EXPECT_EQ(std::count(lighter.calls.begin(), lighter.calls.end(), "degenerate"), 0);
+}
+
+// Doping above the Mott density of the crystal the sweep computes with is noted after the rows
+// and before the end, for either statistics; a file's unknown material code computes with the
+// crystal on show, and so is judged by its figures. Below the figure, or when the run is
+// refused, nothing is noted.
+TEST(RunCommand, HeavyDopingIsNotedForEitherStatisticsByTheCrystalComputedWith) {
+    for (const Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
+        RunInputs inputs = heavyDonorInputs("1e18");
+        inputs.model.statistics = statistics;
+        RecordingSink silicon;
+        runCommand(RunMode::Run, inputs, silicon);
+        EXPECT_FALSE(silicon.heavyDoping.has_value()) << "1E18 is below Si's 3.7E18";
+
+        inputs.material = 7;
+        inputs.model.constants = materialConstantsFor(kGermanium);
+        RecordingSink germanium;
+        EXPECT_EQ(runCommand(RunMode::Replay, inputs, germanium), RunCheck::Passed);
+        ASSERT_TRUE(germanium.heavyDoping.has_value());
+        EXPECT_EQ(germanium.heavyDoping->host, kGermanium);
+        EXPECT_TRUE(germanium.heavyDoping->donorsAbove);
+        EXPECT_EQ(germanium.heavyDoping->donors, 1e18);
+        EXPECT_EQ(germanium.calls.at(germanium.calls.size() - 2), "heavy");
+
+        inputs.texts[0] = "5";
+        RecordingSink refused;
+        EXPECT_EQ(runCommand(RunMode::Run, inputs, refused), RunCheck::StartTooLow);
+        EXPECT_FALSE(refused.heavyDoping.has_value());
+    }
 }
 
 } // namespace

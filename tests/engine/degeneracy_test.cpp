@@ -65,11 +65,9 @@ TEST(Degeneracy, StartsWithin3kTOfTheConductionEdge) {
     EXPECT_FALSE(degeneracyOf(siliconDonorAt(1e18, 300)).any());
     const DegeneracyReport heavy = degeneracyOf(siliconDonorAt(1e19, 300));
     EXPECT_TRUE(heavy.any());
-    EXPECT_TRUE(heavy.conduction.degenerate.found);
-    EXPECT_EQ(heavy.conduction.degenerate.first, 300);
-    EXPECT_EQ(heavy.conduction.degenerate.last, 300);
-    EXPECT_FALSE(heavy.conduction.atEdge.found);
-    EXPECT_FALSE(heavy.valence.degenerate.found);
+    EXPECT_EQ(heavy.conduction.degenerate.spans(), (std::vector<TemperatureSpan>{{300, 300}}));
+    EXPECT_FALSE(heavy.conduction.atEdge.found());
+    EXPECT_FALSE(heavy.valence.degenerate.found());
 }
 
 // Where the Boltzmann root lies beyond a band edge (Si at 1e21 cm^-3 donors: 1.138 eV above a
@@ -77,33 +75,67 @@ TEST(Degeneracy, StartsWithin3kTOfTheConductionEdge) {
 // leaves EF on the edge.
 TEST(Degeneracy, NamesAFermiLevelLeftOnABandEdge) {
     const DegeneracyReport donors = degeneracyOf(siliconDonorAt(1e21, 300));
-    EXPECT_TRUE(donors.conduction.atEdge.found);
-    EXPECT_TRUE(donors.conduction.degenerate.found);
-    EXPECT_FALSE(donors.valence.degenerate.found);
+    EXPECT_TRUE(donors.conduction.atEdge.found());
+    EXPECT_TRUE(donors.conduction.degenerate.found());
+    EXPECT_FALSE(donors.valence.degenerate.found());
 
     RunParameters p = sweepOver(300, 300, 1);
     p.dEa1 = 10;
     p.na1 = 1e21;
     const DegeneracyReport acceptors = degeneracyOf(p);
-    EXPECT_TRUE(acceptors.valence.atEdge.found);
-    EXPECT_TRUE(acceptors.valence.degenerate.found);
-    EXPECT_FALSE(acceptors.conduction.degenerate.found);
+    EXPECT_TRUE(acceptors.valence.atEdge.found());
+    EXPECT_TRUE(acceptors.valence.degenerate.found());
+    EXPECT_FALSE(acceptors.conduction.degenerate.found());
 }
 
-// The span runs from the first to the last degenerate row, whatever lies between.
-TEST(Degeneracy, SpansTheFirstAndLastDegenerateTemperatures) {
+// Each run of consecutive degenerate rows is a span of its own: a row that is not degenerate
+// ends one, so the temperatures between two spans are never claimed.
+TEST(Degeneracy, SpansAreRunsOfConsecutiveDegenerateRows) {
     DegeneracyWatch degeneracy;
     degeneracy.add(rowWithConductionEta(100, -3.1));
     degeneracy.add(rowWithConductionEta(200, -2.9));
     degeneracy.add(rowWithConductionEta(300, -3.5));
     degeneracy.add(rowWithConductionEta(400, -0.5));
-    degeneracy.add(rowWithConductionEta(500, -4.0));
+    degeneracy.add(rowWithConductionEta(500, -2.0));
+    degeneracy.add(rowWithConductionEta(600, -4.0));
+    degeneracy.add(rowWithConductionEta(700, 0.5));
     const BandDegeneracy& band = degeneracy.report().conduction;
-    EXPECT_TRUE(band.degenerate.found);
-    EXPECT_EQ(band.degenerate.first, 200);
-    EXPECT_EQ(band.degenerate.last, 400);
-    EXPECT_FALSE(band.atEdge.found);
-    EXPECT_FALSE(degeneracy.report().valence.degenerate.found);
+    EXPECT_EQ(band.degenerate.spans(),
+              (std::vector<TemperatureSpan>{{200, 200}, {400, 500}, {700, 700}}));
+    EXPECT_EQ(band.atEdge.spans(), (std::vector<TemperatureSpan>{{700, 700}}));
+    EXPECT_FALSE(degeneracy.report().valence.degenerate.found());
+}
+
+// Sweeps whose Fermi level leaves the band edge's 3 kT and comes back: Ge with a 12 meV donor
+// at 3E17 (10 K to 1000 K by 1 K) is degenerate in freeze-out, where EF climbs towards Ec as kT
+// shrinks, and again near 1000 K, where the gap has narrowed to a few kT and the valence band
+// joins in; between, EF lies deeper than 3 kT. The spans are those of 40-digit solutions of
+// every row (tools/degeneracy/degeneracy_spans.py), whose eta next to each boundary lies at
+// least 2.8e-4 from -3.
+TEST(Degeneracy, NamesEachSpanOfASweepThatLeavesTheBandEdgeAndReturns) {
+    struct Case {
+        const char* name;
+        MaterialCode material;
+        double dEd1;
+        double nd1;
+        std::vector<TemperatureSpan> conduction;
+        std::vector<TemperatureSpan> valence;
+    };
+    const Case cases[] = {
+        {"Ge 12 meV 3E17", kGermanium, 12, 3e17, {{26, 183}, {794, 1000}}, {{876, 1000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunParameters p = sweepOver(10, 1000, 1);
+        p.material = c.material;
+        p.dEd1 = c.dEd1;
+        p.nd1 = c.nd1;
+        const DegeneracyReport report = degeneracyOf(p);
+        EXPECT_EQ(report.conduction.degenerate.spans(), c.conduction);
+        EXPECT_EQ(report.valence.degenerate.spans(), c.valence);
+        EXPECT_FALSE(report.conduction.atEdge.found());
+        EXPECT_FALSE(report.valence.atEdge.found());
+    }
 }
 
 TEST(Degeneracy, ReducedLevelsAreMeasuredInkT) {

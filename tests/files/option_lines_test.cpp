@@ -15,7 +15,7 @@
 namespace quibrel {
 namespace {
 
-TEST(StatisticsLine, OnlyAFermiDiracRecordHasAThirteenthLine) {
+TEST(OptionLines, OnlyAFermiDiracRecordHasAThirteenthLine) {
     ParameterRecord boltzmann;
     boltzmann.empty();
     boltzmann.fill({testing::workedExampleParameters(), {{}, Statistics::Boltzmann}});
@@ -29,7 +29,7 @@ TEST(StatisticsLine, OnlyAFermiDiracRecordHasAThirteenthLine) {
     EXPECT_EQ(fermiDirac.text(), testing::kWorkedExampleFile + "statistics=fermi-dirac\r\n");
 }
 
-TEST(StatisticsLine, TheThirteenthLineNamesTheStatisticsAndAnythingElseIsBoltzmann) {
+TEST(OptionLines, TheThirteenthLineNamesTheStatisticsAndAnythingElseIsBoltzmann) {
     const std::string twelve = testing::kWorkedExampleFile;
     const struct {
         const char* name;

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "ui/formula/formula_typeset.h"
 #include "ui/toolkit/fonts.h"
@@ -19,6 +20,7 @@ struct MathFonts {
     QFont italic;
     QFont scriptUpright;
     QFont scriptItalic;
+    QFont large; // an integral sign
 };
 
 QFont mathFont(int pixelSize, bool italic) {
@@ -32,7 +34,8 @@ QFont mathFont(int pixelSize, bool italic) {
 MathFonts mathFonts(int pixelSize) {
     const int script = std::max(7, static_cast<int>(std::lround(pixelSize * 0.7)));
     return {mathFont(pixelSize, false), mathFont(pixelSize, true), mathFont(script, false),
-            mathFont(script, true)};
+            mathFont(script, true),
+            mathFont(static_cast<int>(std::lround(pixelSize * 2.2)), false)};
 }
 
 // The building blocks of the five formulas, in one size.
@@ -59,6 +62,31 @@ class Formulas {
         const FormulaBox denominator = formulaRow({up("1 + 4 exp"), exponent("Ai", "F")});
         return formulaRow({density("A", "\u2212"), up("("), it("T"), up(") = "), plain("A"),
                            up(" \u00b7 "), fraction(up("1"), denominator)});
+    }
+
+    // n(T) = N_C F_1/2(η_C),  η_C = (E_F − E_C)/kT,  N_C = 2 (2π m_n k T / h²)^(3/2) M_C
+    FormulaBox fermiDiracElectrons() const { return fermiDiracDensity("n", "C", "n", "F", "C"); }
+    // p(T) = N_V F_1/2(η_V),  η_V = (E_V − E_F)/kT,  N_V = 2 (2π m_p k T / h²)^(3/2) M_C
+    FormulaBox fermiDiracHoles() const { return fermiDiracDensity("p", "V", "p", "V", "F"); }
+
+    // F_1/2(η) = 2/√π ∫₀^∞ √x dx / (1 + exp(x − η)), normalised so that it tends to e^η
+    FormulaBox fermiDiracIntegral() const {
+        const FormulaBox integral = formulaScripts(formulaText(QStringLiteral("\u222b"), f_.large),
+                                                   small("0"), small("\u221e"));
+        const FormulaBox weight =
+            fraction(formulaRow({formulaRoot(it("x")), it(" dx")}),
+                     formulaRow({up("1 + exp("), it("x"), up(" \u2212 "), it("\u03b7"), up(")")}));
+        return formulaRow({halfOrder(), up("("), it("\u03b7"), up(") = "),
+                           fraction(up("2"), formulaRoot(it("\u03c0"))), up(" "), integral, up(" "),
+                           weight});
+    }
+
+    // F_1/2(η) → e^η for η → −∞: Boltzmann statistics as the limit.
+    FormulaBox fermiDiracLimit() const {
+        return formulaRow({halfOrder(), up("("), it("\u03b7"), up(") \u2192 "),
+                           formulaScripts(it("e"), FormulaBox{},
+                                          formulaText(QStringLiteral("\u03b7"), f_.scriptItalic)),
+                           up("  ("), it("\u03b7"), up(" \u2192 \u2212\u221e)")});
     }
 
     // n(T) + N_Ai⁻(T) = p(T) + N_Di⁺(T)
@@ -131,10 +159,40 @@ class Formulas {
                            subscripted("M", valleys, false), up(" exp"), boltzmann});
     }
 
+    // x(T) = N_B F_1/2(η_B),  η_B = (E_a − E_b)/kT,  N_B = 2 (2π m k T / h²)^(3/2) M_C
+    FormulaBox fermiDiracDensity(const char* symbol, const char* band, const char* mass,
+                                 const char* upper, const char* lower) const {
+        const FormulaBox states =
+            fraction(formulaRow({up("2\u03c0"), subscripted("m", mass, true), it(" k T")}),
+                     formulaScripts(it("h"), FormulaBox{}, small("2")));
+        const FormulaBox power =
+            formulaScripts(formulaFenced(states, Fence::Round), FormulaBox{}, small("3/2"));
+        const FormulaBox eta = subscripted("\u03b7", band, false);
+        return formulaRow(
+            {it(symbol), up("("), it("T"), up(") = "), subscripted("N", band, false), up(" "),
+             halfOrder(), up("("), eta, up("),   "), eta, up(" = "),
+             fraction(formulaRow({level(upper), up(" \u2212 "), level(lower)}), it("kT")),
+             up(",   "), subscripted("N", band, false), up(" = 2"), power, up(" "),
+             subscripted("M", "C", false)});
+    }
+
+    // F with the order 1/2 below it.
+    FormulaBox halfOrder() const { return formulaScripts(it("F"), small("1/2"), FormulaBox{}); }
+
     MathFonts f_;
 };
 
-enum class Formula { Electrons, Holes, Donors, Acceptors, Neutrality };
+enum class Formula {
+    Electrons,
+    Holes,
+    Donors,
+    Acceptors,
+    Neutrality,
+    FermiDiracElectrons,
+    FermiDiracHoles,
+    FermiDiracIntegral,
+    FermiDiracLimit,
+};
 
 FormulaBox layout(Formula formula, int pixelSize) {
     const Formulas formulas(pixelSize);
@@ -147,6 +205,14 @@ FormulaBox layout(Formula formula, int pixelSize) {
         return formulas.ionisedDonors();
     case Formula::Acceptors:
         return formulas.ionisedAcceptors();
+    case Formula::FermiDiracElectrons:
+        return formulas.fermiDiracElectrons();
+    case Formula::FermiDiracHoles:
+        return formulas.fermiDiracHoles();
+    case Formula::FermiDiracIntegral:
+        return formulas.fermiDiracIntegral();
+    case Formula::FermiDiracLimit:
+        return formulas.fermiDiracLimit();
     case Formula::Neutrality:
         break;
     }
@@ -154,7 +220,7 @@ FormulaBox layout(Formula formula, int pixelSize) {
 }
 
 struct Picture {
-    const char* caption;
+    const char* caption; // nullptr: a picture that stands under another's caption
     const char* captionName;
     QPoint captionAt;
     const char* imageName;
@@ -189,6 +255,39 @@ const std::array<Picture, 5> kPictures{{
      Formula::Neutrality},
 }};
 
+// In the place of Image1 and Image2 after a Fermi-Dirac run, under the same captions and wider,
+// as their definitions are longer; F_1/2 beside the ionised donors, where the sheet is empty.
+const std::array<Picture, 4> kFermiDiracPictures{{
+    {nullptr,
+     nullptr,
+     {},
+     "FermiDiracImage1",
+     {104, 24, 569, 49},
+     {560, 46},
+     Formula::FermiDiracElectrons},
+    {nullptr,
+     nullptr,
+     {},
+     "FermiDiracImage2",
+     {104, 112, 569, 49},
+     {560, 50},
+     Formula::FermiDiracHoles},
+    {"フェルミ・ディラック積分",
+     "FermiDiracIntegralLabel",
+     {472, 176},
+     "FermiDiracImage3",
+     {464, 196, 209, 49},
+     {209, 46},
+     Formula::FermiDiracIntegral},
+    {nullptr,
+     nullptr,
+     {},
+     "FermiDiracImage4",
+     {472, 246, 201, 22},
+     {160, 20},
+     Formula::FermiDiracLimit},
+}};
+
 // The largest type size whose formula stays inside its image area and near its design width.
 FormulaBox fitted(const Picture& picture) {
     constexpr int kLargest = 18;
@@ -204,36 +303,70 @@ FormulaBox fitted(const Picture& picture) {
     return layout(picture.formula, kSmallest);
 }
 
-void addPicture(QWidget& panel, const Picture& picture) {
-    auto* caption = new QLabel(QString::fromUtf8(picture.caption), &panel);
-    caption->setObjectName(QString::fromLatin1(picture.captionName));
-    caption->setFont(pixelFont(kGothic, 12));
-    caption->move(picture.captionAt);
-    caption->adjustSize();
+// The picture's caption (when it has one) and image, in that order.
+std::vector<QWidget*> addPicture(QWidget& panel, const Picture& picture) {
+    std::vector<QWidget*> added;
+    if (picture.caption != nullptr) {
+        auto* caption = new QLabel(QString::fromUtf8(picture.caption), &panel);
+        caption->setObjectName(QString::fromLatin1(picture.captionName));
+        caption->setFont(pixelFont(kGothic, 12));
+        caption->move(picture.captionAt);
+        caption->adjustSize();
+        added.push_back(caption);
+    }
 
     auto* image = new QLabel(&panel);
     image->setObjectName(QString::fromLatin1(picture.imageName));
     image->setGeometry(picture.area);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setPixmap(renderFormula(fitted(picture), panel.devicePixelRatioF()));
+    added.push_back(image);
+    return added;
 }
 
 } // namespace
 
-QWidget* buildFormulaSheet(QWidget* tabSheet) {
-    auto* panel = new QFrame(tabSheet);
-    panel->setObjectName(QStringLiteral("Panel3"));
-    panel->setGeometry(32, 16, 681, 417);
-    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    panel->setLineWidth(1);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
+FormulaSheet::FormulaSheet(QWidget* tabSheet) : QFrame(tabSheet) {
+    setObjectName(QStringLiteral("Panel3"));
+    setGeometry(32, 16, 681, 417);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
     for (const Picture& picture : kPictures) {
-        addPicture(*panel, picture);
+        const std::vector<QWidget*> added = addPicture(*this, picture);
+        if (picture.formula == Formula::Electrons || picture.formula == Formula::Holes) {
+            boltzmannPictures_.push_back(added.back());
+        }
     }
-    return panel;
+}
+
+void FormulaSheet::setStatistics(Statistics statistics) {
+    statistics_ = statistics;
+    const bool fermiDirac = statistics == Statistics::FermiDirac;
+    if (fermiDirac && fermiDiracPictures_.empty()) {
+        buildFermiDiracPictures();
+    }
+    for (QWidget* picture : boltzmannPictures_) {
+        picture->setVisible(!fermiDirac);
+    }
+    for (QWidget* picture : fermiDiracPictures_) {
+        picture->setVisible(fermiDirac);
+    }
+}
+
+void FormulaSheet::buildFermiDiracPictures() {
+    for (const Picture& picture : kFermiDiracPictures) {
+        for (QWidget* added : addPicture(*this, picture)) {
+            fermiDiracPictures_.push_back(added);
+        }
+    }
+}
+
+FormulaSheet* buildFormulaSheet(QWidget* tabSheet) {
+    return new FormulaSheet(tabSheet);
 }
 
 } // namespace quibrel::ui

@@ -121,6 +121,29 @@ FormulaBox formulaFenced(FormulaBox content, Fence fence) {
     return box;
 }
 
+FormulaBox formulaRoot(FormulaBox content) {
+    const double tall = content.height() + 2.0;
+    const double sign = std::clamp(tall * 0.5, 5.0, 10.0);
+    FormulaBox box;
+    box.width = content.width + sign + 2.0;
+    box.ascent = content.ascent + 2.0;
+    box.descent = content.descent;
+    box.draw = [content, sign, width = box.width, top = box.ascent,
+                bottom = box.descent](QPainter& painter, QPointF at) {
+        const double y0 = at.y() - top + 0.5;
+        const double y1 = at.y() + bottom;
+        QPainterPath path;
+        path.moveTo(at.x(), (y0 + y1) / 2.0 + 1.0);
+        path.lineTo(at.x() + sign * 0.3, (y0 + y1) / 2.0 - 0.5);
+        path.lineTo(at.x() + sign * 0.6, y1);
+        path.lineTo(at.x() + sign, y0);
+        path.lineTo(at.x() + width, y0);
+        painter.drawPath(path);
+        content.draw(painter, {at.x() + sign + 1.0, at.y()});
+    };
+    return box;
+}
+
 QPixmap renderFormula(const FormulaBox& box, double devicePixelRatio) {
     const double ratio = std::max(devicePixelRatio, 1.0);
     const int width = static_cast<int>(std::ceil(box.width)) + 2;

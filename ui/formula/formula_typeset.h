@@ -35,6 +35,8 @@ FormulaBox formulaFraction(FormulaBox numerator, FormulaBox denominator, const Q
 FormulaBox formulaScripts(FormulaBox base, FormulaBox subscript, FormulaBox superscript);
 // `content` between delimiters drawn to its full height.
 FormulaBox formulaFenced(FormulaBox content, Fence fence);
+// The square root of `content`: a radical sign as tall as it and a bar over it.
+FormulaBox formulaRoot(FormulaBox content);
 
 // Paints `box` black on white at the top left of a pixmap of its own size plus a one-pixel
 // margin, at `devicePixelRatio` (values below 1 count as 1).

@@ -35,14 +35,15 @@ class QTabWidget;
 class QTableView;
 
 namespace quibrel::ui {
-class DegeneracyNote;
 class AnalysisViews;
 class ComparisonCurves;
 class BandPictureViews;
 class ResultCharts;
 class ResultsGridModel;
 class ResultsGridView;
+class ResultsNote;
 class ResultsViews;
+class FormulaSheet;
 class ShelfActions;
 } // namespace quibrel::ui
 
@@ -95,6 +96,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
                        const quibrel::RunParameters& parameters) override;
     void reportExpOverflow() override;
     void warnDegenerate(const quibrel::DegeneracyReport& report) override;
+    void warnHeavyDoping(const quibrel::HeavyDoping& doping) override;
     // Puts the sweep on the shelf, from which the analysis sheet, the bands and fit lines of
     // the carrier charts and the band picture are drawn.
     void showFinishedSweep(const quibrel::FinishedSweep& sweep) override;
@@ -256,7 +258,10 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     quibrel::ui::ResultsGridView* StringGrid1 = nullptr;
     quibrel::ui::ResultsGridModel* gridModel = nullptr;
     // Over the foot of the results area after a degenerate Boltzmann run.
-    quibrel::ui::DegeneracyNote* DegeneracyNote = nullptr;
+    quibrel::ui::ResultsNote* DegeneracyNote = nullptr;
+    // After a run doped above the Mott density, either statistics; on the degeneracy note
+    // when both are shown.
+    quibrel::ui::ResultsNote* HeavyDopingNote = nullptr;
 
     QGroupBox* GroupBox2 = nullptr;
     QLineEdit* Edit9 = nullptr;
@@ -283,7 +288,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QCheckBox* CheckBox8 = nullptr;
     QRadioButton* RadioButton4 = nullptr;
     QRadioButton* RadioButton5 = nullptr;
-    QWidget* Panel3 = nullptr;
+    quibrel::ui::FormulaSheet* Panel3 = nullptr;
 
     QFrame* Panel1 = nullptr;
     QCheckBox* CheckBox5 = nullptr;
@@ -339,7 +344,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void openSettings();
     // Status panel 1 (under the progress bar, seen once a run has ended) names the statistics
     // of the results on show from the first Fermi-Dirac run on; until then it stays empty, as
-    // designed. Empty, with the degeneracy note hidden, when there are no results.
+    // designed. Empty, with the degeneracy and heavy-doping notes hidden, when there are no
+    // results. The formula sheet shows the band densities of the same statistics.
     void showResultsStatistics(quibrel::Statistics statistics);
     void clearResultsStatistics();
     void bindChartMenus();

@@ -125,8 +125,12 @@ void TForm1::buildSettingsPanel() {
     FermiDiracCheckBox =
         makeCheckBox(options, QStringLiteral("FermiDiracCheckBox"),
                      QStringLiteral("フェルミ・ディラック統計で計算する"), {400, 32, 257, 17});
+    // What the statistics set right, and what no statistics can: the model's isolated levels.
     makeLabel(options, QStringLiteral("FermiDiracLabel"),
-              QStringLiteral("※高濃度ドープ（縮退）でも正確です。"), 416, 56);
+              QStringLiteral("※縮退したキャリアの統計を正しく扱います。\n"
+                             "　不純物帯・バンドギャップの縮小・金属化は\n"
+                             "　扱いません（高濃度ドープの注意を参照）。"),
+              416, 56);
     Button4 =
         makeButton(Panel1, QStringLiteral("Button4"), QStringLiteral("適用"), {616, 184, 75, 25});
     Memo2 = new QPlainTextEdit(Panel1);

@@ -12,10 +12,10 @@
 #include <array>
 
 #include "ui/main_window/Kq.h"
-#include "ui/main_window/degeneracy_note.h"
 #include "ui/main_window/log_usage_texts.h"
 #include "ui/main_window/results_grid_model.h"
 #include "ui/main_window/results_grid_view.h"
+#include "ui/main_window/results_note.h"
 #include "ui/toolkit/control_builders.h"
 #include "ui/toolkit/text_fit.h"
 
@@ -243,7 +243,11 @@ void TForm1::buildInputSheet() {
 
     buildPlainLog();
     buildResultsGrid();
-    DegeneracyNote = new quibrel::ui::DegeneracyNote(TabSheet1, kResultsPlace);
+    DegeneracyNote =
+        new quibrel::ui::ResultsNote(TabSheet1, kResultsPlace, QStringLiteral("DegeneracyNote"));
+    HeavyDopingNote =
+        new quibrel::ui::ResultsNote(TabSheet1, kResultsPlace, QStringLiteral("HeavyDopingNote"));
+    HeavyDopingNote->stackOn(DegeneracyNote);
 }
 
 void TForm1::buildDopantRows() {

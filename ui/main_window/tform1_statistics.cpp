@@ -1,12 +1,15 @@
-// The statistics of the results on show, and the degeneracy warning of a Boltzmann run: status
-// panel 1 and a note over the results, so nothing interrupts the user.
+// The statistics of the results on show, the degeneracy warning of a Boltzmann run and the
+// heavy-doping note of either: status panel 1, notes over the results, so nothing interrupts
+// the user; and the band densities of those statistics on the formula sheet.
 #include <QCheckBox>
 #include <QLabel>
 
 #include "results/degeneracy_texts.h"
+#include "results/heavy_doping_texts.h"
 #include "results/statistics_texts.h"
+#include "ui/formula/formula_sheet.h"
 #include "ui/main_window/Kq.h"
-#include "ui/main_window/degeneracy_note.h"
+#include "ui/main_window/results_note.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace {
@@ -28,12 +31,15 @@ void TForm1::showResultsStatistics(quibrel::Statistics statistics) {
                            ? quibrel::ui::qtText(quibrel::statisticsStatusText(statistics))
                            : QString());
     StatusPanels[kStatisticsPanel]->setToolTip(QString());
+    Panel3->setStatistics(statistics);
 }
 
 void TForm1::clearResultsStatistics() {
     setStatusPanelText(kStatisticsPanel, QString());
     StatusPanels[kStatisticsPanel]->setToolTip(QString());
     DegeneracyNote->hide();
+    HeavyDopingNote->hide();
+    Panel3->setStatistics(quibrel::Statistics::Boltzmann);
 }
 
 void TForm1::warnDegenerate(const quibrel::DegeneracyReport& report) {
@@ -43,4 +49,8 @@ void TForm1::warnDegenerate(const quibrel::DegeneracyReport& report) {
     // The note can be closed; the panel keeps the warning at hand.
     StatusPanels[kStatisticsPanel]->setToolTip(warning);
     DegeneracyNote->showWarning(warning);
+}
+
+void TForm1::warnHeavyDoping(const quibrel::HeavyDoping& doping) {
+    HeavyDopingNote->showWarning(quibrel::ui::qtText(quibrel::heavyDopingWarningText(doping)));
 }

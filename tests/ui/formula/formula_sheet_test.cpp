@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ int inkedPixels(const QImage& image) {
 class FormulaSheet : public ::testing::Test {
   protected:
     QWidget tabSheet_;
-    QWidget* panel_ = quibrel::ui::buildFormulaSheet(&tabSheet_);
+    quibrel::ui::FormulaSheet* panel_ = quibrel::ui::buildFormulaSheet(&tabSheet_);
 };
 
 TEST_F(FormulaSheet, PanelIsWhiteAndPlacedOnTheSheet) {
@@ -85,6 +86,79 @@ TEST_F(FormulaSheet, EveryFormulaIsLegibleBlackOnWhiteAndFitsItsArea) {
         EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
         EXPECT_GT(inkedPixels(picture), 150) << "the formula was drawn";
     }
+}
+
+// After a Fermi-Dirac run: n = N_C F_1/2(eta_C) and p = N_V F_1/2(eta_V) with eta and N defined,
+// in the place of the designed band densities and wider, and F_1/2 beside the ionised donors.
+const PictureRow kFermiDiracRows[] = {
+    {nullptr, nullptr, {}, "FermiDiracImage1", {104, 24, 569, 49}, {560, 46}},
+    {nullptr, nullptr, {}, "FermiDiracImage2", {104, 112, 569, 49}, {560, 50}},
+    {"フェルミ・ディラック積分",
+     "FermiDiracIntegralLabel",
+     {472, 176},
+     "FermiDiracImage3",
+     {464, 196, 209, 49},
+     {209, 46}},
+    {nullptr, nullptr, {}, "FermiDiracImage4", {472, 246, 201, 22}, {160, 20}},
+};
+
+TEST_F(FormulaSheet, AFermiDiracRunShowsTheFermiDiracBandDensitiesInsideThePanel) {
+    EXPECT_EQ(panel_->statistics(), quibrel::Statistics::Boltzmann);
+    EXPECT_EQ(panel_->findChild<QLabel*>(QStringLiteral("FermiDiracImage1")), nullptr)
+        << "made only when first shown";
+    panel_->setStatistics(quibrel::Statistics::FermiDirac);
+    EXPECT_EQ(panel_->statistics(), quibrel::Statistics::FermiDirac);
+    for (const char* designed : {"Image1", "Image2"}) {
+        EXPECT_FALSE(panel_->findChild<QLabel*>(QString::fromLatin1(designed))->isVisibleTo(panel_))
+            << designed;
+    }
+    for (const char* kept : {"Label33", "Label36", "Image3", "Image4", "Image5"}) {
+        EXPECT_TRUE(panel_->findChild<QLabel*>(QString::fromLatin1(kept))->isVisibleTo(panel_))
+            << kept;
+    }
+    QRegion inked;
+    for (const PictureRow& row : kFermiDiracRows) {
+        SCOPED_TRACE(row.imageName);
+        if (row.caption != nullptr) {
+            auto* caption = panel_->findChild<QLabel*>(QString::fromLatin1(row.captionName));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->text(), QString::fromUtf8(row.caption));
+            EXPECT_EQ(caption->pos(), row.captionAt);
+            EXPECT_TRUE(caption->isVisibleTo(panel_));
+        }
+        auto* image = panel_->findChild<QLabel*>(QString::fromLatin1(row.imageName));
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->isVisibleTo(panel_));
+        EXPECT_EQ(image->geometry(), row.area);
+        EXPECT_TRUE(panel_->contentsRect().contains(row.area));
+        const QPixmap pixmap = image->pixmap();
+        const QSize size = pixmap.deviceIndependentSize().toSize();
+        EXPECT_LE(size.width(), row.area.width());
+        EXPECT_LE(size.height(), row.area.height());
+        EXPECT_GE(size.width(), row.bitmap.width() * 6 / 10) << "set at about the design size";
+        EXPECT_GT(inkedPixels(pixmap.toImage()), 100) << "the formula was drawn";
+        // No picture lies on another one's ink.
+        const QRect drawn(row.area.topLeft(), size);
+        EXPECT_FALSE(inked.intersects(drawn));
+        inked += drawn;
+    }
+    for (const char* neighbour : {"Image3", "Image4", "Image5"}) {
+        const QLabel* const image = panel_->findChild<QLabel*>(QString::fromLatin1(neighbour));
+        const QRect drawn(image->pos(), image->pixmap().deviceIndependentSize().toSize());
+        EXPECT_FALSE(inked.intersects(drawn)) << neighbour;
+    }
+}
+
+// Back to Boltzmann statistics the sheet is the designed one, pixel for pixel.
+TEST_F(FormulaSheet, BoltzmannStatisticsShowTheDesignedSheetUnchanged) {
+    const QImage designed = panel_->grab().toImage();
+    panel_->setStatistics(quibrel::Statistics::FermiDirac);
+    const QImage fermiDirac = panel_->grab().toImage();
+    EXPECT_NE(fermiDirac, designed);
+    panel_->setStatistics(quibrel::Statistics::Boltzmann);
+    EXPECT_EQ(panel_->grab().toImage(), designed);
+    panel_->setStatistics(quibrel::Statistics::FermiDirac);
+    EXPECT_EQ(panel_->grab().toImage(), fermiDirac);
 }
 
 } // namespace

@@ -1,17 +1,21 @@
 // Fermi-Dirac statistics in the window: the settings panel's check box, the status bar's name
-// of the statistics on show, the note after a degenerate Boltzmann run, and the thirteenth line
-// of a saved file.
+// of the statistics on show, the notes after a degenerate Boltzmann run and after a run doped
+// above the Mott density, the formula sheet's band densities, and the thirteenth line of a saved
+// file.
 #include <QAction>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "results/log_text.h"
 #include "tests/ui/support/main_window_fixture.h"
-#include "ui/main_window/degeneracy_note.h"
+#include "ui/formula/formula_sheet.h"
+#include "ui/main_window/results_note.h"
 
 namespace quibrel::ui {
 namespace {
@@ -104,7 +108,7 @@ TEST_F(StatisticsInTheWindow, ADegenerateBoltzmannRunLeavesANoteNotABox) {
     dialogs.messages.clear();
     run();
     EXPECT_TRUE(dialogs.messages.empty());
-    DegeneracyNote* const note = window->DegeneracyNote;
+    ResultsNote* const note = window->DegeneracyNote;
     ASSERT_TRUE(note->isVisibleTo(window.get()));
     EXPECT_TRUE(note->text().startsWith(QStringLiteral("縮退の警告：伝導帯では ")));
     EXPECT_TRUE(note->text().contains(QStringLiteral("～300 K でフェルミ準位がバンド端から 3kT")));
@@ -113,7 +117,8 @@ TEST_F(StatisticsInTheWindow, ADegenerateBoltzmannRunLeavesANoteNotABox) {
     EXPECT_EQ(statisticsPanel(), QStringLiteral("  ボルツマン統計（縮退の警告）"));
     EXPECT_EQ(window->StatusPanels[1]->toolTip(), note->text());
     EXPECT_EQ(logText().section(QLatin1Char('\n'), 0, 0), QString::fromStdString(logHeaderText()));
-    // Over the foot of the results, clear of the grid's scroll bar.
+    // Over the foot of the results, clear of the grid's scroll bar, under the heavy-doping note
+    // (1E19 is above Si's Mott density).
     EXPECT_EQ(note->parentWidget(), window->TabSheet1);
     EXPECT_EQ(note->geometry().bottom(), window->StringGrid1->geometry().bottom() - 1);
     EXPECT_LT(note->geometry().right(), window->StringGrid1->geometry().right() - 10);
@@ -135,6 +140,154 @@ TEST_F(StatisticsInTheWindow, ADegenerateBoltzmannRunLeavesANoteNotABox) {
     EXPECT_EQ(statisticsPanel(), kFermiDiracStatus);
 }
 
+// Ge with a 12 meV donor at 3E17 from 10 K to 1000 K is degenerate up to 183 K and again from
+// 794 K, not between: the note and the status panel's tip name both spans.
+TEST_F(StatisticsInTheWindow, TheDegeneracyNoteNamesEachSpan) {
+    window->RadioButton2->click();
+    switchOn(window->CheckBox1, window->Edit1, "12", window->Edit5, "3e17");
+    setTemperatures("10", "1000", "1");
+    run();
+    const ResultsNote* const note = window->DegeneracyNote;
+    ASSERT_TRUE(note->isVisibleTo(window.get()));
+    EXPECT_TRUE(note->text().startsWith(QStringLiteral(
+        "縮退の警告：伝導帯では 26～183 K、794～1000 K でフェルミ準位がバンド端から 3kT 以内")))
+        << note->text().toStdString();
+    EXPECT_EQ(window->StatusPanels[1]->toolTip(), note->text());
+}
+
+// Above the host's Mott density the model's isolated levels are no longer the crystal: a note
+// says so after a run of either statistics, and names what the model leaves out.
+TEST_F(StatisticsInTheWindow, AHeavilyDopedRunLeavesANoteUnderEitherStatistics) {
+    ResultsNote* const heavy = window->HeavyDopingNote;
+    ASSERT_NE(heavy, nullptr);
+    EXPECT_EQ(heavy, find<ResultsNote>("HeavyDopingNote"));
+    EXPECT_FALSE(heavy->isVisibleTo(window.get()));
+
+    // Below Si's 3.7E18 for donors: nothing, however degenerate.
+    enterHeavyDonor("3.6e18");
+    run();
+    EXPECT_FALSE(heavy->isVisibleTo(window.get()));
+
+    enterHeavyDonor("1e20");
+    window->FermiDiracCheckBox->setChecked(true);
+    dialogs.messages.clear();
+    run();
+    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_TRUE(heavy->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->DegeneracyNote->isVisibleTo(window.get()));
+    EXPECT_TRUE(heavy->text().startsWith(QStringLiteral(
+        "高濃度ドープの注意：ドナー密度 1E20 cm^-3 は Si のドナーのモット密度（約 3.7E18 "
+        "cm^-3）を超えています。")))
+        << heavy->text().toStdString();
+    for (const char* missing : {"不純物帯", "バンドギャップの縮小", "金属・絶縁体転移"}) {
+        EXPECT_TRUE(heavy->text().contains(QString::fromUtf8(missing))) << missing;
+    }
+    // Alone, it rests on the foot of the results, where the degeneracy note would.
+    EXPECT_EQ(heavy->geometry().bottom(), window->StringGrid1->geometry().bottom() - 1);
+
+    // With the degeneracy note of a Boltzmann run: stacked on it, neither covering the other;
+    // when that one is closed, it moves down to the foot.
+    window->FermiDiracCheckBox->setChecked(false);
+    run();
+    ResultsNote* const degenerate = window->DegeneracyNote;
+    ASSERT_TRUE(degenerate->isVisibleTo(window.get()));
+    ASSERT_TRUE(heavy->isVisibleTo(window.get()));
+    EXPECT_EQ(degenerate->geometry().bottom(), window->StringGrid1->geometry().bottom() - 1);
+    EXPECT_EQ(heavy->geometry().bottom(), degenerate->geometry().top() - 1);
+    EXPECT_GE(heavy->geometry().top(), window->StringGrid1->geometry().top());
+    EXPECT_EQ(heavy->geometry().left(), degenerate->geometry().left());
+    find<QToolButton>("DegeneracyNoteClose")->click();
+    EXPECT_EQ(heavy->geometry().bottom(), window->StringGrid1->geometry().bottom() - 1);
+
+    find<QToolButton>("HeavyDopingNoteClose")->click();
+    EXPECT_FALSE(heavy->isVisibleTo(window.get()));
+    run();
+    EXPECT_TRUE(heavy->isVisibleTo(window.get()));
+    window->Button2->click();
+    EXPECT_FALSE(heavy->isVisibleTo(window.get()));
+}
+
+// The thresholds follow the crystal and the kind: 2E17 acceptors are above Ge's figure
+// (1.9E17) and below GaAs's (1E18); 2E16 donors are above GaAs's (1E16) only.
+TEST_F(StatisticsInTheWindow, TheHeavyDopingNoteFollowsTheCrystalAndTheKind) {
+    struct Case {
+        const char* name;
+        QRadioButton* TForm1::*crystal;
+        bool donors; // else acceptors
+        const char* density;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"Ge acceptors 2E17", &TForm1::RadioButton2, false, "2e17", true},
+        {"GaAs acceptors 2E17", &TForm1::RadioButton3, false, "2e17", false},
+        {"GaAs donors 2E16", &TForm1::RadioButton3, true, "2e16", true},
+        {"Si donors 2E16", &TForm1::RadioButton1, true, "2e16", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (window.get()->*c.crystal)->click();
+        window->CheckBox1->setChecked(false);
+        window->CheckBox3->setChecked(false);
+        if (c.donors) {
+            switchOn(window->CheckBox1, window->Edit1, "6", window->Edit5, c.density);
+        } else {
+            switchOn(window->CheckBox3, window->Edit3, "30", window->Edit7, c.density);
+        }
+        setTemperatures("100", "300", "50");
+        run();
+        EXPECT_EQ(window->HeavyDopingNote->isVisibleTo(window.get()), c.shown);
+    }
+}
+
+// The formula sheet shows the band densities of the results on show: the Fermi-Dirac forms
+// after a Fermi-Dirac run, the designed pictures, pixel for pixel, after a Boltzmann run and
+// with no results.
+TEST_F(StatisticsInTheWindow, TheFormulaSheetShowsTheStatisticsOfTheResults) {
+    FormulaSheet* const sheet = window->Panel3;
+    const QImage designed = sheet->grab().toImage();
+    auto shown = [this, sheet](const char* name) {
+        const QWidget* const picture = find<QWidget>(name);
+        return picture != nullptr && picture->isVisibleTo(sheet);
+    };
+    EXPECT_TRUE(shown("Image1"));
+    EXPECT_FALSE(shown("FermiDiracImage1"));
+
+    enterDonorAcceptorCase();
+    window->FermiDiracCheckBox->setChecked(true);
+    run();
+    EXPECT_EQ(sheet->statistics(), Statistics::FermiDirac);
+    for (const char* name :
+         {"FermiDiracImage1", "FermiDiracImage2", "FermiDiracImage3", "FermiDiracImage4",
+          "FermiDiracIntegralLabel", "Image3", "Image4", "Image5"}) {
+        EXPECT_TRUE(shown(name)) << name;
+    }
+    EXPECT_FALSE(shown("Image1"));
+    EXPECT_FALSE(shown("Image2"));
+    EXPECT_NE(sheet->grab().toImage(), designed);
+
+    window->Button2->click();
+    EXPECT_EQ(sheet->statistics(), Statistics::Boltzmann);
+    EXPECT_EQ(sheet->grab().toImage(), designed);
+
+    window->FermiDiracCheckBox->setChecked(true);
+    run();
+    window->FermiDiracCheckBox->setChecked(false);
+    run();
+    EXPECT_EQ(sheet->statistics(), Statistics::Boltzmann);
+    EXPECT_TRUE(shown("Image1"));
+    EXPECT_FALSE(shown("FermiDiracImage3"));
+    EXPECT_EQ(sheet->grab().toImage(), designed);
+}
+
+// The settings panel says what Fermi-Dirac statistics set right and what they do not.
+TEST_F(StatisticsInTheWindow, TheSettingsPanelClaimsNoMoreThanTheStatistics) {
+    const QString text = find<QLabel>("FermiDiracLabel")->text();
+    EXPECT_FALSE(text.contains(QStringLiteral("正確です")));
+    for (const char* said : {"縮退したキャリアの統計", "不純物帯", "バンドギャップの縮小"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(said))) << said;
+    }
+}
+
 // A run that stops at a check after clearing leaves no results, and so no statistics.
 TEST_F(StatisticsInTheWindow, ARefusedRunLeavesNoStatistics) {
     enterHeavyDonor("1e19");
@@ -144,6 +297,7 @@ TEST_F(StatisticsInTheWindow, ARefusedRunLeavesNoStatistics) {
     run();
     EXPECT_TRUE(statisticsPanel().isEmpty());
     EXPECT_FALSE(window->DegeneracyNote->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->HeavyDopingNote->isVisibleTo(window.get()));
 }
 
 } // namespace

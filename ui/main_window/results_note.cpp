@@ -1,4 +1,4 @@
-#include "ui/main_window/degeneracy_note.h"
+#include "ui/main_window/results_note.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,9 +15,9 @@ constexpr QColor kNoteFrame(176, 140, 30);
 
 } // namespace
 
-DegeneracyNote::DegeneracyNote(QWidget* parent, const QRect& resultsArea)
+ResultsNote::ResultsNote(QWidget* parent, const QRect& resultsArea, const QString& name)
     : QFrame(parent), resultsArea_(resultsArea) {
-    setObjectName(QStringLiteral("DegeneracyNote"));
+    setObjectName(name);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -26,7 +26,7 @@ DegeneracyNote::DegeneracyNote(QWidget* parent, const QRect& resultsArea)
     setPalette(colours);
 
     text_ = new QLabel(this);
-    text_->setObjectName(QStringLiteral("DegeneracyNoteText"));
+    text_->setObjectName(name + QStringLiteral("Text"));
     text_->setWordWrap(true);
     QPalette textColours = text_->palette();
     textColours.setColor(QPalette::WindowText, Qt::black);
@@ -34,7 +34,7 @@ DegeneracyNote::DegeneracyNote(QWidget* parent, const QRect& resultsArea)
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     close_ = new QToolButton(this);
-    close_->setObjectName(QStringLiteral("DegeneracyNoteClose"));
+    close_->setObjectName(name + QStringLiteral("Close"));
     close_->setText(QStringLiteral("×"));
     close_->setAutoRaise(true);
     connect(close_, &QToolButton::clicked, this, &QWidget::hide);
@@ -47,21 +47,42 @@ DegeneracyNote::DegeneracyNote(QWidget* parent, const QRect& resultsArea)
     hide();
 }
 
-void DegeneracyNote::showWarning(const QString& text) {
+void ResultsNote::showWarning(const QString& text) {
     text_->setText(text);
-    // Inside the grid's frame, left of its vertical scroll bar, resting on its bottom edge.
-    const int frame = 1;
-    const int width =
-        resultsArea_.width() - 2 * frame - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int height = layout()->totalHeightForWidth(width);
-    setGeometry(resultsArea_.left() + frame, resultsArea_.bottom() - frame - height + 1, width,
-                height);
+    place();
     show();
     raise();
 }
 
-QString DegeneracyNote::text() const {
+QString ResultsNote::text() const {
     return text_->text();
+}
+
+void ResultsNote::stackOn(ResultsNote* lower) {
+    lower_ = lower;
+    connect(lower, &ResultsNote::placementChanged, this, [this] {
+        if (isVisibleTo(parentWidget())) {
+            place();
+        }
+    });
+}
+
+void ResultsNote::setVisible(bool visible) {
+    QFrame::setVisible(visible);
+    emit placementChanged();
+}
+
+void ResultsNote::place() {
+    // Inside the grid's frame, left of its vertical scroll bar, resting on its bottom edge or
+    // on the note below.
+    const int frame = 1;
+    const int width =
+        resultsArea_.width() - 2 * frame - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int height = layout()->totalHeightForWidth(width);
+    const bool onLower = lower_ && lower_->isVisibleTo(parentWidget());
+    const int bottom = onLower ? lower_->geometry().top() - 1 : resultsArea_.bottom() - frame;
+    setGeometry(resultsArea_.left() + frame, bottom - height + 1, width, height);
+    emit placementChanged();
 }
 
 } // namespace quibrel::ui
