@@ -26,6 +26,10 @@ std::string_view fitKey(FitKind kind) {
         return "freeze-out";
     case FitKind::FreezeOutCompensated:
         return "freeze-out-compensated";
+    case FitKind::FreezeOutOverPlateau:
+        return "freeze-out-over-plateau";
+    case FitKind::FreezeOutBetweenLevels:
+        return "freeze-out-between-levels";
     case FitKind::Intrinsic:
         return "intrinsic";
     }
@@ -69,16 +73,35 @@ std::string quoted(std::string_view text) {
 
 } // namespace
 
-std::string analysisJson(const SweepAnalysis& analysis) {
+std::string_view statisticsKey(Statistics statistics) {
+    return statistics == Statistics::FermiDirac ? "fermi-dirac" : "boltzmann";
+}
+
+std::string_view bandKey(Band band) {
+    return band == Band::Conduction ? "conduction" : "valence";
+}
+
+std::string analysisJson(const SweepAnalysis& analysis, Statistics statistics) {
     std::string json = "{\"type\": ";
     json += quoted(analysis.type == ConductionType::N ? "n" : "p");
-    json += ", \"net_doping_cm3\": " + jsonNumber(analysis.netDoping) + ",\n \"regimes\": [";
+    json += ", \"net_doping_cm3\": " + jsonNumber(analysis.netDoping);
+    json += ", \"statistics\": " + quoted(statisticsKey(statistics)) + ",\n \"regimes\": [";
     for (std::size_t i = 0; i < analysis.regimes.size(); ++i) {
         const RegimeRun& run = analysis.regimes[i];
         if (i > 0) {
             json += ",\n             ";
         }
         json += "{\"name\": " + quoted(regimeKey(run.regime)) +
+                ", \"from_K\": " + jsonNumber(run.fromK) + ", \"to_K\": " + jsonNumber(run.toK) +
+                "}";
+    }
+    json += "],\n \"degenerate\": [";
+    for (std::size_t i = 0; i < analysis.degenerate.size(); ++i) {
+        const DegenerateRun& run = analysis.degenerate[i];
+        if (i > 0) {
+            json += ",\n                ";
+        }
+        json += "{\"band\": " + quoted(bandKey(run.band)) +
                 ", \"from_K\": " + jsonNumber(run.fromK) + ", \"to_K\": " + jsonNumber(run.toK) +
                 "}";
     }
@@ -89,13 +112,14 @@ std::string analysisJson(const SweepAnalysis& analysis) {
             json += ",\n          ";
         }
         const std::string_view input = estimatedInputKey(fit.estimates);
-        json += "{\"name\": " + quoted(fitKey(fit.kind)) +
-                ", \"from_K\": " + jsonNumber(fit.fromK) + ", \"to_K\": " + jsonNumber(fit.toK) +
-                ", \"points\": " + std::to_string(fit.points) +
-                ",\n           \"slope_energy_eV\": " + jsonNumber(fit.slopeEnergyEv) +
-                ", \"estimate_eV\": " + jsonNumber(fit.estimateEv) +
-                ", \"estimates\": " + (input.empty() ? std::string("null") : quoted(input)) +
-                ", \"input_eV\": " + jsonNumber(fit.inputEv) + "}";
+        json +=
+            "{\"name\": " + quoted(fitKey(fit.kind)) + ", \"from_K\": " + jsonNumber(fit.fromK) +
+            ", \"to_K\": " + jsonNumber(fit.toK) + ", \"points\": " + std::to_string(fit.points) +
+            ",\n           \"slope_energy_eV\": " + jsonNumber(fit.slopeEnergyEv) +
+            ", \"estimate_eV\": " + jsonNumber(fit.estimateEv) +
+            ", \"estimates\": " + (input.empty() ? std::string("null") : quoted(input)) +
+            ", \"input_eV\": " + jsonNumber(fit.inputEv) +
+            ", \"degenerate_rows_left_out\": " + std::to_string(fit.degenerateRowsLeftOut) + "}";
     }
     json += "]}\n";
     return json;

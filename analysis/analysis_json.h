@@ -6,15 +6,19 @@
 #include <string_view>
 
 #include "analysis/sweep_analysis.h"
+#include "engine/statistics.h"
 
 namespace quibrel {
 
 // The names the JSON form gives: "freeze-out", "extrinsic", "transition", "intrinsic";
-// "freeze-out", "freeze-out-compensated", "intrinsic"; "dEd1", "dEd2", "dEa1", "dEa2", "Eg"
-// (empty for EstimatedInput::None).
+// "freeze-out", "freeze-out-compensated", "freeze-out-over-plateau",
+// "freeze-out-between-levels", "intrinsic"; "dEd1", "dEd2", "dEa1", "dEa2", "Eg" (empty for
+// EstimatedInput::None); "boltzmann", "fermi-dirac"; "conduction", "valence".
 std::string_view regimeKey(Regime regime);
 std::string_view fitKey(FitKind kind);
 std::string_view estimatedInputKey(EstimatedInput input);
+std::string_view statisticsKey(Statistics statistics);
+std::string_view bandKey(Band band);
 
 // A double in its shortest round-trip form with a bare exponent (see FormatShortest: "1e15",
 // "2.5e-7"); "null" for infinities and NaN, which JSON cannot hold.
@@ -22,10 +26,11 @@ std::string jsonNumber(double value);
 // The same for a value that may be missing: "null" without one.
 std::string jsonNumber(const std::optional<double>& value);
 
-// The object {"type", "net_doping_cm3", "regimes": [{"name", "from_K", "to_K"}...],
-// "fits": [{"name", "from_K", "to_K", "points", "slope_energy_eV", "estimate_eV",
-// "estimates", "input_eV"}...]}, one array element per line, ending with a line feed.
-// "estimates" and "input_eV" are null when the fit names no input.
-std::string analysisJson(const SweepAnalysis& analysis);
+// The object {"type", "net_doping_cm3", "statistics" (of the rows analysed), "regimes":
+// [{"name", "from_K", "to_K"}...], "degenerate": [{"band", "from_K", "to_K"}...], "fits":
+// [{"name", "from_K", "to_K", "points", "slope_energy_eV", "estimate_eV", "estimates",
+// "input_eV", "degenerate_rows_left_out"}...]}, one array element per line, ending with a line
+// feed. "estimates" and "input_eV" are null when the fit names no input.
+std::string analysisJson(const SweepAnalysis& analysis, Statistics statistics);
 
 } // namespace quibrel

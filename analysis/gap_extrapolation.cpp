@@ -1,21 +1,25 @@
 #include "analysis/gap_extrapolation.h"
 
-#include "engine/carrier_statistics.h"
+#include <vector>
+
+#include "analysis/least_squares.h"
 
 namespace quibrel {
 
-double bandGapSlope(const MaterialConstants& material, double temperature) {
-    const double sum = temperature + material.varshniBeta;
-    return -material.varshniAlpha * temperature * (temperature + 2.0 * material.varshniBeta) /
-           (sum * sum);
-}
-
-double gapExtrapolatedToZero(const MaterialConstants& material, double temperature) {
-    return bandGap(material, temperature) - temperature * bandGapSlope(material, temperature);
-}
-
-double middleOnInverseScale(double from, double to) {
-    return 1.0 / ((1.0 / from + 1.0 / to) / 2.0);
+std::optional<double> extrapolatedGapEv(std::span<const ResultRow> rows) {
+    std::vector<double> inverseT;
+    std::vector<double> gapOverT;
+    inverseT.reserve(rows.size());
+    gapOverT.reserve(rows.size());
+    for (const ResultRow& row : rows) {
+        inverseT.push_back(1.0 / row.temperature);
+        gapOverT.push_back(row.bandGap / row.temperature);
+    }
+    const std::optional<StraightLine> line = fitStraightLine(inverseT, gapOverT);
+    if (!line) {
+        return std::nullopt;
+    }
+    return line->slope;
 }
 
 } // namespace quibrel

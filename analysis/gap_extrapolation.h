@@ -1,18 +1,19 @@
-// The band gap an intrinsic slope measures: the gap's tangent at the middle of the fitted
-// range, extrapolated linearly to 0 K. It exceeds Eg(0) because the gap shrinks with T.
+// The band gap an intrinsic slope measures. ln(ni T^-3/2) = const - Eg(T) / 2kT, so the slope
+// reads Eg(T)/T against 1/T: where Eg(T) runs straight, a - b T, that slope is a, the straight
+// line through the gaps extrapolated to 0 K. Eg(T) curves downward, so that line lies above
+// the curve at 0 K and a exceeds Eg(0).
 #pragma once
 
-#include "engine/material.h"
+#include <optional>
+#include <span>
+
+#include "engine/sweep.h"
 
 namespace quibrel {
 
-// dEg/dT of the band-gap law at T [J/K]: -alpha T (T + 2 beta) / (T + beta)^2. T > 0.
-double bandGapSlope(const MaterialConstants& material, double temperature);
-
-// Eg(T) - T dEg/dT(T) [J]: where the tangent at T meets 0 K. T > 0.
-double gapExtrapolatedToZero(const MaterialConstants& material, double temperature);
-
-// Tm with 1/Tm = (1/from + 1/to) / 2 [K]: the middle of a range on a 1/T axis. Both > 0.
-double middleOnInverseScale(double from, double to);
+// The least-squares slope of Eg/T against 1/T over the rows [eV]: what a Boltzmann intrinsic
+// fit over the same rows estimates, to rounding. None for fewer than two distinct
+// temperatures or values that are not finite.
+std::optional<double> extrapolatedGapEv(std::span<const ResultRow> rows);
 
 } // namespace quibrel

@@ -4,6 +4,7 @@
 
 #include "analysis/analysis_json.h"
 #include "analysis/gap_extrapolation.h"
+#include "engine/carrier_statistics.h"
 #include "engine/units.h"
 
 namespace quibrel {
@@ -42,6 +43,7 @@ std::optional<ConductivityGapFit> conductivityGap(std::span<const TransportRow> 
                                                   const RunSettings& settings) {
     std::vector<double> x;
     std::vector<double> y;
+    std::vector<ResultRow> gaps;
     double fromK = 0;
     double toK = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -55,22 +57,28 @@ std::optional<ConductivityGapFit> conductivityGap(std::span<const TransportRow> 
         toK = rows[i].temperature;
         x.push_back(1.0 / rows[i].temperature);
         y.push_back(std::log(sigma));
+        // The gap as the sweep printed it for this row.
+        gaps.push_back({rows[i].temperature,
+                        jouleToEv(bandGap(settings.model.constants, rows[i].temperature)), 0, 0,
+                        0});
     }
     if (x.size() < static_cast<std::size_t>(AnalysisThresholds::minimumFitRows)) {
         return std::nullopt;
     }
     const std::optional<StraightLine> line = fitStraightLine(x, y);
-    if (!line) {
+    const std::optional<double> extrapolated = extrapolatedGapEv(gaps);
+    if (!line || !extrapolated) {
         return std::nullopt;
     }
-    const double middle = middleOnInverseScale(fromK, toK);
+    // 1/Tm the middle of the range on the 1/T axis.
+    const double middle = 2.0 / (1.0 / fromK + 1.0 / toK);
     return ConductivityGapFit{
         fromK,
         toK,
         static_cast<int>(x.size()),
         *line,
         jouleToEv(2.0 * PhysicalConstants::boltzmann * std::fabs(line->slope)),
-        jouleToEv(gapExtrapolatedToZero(settings.model.constants, middle)),
+        *extrapolated,
         middle};
 }
 
@@ -114,9 +122,9 @@ std::string transportAnalysisJson(const TransportAnalysis& transport) {
     return json;
 }
 
-std::string analysisJsonWithTransport(const SweepAnalysis& analysis,
+std::string analysisJsonWithTransport(const SweepAnalysis& analysis, Statistics statistics,
                                       const TransportAnalysis& transport) {
-    std::string json = analysisJson(analysis);
+    std::string json = analysisJson(analysis, statistics);
     // The object ends with "}\n"; the new member goes before its closing brace.
     const std::size_t end = json.rfind('}');
     json.replace(end, std::string::npos,

@@ -24,7 +24,7 @@ struct ConductivityGapFit {
     int points;
     StraightLine line;        // ln(sigma / (S/cm)) against 1/T, slope in K
     double estimateEv;        // 2 k |slope| [eV]
-    double extrapolatedGapEv; // the gap extrapolated linearly to 0 K from the middle Tm [eV]
+    double extrapolatedGapEv; // least-squares slope of Eg/T against 1/T over the rows [eV]
     double middleK;           // Tm, 1/Tm = (1/fromK + 1/toK) / 2 [K]
 };
 
@@ -48,7 +48,7 @@ TransportAnalysis analyseTransport(std::span<const TransportRow> rows,
 std::string transportAnalysisJson(const TransportAnalysis& transport);
 
 // analysisJson's object with "transport" added as its last member on a line of its own.
-std::string analysisJsonWithTransport(const SweepAnalysis& analysis,
+std::string analysisJsonWithTransport(const SweepAnalysis& analysis, Statistics statistics,
                                       const TransportAnalysis& transport);
 
 } // namespace quibrel

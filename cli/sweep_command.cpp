@@ -83,29 +83,55 @@ donor sum is larger, else p; m is the majority density (n or p), Ncomp the sum
 of the other kind, ni = sqrt(n p). Each temperature is, tested in this order:
 intrinsic when ni >= Nnet; freeze-out when m < 0.9 Nnet; extrinsic when
 m <= 1.1 Nnet; otherwise transition. Regimes are runs of consecutive rows.
-Fits are least squares of ln y against 1/T over at least 5 rows; rows with
-m below 1e4 cm^-3 take part in none (the solver balances charge to 100 cm^-3):
-  freeze-out              freeze-out rows with 10 Ncomp <= m <= 0.3 Nnet;
-                          y = m T^(-3/4); estimate 2 k|slope| (dEd or dEa)
-  freeze-out-compensated  freeze-out rows with m <= 0.1 Ncomp (Ncomp > 0);
-                          y = m T^(-3/2); estimate k|slope| (dEd or dEa)
+Fits are least squares of ln y against 1/T over at least 5 rows, one level of
+the majority kind at a time. The compensation ionises the shallowest levels
+first, so each level has its own Ncomp, Nnet and B: with C the densities of
+the level and the shallower ones, Nnet = C - Ncomp, and the level's Ncomp is
+N - Nnet and its B (the plateau the shallower levels leave below it) Nnet - N,
+whichever is positive. No fit takes rows with m below 1e4 cm^-3 (the solver
+balances charge to 100 cm^-3), rows where the majority band is degenerate
+(eta > -3, in either statistics), or rows where the other levels away from the
+state the fit assumes (shallower ones ionised, deeper ones neutral), the
+compensating dopants not ionised and the minority carriers together exceed 1 %
+of what it reads. No fit reads a level deeper than the gap Eg(0).
+  freeze-out              freeze-out rows with 10 Ncomp <= m <= 0.3 Nnet
+                          (B = 0); y = m T^(-3/4); estimate 2 k|slope|
+  freeze-out-compensated  freeze-out rows with m <= 0.1 Ncomp and m <= 0.1 Nnet
+                          (Ncomp > 0); y = m T^(-3/2); estimate k|slope|
+  freeze-out-over-plateau a deeper level ionising above the plateau B (B > 0):
+                          rows with B < m < Nnet; y = m (m - B)/(Nnet - m)
+                          T^(-3/2); estimate k|slope|
+  freeze-out-between-levels
+                          the Fermi level pinned between a shallower level the
+                          compensation empties and a deeper full one: the
+                          shallower one's neutral and the deeper one's ionised
+                          density at most 0.1 of their densities, m and
+                          |m - Nnet| at most 0.1 of both; y = m T^(-3/2);
+                          estimate k|slope|, the mean of the two levels
   intrinsic               intrinsic rows; y = ni T^(-3/2); estimate 2 k|slope|,
                           the gap extrapolated linearly to 0 K, not Eg(0)
 It prints one object:
   {"type": "n" or "p", "net_doping_cm3": Nnet,
+   "statistics": "boltzmann" or "fermi-dirac",
    "regimes": [{"name": "freeze-out", "extrinsic", "transition" or "intrinsic",
                 "from_K": first T, "to_K": last T}, ...],
-   "fits": [{"name": "freeze-out", "freeze-out-compensated" or "intrinsic",
-             "from_K", "to_K", "points", "slope_energy_eV", "estimate_eV",
-             "estimates", "input_eV"}, ...],
+   "degenerate": [{"band": "conduction" or "valence", "from_K": first T,
+                   "to_K": last T}, ...],
+   "fits": [{"name": one of the five above, "from_K", "to_K", "points",
+             "slope_energy_eV", "estimate_eV", "estimates", "input_eV",
+             "degenerate_rows_left_out"}, ...],
    "transport": {"sign_change_K": [...], "conductivity_gap_eV": x,
                  "hall_plateau_cm3": y}}
-"estimates" names the input row (dEd1, dEd2, dEa1, dEa2) when exactly one row
-of the majority kind has a non-zero density, "Eg" for the intrinsic fit, null
-otherwise; "input_eV" is that input in eV, for "Eg" the band gap extrapolated
-linearly to 0 K from the middle of the fitted range, Eg(Tm) - Tm dEg/dT(Tm)
-with 1/Tm = (1/from_K + 1/to_K)/2; null otherwise. Numbers are shortest
-round-trip forms; a fit missing from "fits" had fewer than 5 rows.
+"degenerate" lists every run of consecutive rows where a band's Fermi level lies
+within 3 kT of its edge or inside the band, the conduction band's first.
+"estimates" names the input row a fit reads (dEd1, dEd2, dEa1, dEa2; the first
+of two rows at the same depth), "Eg" for the intrinsic fit, null between levels;
+"input_eV" is that input in eV, for "Eg" the least-squares slope of Eg(T)/T
+against 1/T over the fitted rows: the gap's straight line extrapolated to 0 K,
+which a Boltzmann fit reads to rounding, so the difference shows only what the
+statistics add; null otherwise. "degenerate_rows_left_out" counts the rows that
+qualified but lay where the majority band was degenerate. Numbers are shortest
+round-trip forms; a fit missing from "fits" had fewer than 5 usable rows.
 "transport" holds what a lab derives from the transport (see below):
 "sign_change_K" the temperatures where R_H changes sign, interpolated linearly
 between rows; "conductivity_gap_eV" 2k|slope| of ln sigma against 1/T over the
@@ -212,7 +238,8 @@ class PrintingSink final : public ResultsSink {
             const std::vector<TransportRow> rows =
                 transportRows(sweep.rows, sweep.settings, transport_);
             out_ << analysisJsonWithTransport(
-                sweep.analysis, analyseTransport(rows, sweep.analysis, sweep.settings));
+                sweep.analysis, sweep.settings.model.statistics,
+                analyseTransport(rows, sweep.analysis, sweep.settings));
         } else if (form_ == OutputForm::Transport) {
             out_ << transportCsvText(transportRows(sweep.rows, sweep.settings, transport_));
         }

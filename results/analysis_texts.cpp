@@ -51,6 +51,11 @@ FitInput fitInput(const ActivationFit& fit) {
         input.value = energy(*fit.inputEv, fit.kind == FitKind::Intrinsic);
         input.difference =
             printed("%+.1f %%", (fit.estimateEv - *fit.inputEv) / *fit.inputEv * 100);
+        // A difference that rounds to nothing has no sign: a Boltzmann intrinsic fit reads its
+        // input to rounding.
+        if (input.difference == "-0.0 %" || input.difference == "+0.0 %") {
+            input.difference = "0.0 %";
+        }
     }
     return input;
 }
@@ -97,8 +102,12 @@ std::string compensationParagraph(const Majority& m, double compensating) {
         m.dopant + "は少なくとも " + m.compensator + " だけ残ります。" + c + " ≪ " + m.compensator +
         " の温度では " + c + " ≈ " + m.band + "·(" + m.density + " − " + m.compensator + ")/(" +
         m.degeneracy + m.compensator + ")·exp(−" + m.level +
-        "/kT) となり、指数の分母の 2 が消えるので傾きは補償のない場合の 2 倍になります。そこで " +
-        c + " ≤ 0.1·" + m.compensator + " の点では ln(" + c +
+        "/kT) となり、指数の分母の 2 が消えるので傾きは補償のない場合の 2 "
+        "倍になります。この式は、" +
+        "イオン化した" + m.dopant + "を " + m.compensator + " と、中性の" + m.dopant +
+        "を Nnet (= " + m.density + " − " + m.compensator + ") と置いた近似なので、" + c + " ≪ " +
+        m.compensator + " と " + c + " ≪ Nnet の両方が要ります。そこで " + c + " ≤ 0.1·" +
+        m.compensator + " かつ " + c + " ≤ 0.1·Nnet の点では ln(" + c +
         "·T^(−3/2)) の傾きのエネルギーがそのまま " + m.level +
         " の推定値です。補償のない式で読むと " + m.level + " を 2 倍に見積もってしまいます。";
     if (!(compensating > 0)) {
@@ -110,22 +119,121 @@ std::string compensationParagraph(const Majority& m, double compensating) {
 std::string gapParagraph(const SweepAnalysis& a) {
     std::string text =
         "【真性領域の推定値は Eg(0) ではない】バンドギャップは温度とともに狭くなります (Eg(T) = "
-        "Eg0 − αT²/(T + β))。真性領域の傾きが与えるのは、当てはめた温度範囲の中央 Tm での Eg(T) "
-        "の接線を 0 K まで直線で延ばした値 Eg(Tm) − Tm·dEg/dT(Tm) です (1/Tm は範囲の両端の 1/T "
-        "の平均)。dEg/dT は負なので、この値は Eg(0) より大きくなります。";
+        "Eg0 − αT²/(T + β))。ni ∝ T^(3/2)·exp(−Eg(T)/2kT) なので、ln(ni·T^(−3/2)) の傾きが与える"
+        "のは、当てはめた温度範囲で Eg(T) を直線 a − bT で近似したときの a、つまりその直線を 0 K "
+        "まで延ばした値です。Eg(T) は下に曲がっている (上に凸の) ので、その直線 (接線) は曲線の上"
+        "にあり、0 K での値 a は Eg(0) より大きくなります。入力値の欄には、同じ点で Eg(T)/T を 1/T "
+        "に対して最小二乗で当てはめた傾き (ボルツマン統計なら推定値と一致する値) を示すので、差は"
+        "統計の違いだけを表します。";
     for (const ActivationFit& fit : a.fits) {
         if (fit.kind == FitKind::Intrinsic && fit.inputEv) {
-            const double tm = 2.0 / (1.0 / fit.fromK + 1.0 / fit.toK);
-            text += "この計算では Tm = " + printed("%.1f", tm) + " K、接線の外挿値は " +
-                    energy(*fit.inputEv, true) + "、Eg(0) は " + energy(a.gapAtZeroEv, true) +
-                    "、傾きからの推定値は " + energy(fit.estimateEv, true) + " です。";
+            text += "この計算では、その値は " + energy(*fit.inputEv, true) + "、Eg(0) は " +
+                    energy(a.gapAtZeroEv, true) + "、傾きからの推定値は " +
+                    energy(fit.estimateEv, true) + " です。";
+        }
+    }
+    return text;
+}
+
+// The level a fit or a missing fit reads, in parentheses after its name and before a
+// particle; empty for none.
+std::string levelMark(EstimatedInput input) {
+    if (input == EstimatedInput::None || input == EstimatedInput::Gap) {
+        return {};
+    }
+    return " (" + std::string(estimatedInputName(input)) + ") ";
+}
+
+const MajorityLevel* levelOf(const SweepAnalysis& a, EstimatedInput input) {
+    for (const MajorityLevel& level : a.levels) {
+        if (level.input == input) {
+            return &level;
+        }
+    }
+    return nullptr;
+}
+
+std::string levelsParagraph(const SweepAnalysis& a, const Majority& m) {
+    const std::string c = m.carrier;
+    std::string text =
+        std::string("【準位が 2 つあるとき】") + m.dopant +
+        "の準位ごとに当てはめます。補償不純物 (" + m.compensator +
+        ") は浅い準位から順にイオン化させるので、Ncomp と Nnet は準位ごとに、その準位"
+        "とそれより浅い準位の " +
+        m.density + " の和から数えます (";
+    for (std::size_t i = 0; i < a.levels.size(); ++i) {
+        const MajorityLevel& level = a.levels[i];
+        text += std::string(i > 0 ? "、" : "") + std::string(estimatedInputName(level.input)) +
+                " = " + energy(level.depthEv, false) + ": ";
+        if (!(level.net > 0)) {
+            text += "補償不純物にすべて空にされ、フリーズアウトしません";
+        } else if (level.plateau > 0) {
+            text += "B = " + density(level.plateau) + "、Nnet = " + density(level.net);
+        } else {
+            text += "Ncomp = " + density(level.compensating) + "、Nnet = " + density(level.net);
+        }
+    }
+    text += ")。";
+    for (const MajorityLevel& level : a.levels) {
+        if (level.plateau > 0 && level.net > 0) {
+            const std::string name(estimatedInputName(level.input));
+            text += "深い準位 " + name + " は、浅い準位がイオン化しきって " + c +
+                    " が平坦になった (" + c + " ≈ B) 後でイオン化します。イオン化した数は " + c +
+                    " − B、中性の数は Nnet − " + c + " なので " + c + "·(" + c + " − B)/(Nnet − " +
+                    c + ") = (" + m.band + "/" + m.degeneracy + ")·exp(−" + name +
+                    "/kT) が成り立ち、ln(" + c + "·(" + c + " − B)/(Nnet − " + c +
+                    ")·T^(−3/2)) の傾きのエネルギーがそのまま " + name +
+                    " の推定値です (フリーズアウト (平坦部の上))。";
+            break;
+        }
+    }
+    text += "一つの準位の当てはめには、他の準位・補償不純物・少数キャリアの寄与が 1 % "
+            "以下の点だけを使うので、当てはめが平坦部をまたぐことはありません。";
+    return text;
+}
+
+std::string betweenParagraph(const ActivationFit& fit, const SweepAnalysis& a, const Majority& m) {
+    const std::string shallow(estimatedInputName(fit.between[0]));
+    const std::string deep(estimatedInputName(fit.between[1]));
+    std::string text = "※ " + kelvin(fit.fromK) + "–" + kelvin(fit.toK) +
+                       " K では、補償不純物が浅い準位 " + shallow + " をちょうど空にし、深い準位 " +
+                       deep +
+                       " は中性のままなので、フェルミ準位が二つの準位の間に固定されます。この"
+                       "とき " +
+                       m.carrier + " ∝ exp(−(" + shallow + " + " + deep +
+                       ")/2kT) となり、フリーズアウト (準位の間) の傾きのエネルギーは両者の平均 (" +
+                       shallow + " + " + deep + ")/2";
+    const MajorityLevel* const first = levelOf(a, fit.between[0]);
+    const MajorityLevel* const second = levelOf(a, fit.between[1]);
+    if (first != nullptr && second != nullptr) {
+        text += " = " + energy((first->depthEv + second->depthEv) / 2.0, false);
+    }
+    return text + " の推定値です。一つの入力とは比べません。";
+}
+
+std::string degeneracyParagraph(const SweepAnalysis& a, const Majority& m) {
+    std::string text = "【縮退】";
+    for (const DegenerateRun& run : a.degenerate) {
+        text += std::string(run.band == Band::Conduction ? "伝導帯" : "価電子帯") + "は " +
+                kelvin(run.fromK) + "–" + kelvin(run.toK) + " K で、";
+    }
+    text += std::string("縮退しています (フェルミ準位がバンド端から 3kT 以内、η > −3)。そこでは ") +
+            m.carrier +
+            " の式がボルツマン近似から外れるので、多数キャリアの帯が縮退した点はどの当てはめにも"
+            "使いません。";
+    for (const ActivationFit& fit : a.fits) {
+        if (fit.degenerateRowsLeftOut > 0) {
+            text += std::string(fitName(fit.kind)) + levelMark(fit.estimates) +
+                    "の当てはめからは、縮退した " + std::to_string(fit.degenerateRowsLeftOut) +
+                    " 点を除きました。";
         }
     }
     return text;
 }
 
 std::string missingFitAdvice(const SweepAnalysis& a, const MissingFit& missing) {
-    std::string text = "※ " + std::string(fitName(missing.kind)) + "の当てはめはできませんでした: ";
+    std::string text = "※ " + std::string(fitName(missing.kind)) + levelMark(missing.level) +
+                       "の当てはめはできませんでした: ";
     switch (missing.why) {
     case FitShortfall::TooFewRows:
         return text + "条件を満たす点が " + std::to_string(missing.rows) +
@@ -138,13 +246,31 @@ std::string missingFitAdvice(const SweepAnalysis& a, const MissingFit& missing) 
                         : "1000 K "
                           "までに真性領域に届きません。ドーピングを下げると真性領域が現れます。");
         }
+        if (missing.beyondLastRow) {
+            return text + (a.lastK < 1000.0 ? "条件を満たす温度は計算範囲より高温側にあります。終"
+                                              "了温度を上げてください (1000 K まで)。"
+                                            : "1000 K までに条件を満たす温度がありません。");
+        }
         return text + (a.firstK > 10.0 ? "条件を満たす温度が計算範囲にありません。開始温度を下げて"
                                          "ください (10 K まで)。"
                                        : "10 K 以上では条件を満たす温度がありません。");
     case FitShortfall::OutOfReach:
-        return text + (missing.kind == FitKind::FreezeOut
-                           ? "補償が強く (10·Ncomp > 0.3·Nnet)、条件を満たす濃度がありません。"
-                           : "この濃度では条件を満たす点がありえません。");
+        if (missing.kind == FitKind::FreezeOut) {
+            return text + "10·Ncomp = " + density(10.0 * missing.compensating) +
+                   " が 0.3·Nnet = " + density(0.3 * missing.net) +
+                   " を超えるので、補償のない式の条件 10·Ncomp ≤ m ≤ 0.3·Nnet を満たす濃度があり"
+                   "ません。";
+        }
+        return text + "この濃度では条件を満たす点がありえません。";
+    case FitShortfall::OtherCharges:
+        return text + "条件の濃度範囲にある点はどれも、他の準位・補償不純物・少数キャリアの寄与が "
+                      "1 % を超え、この準位だけでは決まりません。";
+    case FitShortfall::Degenerate:
+        return text + "条件を満たす点では多数キャリアの帯が縮退しており (η > −3)、この式は成り立ち"
+                      "ません。ドーピングを下げると使える点が現れます。";
+    case FitShortfall::OutsideGap:
+        return text + "この準位はバンドギャップ (Eg(0) = " + energy(a.gapAtZeroEv, true) +
+               ") より深く、帯の中にあってイオン化しないので、どの当てはめもこの値を推定しません。";
     }
     return text;
 }
@@ -171,6 +297,10 @@ std::string_view fitName(FitKind kind) {
         return "フリーズアウト";
     case FitKind::FreezeOutCompensated:
         return "フリーズアウト (補償)";
+    case FitKind::FreezeOutOverPlateau:
+        return "フリーズアウト (平坦部の上)";
+    case FitKind::FreezeOutBetweenLevels:
+        return "フリーズアウト (準位の間)";
     case FitKind::Intrinsic:
         return "真性";
     }
@@ -247,16 +377,19 @@ TextTable fitComparisonTable(const std::vector<NamedAnalysis>& runs) {
 
 std::vector<std::string> analysisParagraphs(const SweepAnalysis& a) {
     const Majority m = majorityOf(a.type);
-    std::vector<std::string> paragraphs{
-        slopeParagraph(m), compensationParagraph(m, a.compensatingDoping), gapParagraph(a)};
+    std::vector<std::string> paragraphs{slopeParagraph(m),
+                                        compensationParagraph(m, a.compensatingDoping)};
+    if (a.levels.size() > 1) {
+        paragraphs.push_back(levelsParagraph(a, m));
+    }
     for (const ActivationFit& fit : a.fits) {
-        if (fit.kind != FitKind::Intrinsic && fit.estimates == EstimatedInput::None) {
-            paragraphs.push_back(
-                std::string("※ ") + m.dopant +
-                "が 2 "
-                "種類あるので、傾きは両者の混ざった値です。推定値を一つの入力とは比べません。");
-            break;
+        if (fit.kind == FitKind::FreezeOutBetweenLevels) {
+            paragraphs.push_back(betweenParagraph(fit, a, m));
         }
+    }
+    paragraphs.push_back(gapParagraph(a));
+    if (!a.degenerate.empty()) {
+        paragraphs.push_back(degeneracyParagraph(a, m));
     }
     for (const MissingFit& missing : a.missing) {
         paragraphs.push_back(missingFitAdvice(a, missing));
@@ -270,9 +403,13 @@ std::string_view analysisThresholdsText() {
            "　フリーズアウト領域: m < 0.9·Nnet\n"
            "　飽和領域 (外因性): m ≤ 1.1·Nnet\n"
            "　遷移領域: それ以外\n"
-           "当てはめ: ln y を 1/T に対して最小二乗 (5 点以上。m < 1E4 cm^-3 の点は使わない)\n"
+           "当てはめ: 準位ごとに ln y を 1/T に対して最小二乗 (5 点以上。m < 1E4 cm^-3 の点、"
+           "多数キャリアの帯が縮退した点 (η > −3)、他の準位・補償不純物・少数キャリアの寄与が 1 % "
+           "を超える点は使わない)\n"
            "　フリーズアウト: 10·Ncomp ≤ m ≤ 0.3·Nnet、y = m·T^(−3/4)\n"
-           "　フリーズアウト (補償): m ≤ 0.1·Ncomp、y = m·T^(−3/2)\n"
+           "　フリーズアウト (補償): m ≤ 0.1·Ncomp かつ m ≤ 0.1·Nnet、y = m·T^(−3/2)\n"
+           "　平坦部の上: B < m < Nnet、y = m(m − B)/(Nnet − m)·T^(−3/2)\n"
+           "　準位の間: y = m·T^(−3/2)\n"
            "　真性: y = ni·T^(−3/2)";
 }
 

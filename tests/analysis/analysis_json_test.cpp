@@ -59,28 +59,41 @@ TEST(AnalysisJson, FieldsInTheirOrderOneArrayElementPerLine) {
                0.0449,
                EstimatedInput::None,
                std::nullopt}};
+    a.fits[0].degenerateRowsLeftOut = 3;
+    a.degenerate = {
+        {Band::Conduction, 10, 40}, {Band::Conduction, 900, 1000}, {Band::Valence, 950.5, 1000}};
     EXPECT_EQ(
-        analysisJson(a),
-        "{\"type\": \"n\", \"net_doping_cm3\": 1e15,\n"
+        analysisJson(a, Statistics::FermiDirac),
+        "{\"type\": \"n\", \"net_doping_cm3\": 1e15, \"statistics\": \"fermi-dirac\",\n"
         " \"regimes\": [{\"name\": \"freeze-out\", \"from_K\": 10, \"to_K\": 91},\n"
         "             {\"name\": \"extrinsic\", \"from_K\": 92, \"to_K\": 495}],\n"
+        " \"degenerate\": [{\"band\": \"conduction\", \"from_K\": 10, \"to_K\": 40},\n"
+        "                {\"band\": \"conduction\", \"from_K\": 900, \"to_K\": 1000},\n"
+        "                {\"band\": \"valence\", \"from_K\": 950.5, \"to_K\": 1000}],\n"
         " \"fits\": [{\"name\": \"freeze-out\", \"from_K\": 10, \"to_K\": 57, \"points\": 48,\n"
         "           \"slope_energy_eV\": 0.0224, \"estimate_eV\": 0.0448, "
-        "\"estimates\": \"dEd1\", \"input_eV\": 0.045},\n"
+        "\"estimates\": \"dEd1\", \"input_eV\": 0.045, \"degenerate_rows_left_out\": 3},\n"
         "          {\"name\": \"freeze-out-compensated\", \"from_K\": 16, \"to_K\": 46, "
         "\"points\": 31,\n"
         "           \"slope_energy_eV\": 0.0449, \"estimate_eV\": 0.0449, "
-        "\"estimates\": null, \"input_eV\": null}]}\n");
+        "\"estimates\": null, \"input_eV\": null, \"degenerate_rows_left_out\": 0}]}\n");
 
     SweepAnalysis empty;
-    EXPECT_EQ(analysisJson(empty),
-              "{\"type\": \"p\", \"net_doping_cm3\": 0,\n \"regimes\": [],\n \"fits\": []}\n");
+    EXPECT_EQ(analysisJson(empty, Statistics::Boltzmann),
+              "{\"type\": \"p\", \"net_doping_cm3\": 0, \"statistics\": \"boltzmann\",\n"
+              " \"regimes\": [],\n \"degenerate\": [],\n \"fits\": []}\n");
 }
 
 TEST(AnalysisJson, NamesOfRegimesFitsAndInputs) {
     EXPECT_EQ(regimeKey(Regime::Transition), "transition");
     EXPECT_EQ(regimeKey(Regime::Intrinsic), "intrinsic");
     EXPECT_EQ(fitKey(FitKind::Intrinsic), "intrinsic");
+    EXPECT_EQ(fitKey(FitKind::FreezeOutOverPlateau), "freeze-out-over-plateau");
+    EXPECT_EQ(fitKey(FitKind::FreezeOutBetweenLevels), "freeze-out-between-levels");
+    EXPECT_EQ(statisticsKey(Statistics::Boltzmann), "boltzmann");
+    EXPECT_EQ(statisticsKey(Statistics::FermiDirac), "fermi-dirac");
+    EXPECT_EQ(bandKey(Band::Conduction), "conduction");
+    EXPECT_EQ(bandKey(Band::Valence), "valence");
     EXPECT_EQ(estimatedInputKey(EstimatedInput::DonorLevel2), "dEd2");
     EXPECT_EQ(estimatedInputKey(EstimatedInput::AcceptorLevel1), "dEa1");
     EXPECT_EQ(estimatedInputKey(EstimatedInput::AcceptorLevel2), "dEa2");

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "analysis/gap_extrapolation.h"
@@ -44,39 +45,62 @@ TEST(StraightLineFit, NoLineThroughTooFewOrDegeneratePoints) {
     }
 }
 
-TEST(GapExtrapolation, SlopeMatchesACentralDifferenceOfTheEngineLaw) {
-    for (const MaterialCode code : {kSilicon, kGermanium, kGalliumArsenide}) {
-        const MaterialConstants m = materialConstantsFor(code);
-        for (const double t : {15.0, 300.0, 800.0}) {
-            const double h = 1e-3;
-            const double difference = (bandGap(m, t + h) - bandGap(m, t - h)) / (2 * h);
-            EXPECT_NEAR(bandGapSlope(m, t), difference, std::fabs(difference) * 1e-6)
-                << code << " at " << t;
-        }
+// Rows of the engine's gap law at the given temperatures, in eV as a sweep reports them.
+std::vector<ResultRow> gapRows(const MaterialConstants& m,
+                               const std::vector<double>& temperatures) {
+    std::vector<ResultRow> rows;
+    for (const double t : temperatures) {
+        rows.push_back({t, bandGap(m, t) / 1.602e-19, 0.5, 1, 1});
     }
+    return rows;
 }
 
-TEST(GapExtrapolation, TangentMeetsZeroKelvinAtTheClosedForm) {
+TEST(GapExtrapolation, AStraightGapIsExtrapolatedExactly) {
+    // Eg = a - b T: Eg/T = a/T - b, whose slope against 1/T is a.
+    std::vector<ResultRow> rows;
+    for (double t = 400; t <= 1000; t += 25) {
+        rows.push_back({t, 1.25 - 3e-4 * t, 0.5, 1, 1});
+    }
+    const auto gap = extrapolatedGapEv(rows);
+    ASSERT_TRUE(gap);
+    EXPECT_NEAR(*gap, 1.25, 1.25 * 1e-12);
+    EXPECT_FALSE(extrapolatedGapEv(std::vector<ResultRow>{{500, 1.1, 0.5, 1, 1}}));
+}
+
+TEST(GapExtrapolation, OverANarrowRangeItIsTheTangentMeetingZeroKelvin) {
     // Eg(T) - T Eg'(T) = Eg0 + alpha beta (T / (T + beta))^2 for the law Eg0 - alpha T^2/(T +
     // beta): Eg0 at T -> 0, Eg0 + alpha beta for T >> beta.
     for (const MaterialCode code : {kSilicon, kGermanium, kGalliumArsenide}) {
         const MaterialConstants m = materialConstantsFor(code);
-        for (const double t : {10.0, 450.0, 1000.0}) {
+        for (const double t : {15.0, 450.0, 1000.0}) {
             const double ratio = t / (t + m.varshniBeta);
-            const double expected = m.gapAtZero + m.varshniAlpha * m.varshniBeta * ratio * ratio;
-            EXPECT_NEAR(gapExtrapolatedToZero(m, t), expected, expected * 1e-13)
-                << code << " at " << t;
+            const double expected =
+                (m.gapAtZero + m.varshniAlpha * m.varshniBeta * ratio * ratio) / 1.602e-19;
+            const auto gap = extrapolatedGapEv(gapRows(m, {t - 0.05, t, t + 0.05}));
+            ASSERT_TRUE(gap);
+            EXPECT_NEAR(*gap, expected, expected * 1e-7) << code << " at " << t;
         }
     }
-    // Si from 700 K: 1.17 eV + 0.3008 eV x (700/1336)^2 = 1.2526 eV, well above Eg(0).
-    EXPECT_NEAR(gapExtrapolatedToZero(materialConstantsFor(kSilicon), 700) / 1.602e-19, 1.2526,
-                5e-5);
+    // Si at 700 K: 1.17 eV + 0.3008 eV x (700/1336)^2 = 1.2526 eV, well above Eg(0).
+    const auto si = extrapolatedGapEv(gapRows(materialConstantsFor(kSilicon), {699.5, 700.5}));
+    ASSERT_TRUE(si);
+    EXPECT_NEAR(*si, 1.2526, 5e-5);
 }
 
-TEST(GapExtrapolation, MiddleOfARangeOnTheInverseScale) {
-    EXPECT_DOUBLE_EQ(middleOnInverseScale(10, 10), 10.0);
-    EXPECT_DOUBLE_EQ(middleOnInverseScale(500, 1000), 2000.0 / 3.0);
-    EXPECT_DOUBLE_EQ(middleOnInverseScale(1000, 500), 2000.0 / 3.0);
+TEST(GapExtrapolation, TheGapCurvesDownSoTheLineMeetsZeroKelvinAboveEg0) {
+    for (const MaterialCode code : {kSilicon, kGermanium, kGalliumArsenide}) {
+        const MaterialConstants m = materialConstantsFor(code);
+        for (const auto& range : std::vector<std::pair<double, double>>{
+                 {20, 60}, {300, 1000}, {600, 1000}, {10, 1000}}) {
+            std::vector<double> temperatures;
+            for (double t = range.first; t <= range.second; t += 1) {
+                temperatures.push_back(t);
+            }
+            const auto gap = extrapolatedGapEv(gapRows(m, temperatures));
+            ASSERT_TRUE(gap);
+            EXPECT_GT(*gap, m.gapAtZero / 1.602e-19) << code << " " << range.first;
+        }
+    }
 }
 
 } // namespace

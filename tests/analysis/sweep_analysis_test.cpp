@@ -97,6 +97,33 @@ TEST(SweepAnalysis, RegimeBoundariesAreTestedInOrderAtTheirExactThresholds) {
     EXPECT_EQ(a.regimes.front().regime, Regime::FreezeOut);
 }
 
+TEST(SweepAnalysis, IntrinsicDensityNeitherUnderflowsNorOverflows) {
+    // sqrt(n) sqrt(p) where n p leaves the normal doubles; sqrt(n p) itself elsewhere, so every
+    // regime boundary stays where it was.
+    const struct {
+        double n;
+        double p;
+        double ni;
+    } cases[] = {
+        {1e-170, 1e-170, 1e-170}, // n p = 1e-340: below even the subnormals
+        {1e-160, 1e-160, 1e-160}, // n p = 1e-320: subnormal, digits lost
+        {4e-300, 1e-20, 2e-160},
+        {1e200, 1e200, 1e200}, // n p overflows
+        {0, 1e300, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(intrinsicDensity(c.n, c.p), c.ni) << c.n << " " << c.p;
+    }
+    for (const double n : {1e15, 3.3e-7, 2.2e-37, 7e150}) {
+        const double p = 1.7e9;
+        EXPECT_EQ(intrinsicDensity(n, p), std::sqrt(n * p)) << n;
+    }
+    EXPECT_TRUE(std::isnan(intrinsicDensity(std::nan(""), 1)));
+    // Tiny densities of a tiny net doping: intrinsic, as ni says.
+    const ResultRow row{300, 1.1, 0.55, 1e-170, 1e-170};
+    EXPECT_EQ(regimeOf(row, ConductionType::N, 1e-171), Regime::Intrinsic);
+}
+
 TEST(SweepAnalysis, RegimesAreMaximalRunsOfConsecutiveRows) {
     const double net = 1e15;
     const std::vector<std::pair<double, double>> np{{0.5 * net, 0}, {0.6 * net, 0}, {net, 0},
@@ -190,14 +217,15 @@ TEST(SweepAnalysis, CompensatedFreezeOutHasTheWholeLevelAsItsSlopeEnergy) {
 }
 
 TEST(SweepAnalysis, IntrinsicFitGivesTheGapAndNamesTheExtrapolatedGapAsItsInput) {
-    // ni = sqrt(Nc Nv) exp(-Eg / 2kT) with a constant gap: the estimate is that gap; the input
-    // it is set against is Si's gap extrapolated from the middle of the range.
+    // ni = sqrt(Nc Nv) exp(-Eg(T) / 2kT) with a gap falling straight, 1.12 eV - 2e-4 eV/K T:
+    // the slope reads 1.12 eV, and so does the input, the rows' gap extrapolated to 0 K.
     const double gapEv = 1.12;
     std::vector<ResultRow> rows;
     for (double t = 400; t <= 1000; t += 5) {
+        const double gap = gapEv - 2e-4 * t;
         const double ni = std::sqrt(bandDensity300(t) * 1.3 * bandDensity300(t)) *
-                          std::exp(-gapEv * kQ / (2 * kK * t));
-        rows.push_back({t, 1.0, 0.5, ni, ni});
+                          std::exp(-gap * kQ / (2 * kK * t));
+        rows.push_back({t, gap, gap / 2, ni, ni});
     }
     const SweepAnalysis a =
         analyseSweep(rows, {densities(1e10, 0, 0, 0), {kSi, Statistics::Boltzmann}});
@@ -209,20 +237,19 @@ TEST(SweepAnalysis, IntrinsicFitGivesTheGapAndNamesTheExtrapolatedGapAsItsInput)
     EXPECT_EQ(fit.points, 121);
     EXPECT_NEAR(fit.estimateEv, gapEv, gapEv * 1e-12);
     EXPECT_EQ(fit.estimates, EstimatedInput::Gap);
-    // Tm = 1/((1/400 + 1/1000)/2) = 571.43 K; Eg0 + alpha beta (Tm / (Tm + beta))^2.
-    const double tm = 4000.0 / 7.0;
-    const double ratio = tm / (tm + 636.0);
     ASSERT_TRUE(fit.inputEv);
-    EXPECT_NEAR(*fit.inputEv, 1.17 + 4.73e-4 * 636.0 * ratio * ratio, 1e-9);
+    EXPECT_NEAR(*fit.inputEv, gapEv, gapEv * 1e-12);
     EXPECT_DOUBLE_EQ(a.gapAtZeroEv, 1.17);
 }
 
-TEST(SweepAnalysis, EstimatesNameADopantRowOnlyWhenOneOfTheMajorityKindIsThere) {
+TEST(SweepAnalysis, EstimatesNameTheDopantRowOfTheLevel) {
+    RunParameters sameDepth = densities(5e14, 5e14, 0, 0);
+    sameDepth.dEd2 = sameDepth.dEd1; // one level of 1e15, named by the first row
     const struct {
         RunParameters parameters;
         EstimatedInput estimates;
     } cases[] = {
-        {densities(5e14, 5e14, 0, 0), EstimatedInput::None},
+        {sameDepth, EstimatedInput::DonorLevel1},
         {densities(1e15, 0, 0, 1e9), EstimatedInput::DonorLevel1}, // an acceptor row is no matter
     };
     for (const auto& c : cases) {
@@ -370,6 +397,255 @@ TEST(SweepAnalysisOfEngineSweeps, SaysWhyAFitIsMissing) {
     for (const MissingFit& missing : narrow.missing) {
         EXPECT_EQ(missing.why, FitShortfall::NoRowsInSweep);
         EXPECT_EQ(missing.rows, 0);
+    }
+}
+
+RunParameters fileParameters(const std::vector<double>& v) {
+    // The twelve values in the order of a parameter file.
+    RunParameters p;
+    p.tStart = v[0];
+    p.tEnd = v[1];
+    p.tStep = v[2];
+    p.dEd1 = v[3];
+    p.dEd2 = v[4];
+    p.dEa1 = v[5];
+    p.dEa2 = v[6];
+    p.nd1 = v[7];
+    p.nd2 = v[8];
+    p.na1 = v[9];
+    p.na2 = v[10];
+    p.material = static_cast<MaterialCode>(v[11]);
+    return p;
+}
+
+std::vector<const ActivationFit*> fitsNaming(const SweepAnalysis& a, EstimatedInput input) {
+    std::vector<const ActivationFit*> found;
+    for (const ActivationFit& fit : a.fits) {
+        if (fit.estimates == input) {
+            found.push_back(&fit);
+        }
+    }
+    return found;
+}
+
+TEST(SweepAnalysisOfEngineSweeps, TheCompensatedFitStaysFarBelowTheNetDopingToo) {
+    // ND 1e18, NA 9.9e17: Nnet = 1e16 is far below Ncomp, so m <= 0.1 Ncomp alone would take
+    // rows where the neutral donors are no longer Nnet (the estimate fell to 39.6 meV).
+    const RunParameters p = fileParameters({10, 1000, 1, 45, 0, 0, 0, 1e18, 0, 9.9e17, 0, 1});
+    const SweepAnalysis a = analysedSweep(p);
+    const ActivationFit* const fit = fitOf(a, FitKind::FreezeOutCompensated);
+    ASSERT_NE(fit, nullptr);
+    EXPECT_NEAR(fit->estimateEv, 0.045, 0.045 * 0.005);
+    for (const ResultRow& row : testing::sweepRows(p, kSi)) {
+        if (row.temperature >= fit->fromK && row.temperature <= fit->toK) {
+            EXPECT_LE(row.electrons, 0.1 * a.netDoping) << row.temperature;
+        }
+    }
+}
+
+TEST(SweepAnalysisOfEngineSweeps, EachLevelOfTheMajorityKindGetsItsOwnFit) {
+    // A shallow level at 1e15 and a deep one at 1e16: two freeze-outs with the plateau of the
+    // shallow level's carriers between them. Each fit names its own row, lands on its own level
+    // and stays off the plateau.
+    const struct {
+        const char* name;
+        std::vector<double> file;
+        EstimatedInput shallow;
+        EstimatedInput deep;
+        ConductionType type;
+        double shallowTolerance; // per cent; 1 for the deep level
+    } cases[] = {
+        {"donors",
+         {10, 1000, 1, 45, 300, 0, 0, 1e15, 1e16, 0, 0, 1},
+         EstimatedInput::DonorLevel1,
+         EstimatedInput::DonorLevel2,
+         ConductionType::N,
+         1},
+        {"donors, the deep one first",
+         {10, 1000, 1, 300, 45, 0, 0, 1e16, 1e15, 0, 0, 1},
+         EstimatedInput::DonorLevel2,
+         EstimatedInput::DonorLevel1,
+         ConductionType::N,
+         1},
+        {"acceptors",
+         {10, 1000, 1, 0, 0, 45, 300, 0, 0, 1e15, 1e16, 1},
+         EstimatedInput::AcceptorLevel1,
+         EstimatedInput::AcceptorLevel2,
+         ConductionType::P,
+         1},
+        // The uncompensated fit's own reach for a 12 meV level from 10 K, as with one donor.
+        {"donors in germanium",
+         {10, 1000, 1, 12, 100, 0, 0, 1e14, 1e16, 0, 0, 2},
+         EstimatedInput::DonorLevel1,
+         EstimatedInput::DonorLevel2,
+         ConductionType::N,
+         6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunParameters p = fileParameters(c.file);
+        const MaterialConstants material = materialConstantsFor(p.material);
+        const std::vector<ResultRow> rows = testing::sweepRows(p, material);
+        const SweepAnalysis a = analyseSweep(rows, {p, {material, Statistics::Boltzmann}});
+        const std::vector<const ActivationFit*> shallow = fitsNaming(a, c.shallow);
+        const std::vector<const ActivationFit*> deep = fitsNaming(a, c.deep);
+        ASSERT_EQ(shallow.size(), 1u);
+        ASSERT_EQ(deep.size(), 1u);
+        const double shallowEv =
+            (c.shallow == EstimatedInput::DonorLevel1 || c.shallow == EstimatedInput::AcceptorLevel1
+                 ? c.file[c.type == ConductionType::N ? 3 : 5]
+                 : c.file[c.type == ConductionType::N ? 4 : 6]) /
+            1000;
+        const double deepEv =
+            (c.type == ConductionType::N ? c.file[3] + c.file[4] : c.file[5] + c.file[6]) / 1000 -
+            shallowEv;
+        EXPECT_EQ(shallow[0]->kind, FitKind::FreezeOut);
+        EXPECT_NEAR(shallow[0]->estimateEv, shallowEv, shallowEv * c.shallowTolerance / 100);
+        EXPECT_EQ(deep[0]->kind, FitKind::FreezeOutOverPlateau);
+        EXPECT_NEAR(deep[0]->estimateEv, deepEv, deepEv * 0.01);
+        ASSERT_TRUE(deep[0]->inputEv);
+        EXPECT_EQ(*deep[0]->inputEv, deepEv);
+        // The plateau: rows within 2 % of the shallow level's carriers lie between the fits,
+        // and in neither.
+        const double plateau = std::min(c.file[7] + c.file[9], c.file[8] + c.file[10]);
+        int onPlateau = 0;
+        for (const ResultRow& row : rows) {
+            const double m = c.type == ConductionType::N ? row.electrons : row.holes;
+            if (std::fabs(m - plateau) <= 0.02 * plateau) {
+                ++onPlateau;
+                EXPECT_GT(row.temperature, shallow[0]->toK);
+                EXPECT_LT(row.temperature, deep[0]->fromK);
+            }
+        }
+        EXPECT_GT(onPlateau, 20);
+        // The fitted line follows the sweep's own density in the middle of each range.
+        for (const ActivationFit* fit : {shallow[0], deep[0]}) {
+            const double t = std::round((fit->fromK + fit->toK) / 2);
+            const ResultRow& row = rows[static_cast<std::size_t>(t - 10)];
+            const double m = c.type == ConductionType::N ? row.electrons : row.holes;
+            EXPECT_NEAR(fittedDensity(*fit, row.temperature) / m, 1.0, 0.05) << t;
+        }
+    }
+}
+
+TEST(SweepAnalysisOfEngineSweeps, AFermiLevelPinnedBetweenTwoLevelsReadsTheirMean) {
+    // The compensation empties the shallow donor exactly and leaves the deep one full: at low T
+    // n ~ exp(-(dEd1 + dEd2) / 2kT). The fit says which two levels and names no single input.
+    const struct {
+        std::vector<double> file;
+        double tolerance; // per cent of the mean
+    } cases[] = {
+        {{10, 1000, 1, 45, 160, 0, 45, 1e16, 1e16, 0, 1e16, 1}, 1},
+        {{10, 1000, 1, 45, 300, 0, 45, 1e16, 1e16, 0, 1e16, 1}, 2},
+        {{10, 1000, 1, 45, 160, 0, 45, 1e15, 1e16, 0, 1e15, 1}, 1},
+    };
+    for (const auto& c : cases) {
+        const RunParameters p = fileParameters(c.file);
+        SCOPED_TRACE(p.dEd2);
+        const SweepAnalysis a = analysedSweep(p);
+        const ActivationFit* const fit = fitOf(a, FitKind::FreezeOutBetweenLevels);
+        ASSERT_NE(fit, nullptr);
+        const double mean = (p.dEd1 + p.dEd2) / 2000;
+        EXPECT_NEAR(fit->estimateEv, mean, mean * c.tolerance / 100);
+        EXPECT_EQ(fit->estimates, EstimatedInput::None);
+        EXPECT_FALSE(fit->inputEv);
+        EXPECT_EQ(fit->between[0], EstimatedInput::DonorLevel1);
+        EXPECT_EQ(fit->between[1], EstimatedInput::DonorLevel2);
+        EXPECT_GE(fit->points, 5);
+        EXPECT_TRUE(fitsNaming(a, EstimatedInput::DonorLevel1).empty())
+            << "the emptied level has no freeze-out of its own";
+    }
+}
+
+TEST(SweepAnalysisOfEngineSweeps, DegenerateRowsTakePartInNoFit) {
+    // GaAs with a 6 meV donor at 1e20: the conduction band is degenerate at every temperature,
+    // in either statistics, so no fit reads the level (it once claimed 10.04 meV, +67 %).
+    for (const Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
+        const RunParameters p = fileParameters({10, 1000, 1, 6, 0, 0, 0, 1e20, 0, 0, 0, 3});
+        const MaterialConstants material = materialConstantsFor(p.material);
+        const SweepAnalysis a =
+            analyseSweep(testing::sweepRows(p, material, statistics), {p, {material, statistics}});
+        EXPECT_TRUE(fitsNaming(a, EstimatedInput::DonorLevel1).empty());
+        ASSERT_FALSE(a.missing.empty());
+        EXPECT_EQ(a.missing[0].kind, FitKind::FreezeOut);
+        EXPECT_EQ(a.missing[0].level, EstimatedInput::DonorLevel1);
+        EXPECT_EQ(a.missing[0].why, FitShortfall::Degenerate);
+        ASSERT_FALSE(a.degenerate.empty());
+        EXPECT_EQ(a.degenerate[0].band, Band::Conduction);
+        EXPECT_EQ(a.degenerate[0].fromK, 10);
+        EXPECT_EQ(a.degenerate[0].toK, 1000);
+    }
+    // Si with 5e18 donors: degenerate from about 100 K; the freeze-out fit keeps its cold rows,
+    // leaves the rest out, says how many, and still reads the level.
+    const RunParameters heavy = fileParameters({10, 1000, 1, 45, 0, 0, 0, 5e18, 0, 0, 0, 1});
+    const std::vector<ResultRow> rows = testing::sweepRows(heavy, kSi);
+    const SweepAnalysis a = analyseSweep(rows, {heavy, {kSi, Statistics::Boltzmann}});
+    const ActivationFit* const fit = fitOf(a, FitKind::FreezeOut);
+    ASSERT_NE(fit, nullptr);
+    EXPECT_GT(fit->degenerateRowsLeftOut, 0);
+    EXPECT_NEAR(fit->estimateEv, 0.045, 0.045 * 0.01);
+    for (const ResultRow& row : rows) {
+        // eta_c = (EF - Ec)/kT with the model's k and q.
+        const double eta = (row.fermiLevel - row.bandGap) / (kK * row.temperature / kQ);
+        if (row.temperature >= fit->fromK && row.temperature <= fit->toK) {
+            EXPECT_LE(eta, -3) << row.temperature;
+        }
+    }
+}
+
+TEST(SweepAnalysisOfEngineSweeps, DegenerateSpansAreEveryRunOfDegenerateRows) {
+    // Ge with a 12 meV donor at 3e17: the conduction band is degenerate at 26-183 K and again
+    // from 794 K, where the gap has narrowed; the valence band from 876 K.
+    const RunParameters p = fileParameters({10, 1000, 1, 12, 0, 0, 0, 3e17, 0, 0, 0, 2});
+    const SweepAnalysis a = analysedSweep(p);
+    ASSERT_EQ(a.degenerate.size(), 3u);
+    const struct {
+        Band band;
+        double from;
+        double to;
+    } expected[] = {
+        {Band::Conduction, 26, 183}, {Band::Conduction, 794, 1000}, {Band::Valence, 876, 1000}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(a.degenerate[i].band, expected[i].band) << i;
+        EXPECT_EQ(a.degenerate[i].fromK, expected[i].from) << i;
+        EXPECT_EQ(a.degenerate[i].toK, expected[i].to) << i;
+    }
+    const ActivationFit* const intrinsic = fitOf(a, FitKind::Intrinsic);
+    ASSERT_NE(intrinsic, nullptr);
+    EXPECT_LT(intrinsic->toK, 794);
+    EXPECT_GT(intrinsic->degenerateRowsLeftOut, 0);
+}
+
+TEST(SweepAnalysisOfEngineSweeps, ALevelDeeperThanTheGapIsEstimatedByNoFit) {
+    // 1E5 meV: 100 eV below the conduction band edge, far below the valence band edge; the
+    // donor never ionises and the carriers are intrinsic, whatever their slope.
+    const RunParameters p = fileParameters({10, 1000, 1, 1e5, 0, 0, 0, 1e15, 0, 0, 0, 1});
+    const SweepAnalysis a = analysedSweep(p);
+    EXPECT_TRUE(fitsNaming(a, EstimatedInput::DonorLevel1).empty());
+    for (const ActivationFit& fit : a.fits) {
+        EXPECT_TRUE(!fit.inputEv || *fit.inputEv < 2) << "no input of 100 eV";
+    }
+    ASSERT_FALSE(a.missing.empty());
+    EXPECT_EQ(a.missing[0].why, FitShortfall::OutsideGap);
+    EXPECT_EQ(a.missing[0].level, EstimatedInput::DonorLevel1);
+    EXPECT_TRUE(a.levels.empty());
+}
+
+TEST(SweepAnalysisOfEngineSweeps, TheIntrinsicInputIsWhatABoltzmannFitOfTheSameRowsReads) {
+    // In Boltzmann statistics n p = Nc Nv exp(-Eg(T)/kT) with Nc Nv ~ T^3 exactly, so the
+    // intrinsic slope is the least-squares slope of Eg/T against 1/T over the same rows: the
+    // difference is rounding. Fermi-Dirac rows differ only by what the statistics add.
+    for (const auto& file : {std::vector<double>{10, 1000, 1, 45, 0, 0, 0, 1e15, 0, 0, 0, 1},
+                             std::vector<double>{10, 1000, 1, 12, 0, 0, 0, 1e14, 0, 0, 0, 2},
+                             std::vector<double>{300, 1000, 5, 0, 0, 30, 0, 0, 0, 1e13, 0, 3}}) {
+        const RunParameters p = fileParameters(file);
+        SCOPED_TRACE(p.material);
+        const SweepAnalysis a = analysedSweep(p);
+        const ActivationFit* const fit = fitOf(a, FitKind::Intrinsic);
+        ASSERT_NE(fit, nullptr);
+        ASSERT_TRUE(fit->inputEv);
+        EXPECT_NEAR(fit->estimateEv, *fit->inputEv, *fit->inputEv * 1e-12);
+        EXPECT_GT(*fit->inputEv, a.gapAtZeroEv);
     }
 }
 

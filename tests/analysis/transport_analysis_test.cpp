@@ -129,7 +129,7 @@ TEST(TransportAnalysis, JsonSaysNullWhereAValueIsAbsent) {
                                           R"("conductivity_gap_eV": null, )"
                                           R"("hall_plateau_cm3": 2.5e14})");
     SweepAnalysis empty;
-    const std::string json = analysisJsonWithTransport(empty, {});
+    const std::string json = analysisJsonWithTransport(empty, Statistics::Boltzmann, {});
     EXPECT_TRUE(json.ends_with("],\n \"transport\": {\"sign_change_K\": [], "
                                "\"conductivity_gap_eV\": null, \"hall_plateau_cm3\": null}}\n"))
         << json;

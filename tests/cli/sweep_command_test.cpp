@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -153,22 +155,102 @@ TEST_F(SweepCommand, AnalysisPrintsTheRegimesAndFitsAsJson) {
     ASSERT_EQ(r.code, kExitOk) << r.err;
     EXPECT_EQ(r.err, "");
     const auto json = lines(r.out);
-    ASSERT_EQ(json.size(), 10u) << r.out;
-    EXPECT_EQ(json[0], R"({"type": "n", "net_doping_cm3": 1e15,)");
+    ASSERT_EQ(json.size(), 11u) << r.out;
+    EXPECT_EQ(json[0], R"({"type": "n", "net_doping_cm3": 1e15, "statistics": "boltzmann",)");
     EXPECT_EQ(json[1], R"( "regimes": [{"name": "freeze-out", "from_K": 10, "to_K": 91},)");
     EXPECT_EQ(json[4], R"(             {"name": "intrinsic", "from_K": 533, "to_K": 1000}],)");
-    EXPECT_EQ(json[5],
+    EXPECT_EQ(json[5], R"( "degenerate": [],)");
+    EXPECT_EQ(json[6],
               R"( "fits": [{"name": "freeze-out", "from_K": 10, "to_K": 57, "points": 48,)");
-    EXPECT_NE(json[6].find(R"("estimates": "dEd1", "input_eV": 0.045},)"), std::string::npos);
-    EXPECT_NE(json[8].find(R"("estimates": "Eg", "input_eV": 1.25)"), std::string::npos);
-    EXPECT_EQ(json[8].substr(json[8].size() - 3), "}],");
+    EXPECT_NE(json[7].find(R"("estimates": "dEd1", "input_eV": 0.045, )"
+                           R"("degenerate_rows_left_out": 0},)"),
+              std::string::npos);
+    EXPECT_NE(json[9].find(R"("estimates": "Eg", "input_eV": 1.25)"), std::string::npos);
+    EXPECT_EQ(json[9].substr(json[9].size() - 3), "}],");
     // What the lab derives: no Hall sign change for n-type Si, the conductivity slope reading
     // below the gap, the Hall plateau at the donor density.
-    EXPECT_EQ(json[9].rfind(R"( "transport": {"sign_change_K": [], "conductivity_gap_eV": 1.1)", 0),
-              0u)
-        << json[9];
-    EXPECT_NE(json[9].find(R"(, "hall_plateau_cm3": 100)"), std::string::npos) << json[9];
+    EXPECT_EQ(
+        json[10].rfind(R"( "transport": {"sign_change_K": [], "conductivity_gap_eV": 1.1)", 0), 0u)
+        << json[10];
+    EXPECT_NE(json[10].find(R"(, "hall_plateau_cm3": 100)"), std::string::npos) << json[10];
     EXPECT_EQ(r.out.substr(r.out.size() - 3), "}}\n");
+}
+
+// What one field of the analysis holds for the fit that names `input`: the text after
+// "\"field\": " up to the next ',' or '}'.
+std::string fitField(const std::string& json, const std::string& input, const std::string& field) {
+    const std::size_t at = json.find("\"estimates\": \"" + input + "\"");
+    if (at == std::string::npos) {
+        return "(no fit names " + input + ")";
+    }
+    const std::size_t start = json.rfind("{\"name\"", at);
+    const std::size_t key = json.find("\"" + field + "\": ", start);
+    const std::size_t from = key + field.size() + 4;
+    return json.substr(from, json.find_first_of(",}", from) - from);
+}
+
+TEST_F(SweepCommand, AnalysisIsRightOnTheCasesAClassTries) {
+    // Each case: the file, then for each named input the estimate's bounds [eV]; inputs that
+    // no fit may name are listed with bounds 0, 0.
+    const struct {
+        const char* name;
+        const char* file;
+        std::vector<std::tuple<const char*, double, double>> estimates;
+        const char* contains;
+    } cases[] = {
+        {"compensated to 1 %",
+         "10\n1000\n1\n45\n0\n0\n0\n1E18\n0\n9.9E17\n0\n1\n",
+         {{"dEd1", 0.0445, 0.0455}},
+         R"("name": "freeze-out-compensated")"},
+        {"two donors",
+         "10\n1000\n1\n45\n300\n0\n0\n1E15\n1E16\n0\n0\n1\n",
+         {{"dEd1", 0.0445, 0.0455}, {"dEd2", 0.297, 0.303}},
+         R"("name": "freeze-out-over-plateau")"},
+        {"pinned between two donors",
+         "10\n1000\n1\n45\n160\n0\n45\n1E16\n1E16\n0\n1E16\n1\n",
+         {{"dEd1", 0, 0}},
+         R"("name": "freeze-out-between-levels", "from_K": 38, "to_K": 70)"},
+        {"degenerate GaAs",
+         "10\n1000\n1\n6\n0\n0\n0\n1E20\n0\n0\n0\n3\n",
+         {{"dEd1", 0, 0}},
+         R"("degenerate": [{"band": "conduction", "from_K": 10, "to_K": 1000}],)"},
+        {"a level deeper than the gap",
+         "10\n1000\n1\n1E5\n0\n0\n0\n1E15\n0\n0\n0\n1\n",
+         {{"dEd1", 0, 0}},
+         R"("fits": [{"name": "intrinsic")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = run({"--analysis", file("case.np", c.file)});
+        ASSERT_EQ(r.code, kExitOk) << r.err;
+        EXPECT_NE(r.out.find(c.contains), std::string::npos) << r.out;
+        for (const auto& [input, low, high] : c.estimates) {
+            if (high == 0) {
+                EXPECT_EQ(r.out.find(std::string("\"estimates\": \"") + input + "\""),
+                          std::string::npos)
+                    << input << " named by a fit:\n"
+                    << r.out;
+                continue;
+            }
+            const std::string estimate = fitField(r.out, input, "estimate_eV");
+            const double value = std::atof(estimate.c_str());
+            EXPECT_GE(value, low) << input << " " << estimate;
+            EXPECT_LE(value, high) << input << " " << estimate;
+        }
+    }
+}
+
+TEST_F(SweepCommand, AnalysisSaysWhichStatisticsTheRowsCameFrom) {
+    const Outcome boltzmann = run({"--analysis", file("si.np", kSiDonor45)});
+    EXPECT_TRUE(boltzmann.out.starts_with(
+        R"({"type": "n", "net_doping_cm3": 1e15, "statistics": "boltzmann",)"));
+    const Outcome fermiDirac =
+        run({"--analysis", "--statistics=fermi-dirac", file("si.np", kSiDonor45)});
+    EXPECT_TRUE(fermiDirac.out.starts_with(
+        R"({"type": "n", "net_doping_cm3": 1e15, "statistics": "fermi-dirac",)"));
+    // The CSV stays as it was: nothing there names the statistics.
+    const Outcome csv = run({"--csv", "--statistics=fermi-dirac", file("si.np", kSiDonor45)});
+    EXPECT_EQ(lines(csv.out).front(), "T_K,Eg_eV,EF_eV,n_cm3,p_cm3");
 }
 
 TEST_F(SweepCommand, AnalysisOfARefusedRunPrintsNothing) {
@@ -180,12 +262,18 @@ TEST_F(SweepCommand, AnalysisOfARefusedRunPrintsNothing) {
     EXPECT_NE(r.err, "");
 }
 
-TEST_F(SweepCommand, AnalysisNamesNoInputWhenTwoRowsShareTheMajority) {
+TEST_F(SweepCommand, AnalysisNamesEachLevelOnlyByItsOwnFit) {
+    // Two acceptors, 45 meV and 100 meV, each at 1E15: the shallow one's freeze-out is its own
+    // and named dEa1; the deep one ionises while the shallow one is still freezing, so no fit
+    // reads it alone, and none mixes the two under either name.
     const Outcome r =
         run({"--analysis", file("two.np", "10\n700\n1\n0\n0\n45\n100\n0\n0\n1E15\n1E15\n1\n")});
     ASSERT_EQ(r.code, kExitOk) << r.err;
-    EXPECT_EQ(lines(r.out).front(), R"({"type": "p", "net_doping_cm3": 2e15,)");
-    EXPECT_NE(r.out.find(R"("estimates": null, "input_eV": null})"), std::string::npos);
+    EXPECT_EQ(lines(r.out).front(),
+              R"({"type": "p", "net_doping_cm3": 2e15, "statistics": "boltzmann",)");
+    EXPECT_NE(r.out.find(R"("estimates": "dEa1", "input_eV": 0.045,)"), std::string::npos);
+    EXPECT_EQ(r.out.find(R"("estimates": "dEa2")"), std::string::npos);
+    EXPECT_EQ(r.out.find(R"("estimates": null)"), std::string::npos);
 }
 
 TEST_F(SweepCommand, UsageErrors) {

@@ -17,10 +17,41 @@ namespace quibrel::ui {
 
 namespace {
 
-constexpr std::array kFitKinds{FitKind::FreezeOut, FitKind::FreezeOutCompensated,
-                               FitKind::Intrinsic};
-constexpr std::array kFitLineNames{"FitFreezeOut", "FitFreezeOutCompensated", "FitIntrinsic"};
+// One line per fit a sweep can have: the freeze-out kinds once for each of the two levels of
+// the majority kind (the second level's with a "2"), the deeper level's fit over the plateau,
+// the fit between the two levels and the intrinsic one.
+struct FitLineSlot {
+    FitKind kind;
+    const char* name;
+};
+constexpr std::array<FitLineSlot, kFitLineCount> kFitLines{{
+    {FitKind::FreezeOut, "FitFreezeOut"},
+    {FitKind::FreezeOut, "FitFreezeOut2"},
+    {FitKind::FreezeOutCompensated, "FitFreezeOutCompensated"},
+    {FitKind::FreezeOutCompensated, "FitFreezeOutCompensated2"},
+    {FitKind::FreezeOutOverPlateau, "FitFreezeOutOverPlateau"},
+    {FitKind::FreezeOutBetweenLevels, "FitFreezeOutBetweenLevels"},
+    {FitKind::Intrinsic, "FitIntrinsic"},
+}};
 constexpr int kFitLinePoints = 48;
+
+// Which line each fit goes on: the first line of its kind not yet taken, in the order of the
+// fits (shallower level first); kFitLineCount when the lines of its kind are all taken.
+std::vector<std::size_t> linesOfFits(const std::vector<ActivationFit>& fits) {
+    std::array<bool, kFitLineCount> taken{};
+    std::vector<std::size_t> lines;
+    for (const ActivationFit& fit : fits) {
+        std::size_t line = 0;
+        while (line < kFitLineCount && (taken[line] || kFitLines[line].kind != fit.kind)) {
+            ++line;
+        }
+        if (line < kFitLineCount) {
+            taken[line] = true;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 QLineSeries* addFitLine(QChart& chart, const char* name) {
     auto* const line = new QLineSeries;
@@ -73,8 +104,8 @@ AnalysisChartOverlays::AnalysisChartOverlays(const AnalysisCharts& charts) {
     const std::array<QChart*, 3> inverse{charts.electronsInverse, charts.holesInverse,
                                          charts.bothInverse};
     for (std::size_t i = 0; i < inverse.size(); ++i) {
-        for (std::size_t k = 0; k < kFitKinds.size(); ++k) {
-            fitLines_[i][k] = addFitLine(*inverse[i], kFitLineNames[k]);
+        for (std::size_t k = 0; k < kFitLines.size(); ++k) {
+            fitLines_[i][k] = addFitLine(*inverse[i], kFitLines[k].name);
         }
     }
 }
@@ -86,13 +117,14 @@ void AnalysisChartOverlays::show(const SweepAnalysis& analysis) {
         banded.bands->setBands(banded.scale == Scale::Kelvin ? kelvin : inverse);
     }
     const bool nType = analysis.type == ConductionType::N;
+    const std::vector<std::size_t> lines = linesOfFits(analysis.fits);
     for (std::size_t chart = 0; chart < fitLines_.size(); ++chart) {
         const bool majorityChart = chart == 2 || (chart == 0) == nType;
-        for (std::size_t k = 0; k < kFitKinds.size(); ++k) {
+        for (std::size_t k = 0; k < kFitLines.size(); ++k) {
             QList<QPointF> points;
-            for (const ActivationFit& fit : analysis.fits) {
-                const bool shown = fit.kind == FitKind::Intrinsic || majorityChart;
-                if (fit.kind == kFitKinds[k] && shown) {
+            for (std::size_t f = 0; f < analysis.fits.size(); ++f) {
+                const ActivationFit& fit = analysis.fits[f];
+                if (lines[f] == k && (fit.kind == FitKind::Intrinsic || majorityChart)) {
                     points = fitLinePoints(fit);
                 }
             }

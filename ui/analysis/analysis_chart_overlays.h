@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "analysis/sweep_analysis.h"
 
@@ -14,6 +15,9 @@ class QLineSeries;
 namespace quibrel::ui {
 
 class ShadedBands;
+
+// The fit lines each 1000/T carrier chart holds.
+inline constexpr std::size_t kFitLineCount = 7;
 
 struct AnalysisCharts {
     QChart* electrons = nullptr;         // against T (Chart1)
@@ -29,19 +33,21 @@ struct AnalysisCharts {
 class AnalysisChartOverlays {
   public:
     // Adds the bands to the eight charts and the fit lines (objectNames "FitFreezeOut",
-    // "FitFreezeOutCompensated", "FitIntrinsic") to the three 1000/T charts, after their
-    // designed series and kept out of their automatic ranges. The charts own them.
+    // "FitFreezeOutCompensated" and the same with "2" for the second level of the majority
+    // kind, "FitFreezeOutOverPlateau", "FitFreezeOutBetweenLevels", "FitIntrinsic") to the three
+    // 1000/T charts, after their designed series and kept out of their automatic ranges. The
+    // charts own them.
     explicit AnalysisChartOverlays(const AnalysisCharts& charts);
 
     // Bands for the regimes; each fit line on the charts of the density it describes: the
-    // freeze-out fits on the majority carrier's chart and the merged one, the intrinsic fit
-    // (ni) on all three. One replace() per line.
+    // freeze-out fits, one line per level, on the majority carrier's chart and the merged one,
+    // the intrinsic fit (ni) on all three. One replace() per line.
     void show(const SweepAnalysis& analysis);
     // No bands, empty fit lines.
     void clear();
 
   private:
-    using FitLines = std::array<QLineSeries*, 3>; // by FitKind
+    using FitLines = std::array<QLineSeries*, kFitLineCount>;
     enum class Scale { Kelvin, Inverse };
     struct Banded {
         ShadedBands* bands = nullptr;

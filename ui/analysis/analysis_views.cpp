@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTextBrowser>
 #include <array>
@@ -57,7 +58,7 @@ void fill(QTableView& view, TextTableModel& model, const TextTable& table,
 
 // Widths that show the longest names and figures whole in the designed font.
 const std::vector<int> kRegimeColumns{148, 56, 56, 48};
-const std::vector<int> kFitColumns{140, 84, 40, 110, 82, 104, 82, 64};
+const std::vector<int> kFitColumns{176, 80, 40, 102, 78, 100, 78, 58};
 
 QString paragraphsHtml(const std::vector<std::string>& paragraphs) {
     QString html;
@@ -99,11 +100,19 @@ AnalysisViews::AnalysisViews(QWidget& sheet, const AnalysisCharts& charts, RunSh
     regimes_ = makeTable(regimeBox, QStringLiteral("RegimeTable"), {8, 20, 314, 130}, regimeModel_);
     QGroupBox* const thresholdBox = makeGroupBox(&sheet, QStringLiteral("ThresholdBox"),
                                                  QStringLiteral("判定の基準"), {346, 28, 391, 160});
-    QLabel* const thresholds = makeLabel(thresholdBox, QStringLiteral("ThresholdText"),
-                                         qtText(analysisThresholdsText()), 10, 20);
+    // The rules outgrow the box once every kind of fit is stated: they scroll within it.
+    auto* const thresholdScroll = new QScrollArea(thresholdBox);
+    thresholdScroll->setObjectName(QStringLiteral("ThresholdScroll"));
+    thresholdScroll->setGeometry(8, 18, 379, 138);
+    thresholdScroll->setFrameShape(QFrame::NoFrame);
+    thresholdScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    thresholdScroll->setWidgetResizable(true);
+    QLabel* const thresholds = makeLabel(thresholdScroll, QStringLiteral("ThresholdText"),
+                                         qtText(analysisThresholdsText()), 0, 0);
     thresholds->setWordWrap(true);
-    thresholds->setGeometry(10, 20, 373, 134);
     thresholds->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    thresholds->setContentsMargins(2, 2, 2, 2);
+    thresholdScroll->setWidget(thresholds);
 
     QGroupBox* const fitBox =
         makeGroupBox(&sheet, QStringLiteral("FitBox"),

@@ -63,7 +63,9 @@ class AnalysisInTheWindow : public MainWindowTest {
             EXPECT_TRUE(bandsOf(chart)->bands().empty());
         }
         for (QChartView* const chart : {window->Chart5, window->Chart6, window->Chart7}) {
-            for (const char* line : {"FitFreezeOut", "FitFreezeOutCompensated", "FitIntrinsic"}) {
+            for (const char* line : {"FitFreezeOut", "FitFreezeOut2", "FitFreezeOutCompensated",
+                                     "FitFreezeOutCompensated2", "FitFreezeOutOverPlateau",
+                                     "FitFreezeOutBetweenLevels", "FitIntrinsic"}) {
                 EXPECT_EQ(fitPoints(chart, line), 0) << line;
             }
         }
@@ -136,6 +138,39 @@ TEST_F(AnalysisInTheWindow, BandsAndFitLinesAfterARunVanishAfterClear) {
     window->Button2->click();
     expectEmpty();
     EXPECT_EQ(window->shownSweep(), nullptr);
+}
+
+TEST_F(AnalysisInTheWindow, TwoDonorsGetAFitLineEachAndTheSheetExplainsThem) {
+    // A 45 meV donor at 1E15 and a 300 meV one at 1E16: the shallow freeze-out below 60 K, the
+    // deep one above the shallow donor's plateau from about 250 K.
+    confirmOsFamily(2);
+    switchOn(window->CheckBox1, window->Edit1, "45", window->Edit5, "1e15");
+    switchOn(window->CheckBox2, window->Edit2, "300", window->Edit6, "1e16");
+    setTemperatures("10", "1000", "1");
+    run();
+    for (QChartView* const chart : {window->Chart5, window->Chart7}) {
+        SCOPED_TRACE(chart->objectName().toStdString());
+        EXPECT_EQ(fitPoints(chart, "FitFreezeOut"), 48);
+        EXPECT_EQ(fitPoints(chart, "FitFreezeOutOverPlateau"), 48);
+        EXPECT_EQ(fitPoints(chart, "FitFreezeOut2"), 0);
+        EXPECT_EQ(fitPoints(chart, "FitIntrinsic"), 48);
+    }
+    EXPECT_EQ(fitPoints(window->Chart6, "FitFreezeOutOverPlateau"), 0) << "not the holes' chart";
+    // The deep level's line spans its own fit only: 1000/T from 1000/503 to 1000/249.
+    for (QAbstractSeries* const series : window->Chart5->chart()->series()) {
+        if (series->objectName() == QLatin1String("FitFreezeOutOverPlateau")) {
+            const QList<QPointF> points = qobject_cast<QXYSeries*>(series)->points();
+            EXPECT_NEAR(points.front().x(), 1000.0 / 503, 1e-9);
+            EXPECT_NEAR(points.back().x(), 1000.0 / 249, 1e-9);
+        }
+    }
+    const QAbstractItemModel* const fits = find<QTableView>("FitTable")->model();
+    ASSERT_EQ(fits->rowCount(), 3);
+    EXPECT_EQ(fits->index(0, 5).data().toString(), QStringLiteral("⊿ED1"));
+    EXPECT_EQ(fits->index(1, 0).data().toString(), QStringLiteral("フリーズアウト (平坦部の上)"));
+    EXPECT_EQ(fits->index(1, 5).data().toString(), QStringLiteral("⊿ED2"));
+    EXPECT_EQ(fits->index(1, 6).data().toString(), QStringLiteral("300.00 meV"));
+    EXPECT_TRUE(sheetText().contains(QStringLiteral("【準位が 2 つあるとき】")));
 }
 
 TEST_F(AnalysisInTheWindow, ARefusedRunKeepsItAndAStoppedRunEmptiesIt) {
