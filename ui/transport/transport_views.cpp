@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QLegend>
@@ -216,6 +217,7 @@ TransportViews::TransportViews(QWidget& sheet, RunShelf& shelf, Dialogs& dialogs
 
     connect(hallFactor_, &QDoubleSpinBox::valueChanged, this, [this](double) { refresh(); });
     connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
+    sheet.installEventFilter(this);
     clear();
     shelf.watch(*this);
 }
@@ -250,6 +252,7 @@ void TransportViews::clear() {
     }
     resistivityBands_->setBands({});
     hallBands_->setBands({});
+    chartsStale_ = false;
 }
 
 void TransportViews::refresh() {
@@ -291,10 +294,25 @@ void TransportViews::refresh() {
         grid_->horizontalHeader()->resizeSection(i, widths[i]);
     }
     findings_ = findings;
-    drawCharts();
+    drawChartsWhenSeen();
+}
+
+void TransportViews::drawChartsWhenSeen() {
+    chartsStale_ = true;
+    if (sheet_.isVisible()) {
+        drawCharts();
+    }
+}
+
+bool TransportViews::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &sheet_ && event->type() == QEvent::Show && chartsStale_) {
+        drawCharts();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TransportViews::drawCharts() {
+    chartsStale_ = false;
     const FinishedSweep* const shown = shelf_.shown();
     if (shown == nullptr || rows_.empty()) {
         return;

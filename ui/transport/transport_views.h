@@ -56,7 +56,10 @@ class TransportViews final : public QObject, public RunShelfObserver {
   private:
     // Everything again from the shelf: after a change of the shelf or of the Hall factor.
     void refresh();
-    // The three charts of rows_ and findings_.
+    // The three charts of rows_ and findings_, at once while the sheet is on show, else when it
+    // is next shown: Qt Charts lays out every point of a changed series, seen or not, and the
+    // largest sweep's lines would cost a hidden sheet hundreds of milliseconds per run.
+    void drawChartsWhenSeen();
     void drawCharts();
     void clear();
 
@@ -76,6 +79,10 @@ class TransportViews final : public QObject, public RunShelfObserver {
     ShadedBands* hallBands_ = nullptr;
     std::vector<TransportRow> rows_;
     TransportAnalysis findings_;
+    bool chartsStale_ = false; // rows_ changed since the charts were drawn
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace quibrel::ui

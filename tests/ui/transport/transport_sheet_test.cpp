@@ -38,8 +38,14 @@ class TransportSheet : public FileWindowTest {
     TransportViews* views() const { return find<TransportViews>("TransportViews"); }
     int gridRows() const { return find<QTableView>("TransportGrid")->model()->rowCount(); }
     QString text() const { return find<QTextBrowser>("TransportText")->toPlainText(); }
+    // The charts are drawn once their sheet is on show.
+    QChartView* shownChart(const char* chart) const {
+        window->show();
+        window->PageControl1->setCurrentWidget(find<QWidget>("TransportSheet"));
+        return find<QChartView>(chart);
+    }
     QLineSeries* series(const char* chart, const char* name) const {
-        for (QAbstractSeries* const s : find<QChartView>(chart)->chart()->series()) {
+        for (QAbstractSeries* const s : shownChart(chart)->chart()->series()) {
             if (s->objectName() == QLatin1String(name)) {
                 return qobject_cast<QLineSeries*>(s);
             }
@@ -47,10 +53,10 @@ class TransportSheet : public FileWindowTest {
         return nullptr;
     }
     int seriesCount(const char* chart) const {
-        return static_cast<int>(find<QChartView>(chart)->chart()->series().size());
+        return static_cast<int>(shownChart(chart)->chart()->series().size());
     }
     std::size_t bandCount(const char* chart) const {
-        for (QGraphicsItem* const item : find<QChartView>(chart)->chart()->childItems()) {
+        for (QGraphicsItem* const item : shownChart(chart)->chart()->childItems()) {
             if (auto* const bands = dynamic_cast<ShadedBands*>(item)) {
                 return bands->bands().size();
             }
@@ -93,8 +99,7 @@ TEST_F(TransportSheet, PTypeGermaniumShowsTheHallSignChangeAndItsTemperature) {
               501);
     QLineSeries* const flip = series("HallChart", "HallSignChange0");
     ASSERT_NE(flip, nullptr);
-    EXPECT_TRUE(flip->name().startsWith(QStringLiteral("反転 35")))
-        << flip->name().toStdString();
+    EXPECT_TRUE(flip->name().startsWith(QStringLiteral("反転 35"))) << flip->name().toStdString();
     const double x = flip->at(0).x();
     EXPECT_GT(x, 1000.0 / 370.0);
     EXPECT_LT(x, 1000.0 / 340.0);
@@ -159,6 +164,17 @@ TEST_F(TransportSheet, KeptRunsAreDrawnBesideAndExportWithoutARunSaysWhy) {
     }
     EXPECT_EQ(series("HallChart", "KeptHall0")->count(), 501);
     ASSERT_NE(series("MobilityChart", "KeptMobilityElectrons0"), nullptr);
+}
+
+// Qt Charts lays out every point of a changed series even on a hidden sheet: the transport
+// charts wait until their sheet is seen, so a run with the sheet hidden pays nothing for them.
+TEST_F(TransportSheet, ChartsAreDrawnWhenTheirSheetIsSeen) {
+    window->show();
+    runPTypeGermanium();
+    EXPECT_GT(gridRows(), 0) << "the grid and texts follow at once";
+    EXPECT_TRUE(find<QChartView>("HallChart")->chart()->series().isEmpty());
+    EXPECT_GT(seriesCount("HallChart"), 0);
+    EXPECT_NE(series("HallChart", "HallPositive0"), nullptr);
 }
 
 } // namespace
