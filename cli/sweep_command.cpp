@@ -12,6 +12,7 @@
 #include "commands/load_command.h"
 #include "commands/run_command.h"
 #include "files/escaped_text.h"
+#include "results/analysis_texts.h"
 #include "results/csv_text.h"
 #include "results/degeneracy_texts.h"
 #include "results/heavy_doping_texts.h"
@@ -23,7 +24,8 @@ namespace quibrel {
 
 namespace {
 
-constexpr std::string_view kUsage =
+// The thresholds stand as placeholders, filled from the analysis by usage().
+constexpr std::string_view kUsageTemplate =
     R"(Usage: quibrel-sweep [--csv | --analysis | --transport] [--hall-factor=X]
                      [--statistics=boltzmann|fermi-dirac] FILE.np
        quibrel-sweep --help
@@ -81,22 +83,22 @@ dopant; Ge:Ga measured).
 The analysis. Nnet = |ND1 + ND2 - NA1 - NA2| [cm^-3]; the type is n when the
 donor sum is larger, else p; m is the majority density (n or p), Ncomp the sum
 of the other kind, ni = sqrt(n p). Each temperature is, tested in this order:
-intrinsic when ni >= Nnet; freeze-out when m < 0.9 Nnet; extrinsic when
-m <= 1.1 Nnet; otherwise transition. Regimes are runs of consecutive rows.
-Fits are least squares of ln y against 1/T over at least 5 rows, one level of
+intrinsic when ni >= Nnet; freeze-out when m < {freezeOutBelow} Nnet; extrinsic when
+m <= {extrinsicUpTo} Nnet; otherwise transition. Regimes are runs of consecutive rows.
+Fits are least squares of ln y against 1/T over at least {minimumFitRows} rows, one level of
 the majority kind at a time. The compensation ionises the shallowest levels
 first, so each level has its own Ncomp, Nnet and B: with C the densities of
 the level and the shallower ones, Nnet = C - Ncomp, and the level's Ncomp is
 N - Nnet and its B (the plateau the shallower levels leave below it) Nnet - N,
-whichever is positive. No fit takes rows with m below 1e4 cm^-3 (the solver
+whichever is positive. No fit takes rows with m below {fitFloor} cm^-3 (the solver
 balances charge to 100 cm^-3), rows where the majority band is degenerate
 (eta > -3, in either statistics), or rows where the other levels away from the
 state the fit assumes (shallower ones ionised, deeper ones neutral), the
-compensating dopants not ionised and the minority carriers together exceed 1 %
+compensating dopants not ionised and the minority carriers together exceed {otherChargesPercent} %
 of what it reads. No fit reads a level deeper than the gap Eg(0).
-  freeze-out              freeze-out rows with 10 Ncomp <= m <= 0.3 Nnet
+  freeze-out              freeze-out rows with {freezeOutFitAbove} Ncomp <= m <= {freezeOutFitUpTo} Nnet
                           (B = 0); y = m T^(-3/4); estimate 2 k|slope|
-  freeze-out-compensated  freeze-out rows with m <= 0.1 Ncomp and m <= 0.1 Nnet
+  freeze-out-compensated  freeze-out rows with m <= {compensatedFitUpTo} Ncomp and m <= {compensatedFitUpTo} Nnet
                           (Ncomp > 0); y = m T^(-3/2); estimate k|slope|
   freeze-out-over-plateau a deeper level ionising above the plateau B (B > 0):
                           rows with B < m < Nnet; y = m (m - B)/(Nnet - m)
@@ -105,8 +107,8 @@ of what it reads. No fit reads a level deeper than the gap Eg(0).
                           the Fermi level pinned between a shallower level the
                           compensation empties and a deeper full one: the
                           shallower one's neutral and the deeper one's ionised
-                          density at most 0.1 of their densities, m and
-                          |m - Nnet| at most 0.1 of both; y = m T^(-3/2);
+                          density at most {betweenLevelsUpTo} of their densities, m and
+                          |m - Nnet| at most {betweenLevelsUpTo} of both; y = m T^(-3/2);
                           estimate k|slope|, the mean of the two levels
   intrinsic               intrinsic rows; y = ni T^(-3/2); estimate 2 k|slope|,
                           the gap extrapolated linearly to 0 K, not Eg(0)
@@ -165,6 +167,10 @@ prints inf and nan where the values are.
 Exit status: 0 success; 1 unreadable file, bad value or refused run (the message
 is printed on standard error); 2 wrong usage.
 )";
+
+std::string usage() {
+    return withAnalysisThresholds(kUsageTemplate);
+}
 
 enum class OutputForm { Log, Csv, Analysis, Transport };
 
@@ -267,7 +273,7 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
     int fileCount = 0;
     for (const std::string_view argument : arguments) {
         if (!filesOnly && argument == "--help") {
-            out << kUsage;
+            out << usage();
             return kExitOk;
         }
         if (!filesOnly && argument == "--csv") {
@@ -281,20 +287,20 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
             if (!hallFactor) {
                 err << "quibrel-sweep: the Hall factor must be a number above 0: "
                     << escapedText(argument) << "\n"
-                    << kUsage;
+                    << usage();
                 return kExitUsage;
             }
         } else if (!filesOnly && argument.starts_with(kStatisticsOption)) {
             statistics = statisticsNamed(argument.substr(kStatisticsOption.size()));
             if (!statistics) {
                 err << "quibrel-sweep: unknown statistics " << escapedText(argument) << "\n"
-                    << kUsage;
+                    << usage();
                 return kExitUsage;
             }
         } else if (!filesOnly && argument == "--") {
             filesOnly = true;
         } else if (!filesOnly && argument.size() > 1 && argument.front() == '-') {
-            err << "quibrel-sweep: unknown option " << escapedText(argument) << "\n" << kUsage;
+            err << "quibrel-sweep: unknown option " << escapedText(argument) << "\n" << usage();
             return kExitUsage;
         } else {
             file = argument;
@@ -302,11 +308,11 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
         }
     }
     if (int(csv) + int(analysis) + int(transport) > 1) {
-        err << "quibrel-sweep: give only one of --csv, --analysis and --transport\n" << kUsage;
+        err << "quibrel-sweep: give only one of --csv, --analysis and --transport\n" << usage();
         return kExitUsage;
     }
     if (hallFactor && !transport && !analysis) {
-        err << "quibrel-sweep: --hall-factor goes with --transport or --analysis\n" << kUsage;
+        err << "quibrel-sweep: --hall-factor goes with --transport or --analysis\n" << usage();
         return kExitUsage;
     }
     const OutputForm form = csv         ? OutputForm::Csv
@@ -314,7 +320,7 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
                             : transport ? OutputForm::Transport
                                         : OutputForm::Log;
     if (fileCount != 1) {
-        err << "quibrel-sweep: expected exactly one parameter file\n" << kUsage;
+        err << "quibrel-sweep: expected exactly one parameter file\n" << usage();
         return kExitUsage;
     }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "files/number_format.h"
 
@@ -28,6 +29,16 @@ std::string kelvin(double t) {
 // Dopant levels in meV, gaps in eV.
 std::string energy(double ev, bool gap) {
     return gap ? printed("%.4f eV", ev) : printed("%.2f meV", ev * 1000.0);
+}
+
+// A threshold's factor as the program's number form writes it: "0.9", "10".
+std::string factor(double value) {
+    return FormatGeneral(value);
+}
+
+// A power of ten as the input panel writes a density: "1E4".
+std::string powerOfTen(double value) {
+    return "1E" + std::to_string(static_cast<int>(std::lround(std::log10(value))));
 }
 
 // A density as short as it reads back, "1E15", "9.9E14", "0".
@@ -106,8 +117,9 @@ std::string compensationParagraph(const Majority& m, double compensating) {
         "倍になります。この式は、" +
         "イオン化した" + m.dopant + "を " + m.compensator + " と、中性の" + m.dopant +
         "を Nnet (= " + m.density + " − " + m.compensator + ") と置いた近似なので、" + c + " ≪ " +
-        m.compensator + " と " + c + " ≪ Nnet の両方が要ります。そこで " + c + " ≤ 0.1·" +
-        m.compensator + " かつ " + c + " ≤ 0.1·Nnet の点では ln(" + c +
+        m.compensator + " と " + c + " ≪ Nnet の両方が要ります。そこで " + c + " ≤ " +
+        factor(AnalysisThresholds::compensatedFitUpTo) + "·" + m.compensator + " かつ " + c +
+        " ≤ " + factor(AnalysisThresholds::compensatedFitUpTo) + "·Nnet の点では ln(" + c +
         "·T^(−3/2)) の傾きのエネルギーがそのまま " + m.level +
         " の推定値です。補償のない式で読むと " + m.level + " を 2 倍に見積もってしまいます。";
     if (!(compensating > 0)) {
@@ -187,8 +199,10 @@ std::string levelsParagraph(const SweepAnalysis& a, const Majority& m) {
             break;
         }
     }
-    text += "一つの準位の当てはめには、他の準位・補償不純物・少数キャリアの寄与が 1 % "
-            "以下の点だけを使うので、当てはめが平坦部をまたぐことはありません。";
+    text += withAnalysisThresholds(
+        "一つの準位の当てはめには、他の準位・補償不純物・少数キャリアの寄与が "
+        "{otherChargesPercent} % "
+        "以下の点だけを使うので、当てはめが平坦部をまたぐことはありません。");
     return text;
 }
 
@@ -236,8 +250,9 @@ std::string missingFitAdvice(const SweepAnalysis& a, const MissingFit& missing) 
                        "の当てはめはできませんでした: ";
     switch (missing.why) {
     case FitShortfall::TooFewRows:
-        return text + "条件を満たす点が " + std::to_string(missing.rows) +
-               " 点しかありません (5 点以上必要)。温度間隔を小さくしてください。";
+        return text + "条件を満たす点が " + std::to_string(missing.rows) + " 点しかありません (" +
+               std::to_string(AnalysisThresholds::minimumFitRows) +
+               " 点以上必要)。温度間隔を小さくしてください。";
     case FitShortfall::NoRowsInSweep:
         if (missing.kind == FitKind::Intrinsic) {
             return text +
@@ -256,15 +271,20 @@ std::string missingFitAdvice(const SweepAnalysis& a, const MissingFit& missing) 
                                        : "10 K 以上では条件を満たす温度がありません。");
     case FitShortfall::OutOfReach:
         if (missing.kind == FitKind::FreezeOut) {
-            return text + "10·Ncomp = " + density(10.0 * missing.compensating) +
-                   " が 0.3·Nnet = " + density(0.3 * missing.net) +
-                   " を超えるので、補償のない式の条件 10·Ncomp ≤ m ≤ 0.3·Nnet を満たす濃度があり"
-                   "ません。";
+            return text + factor(AnalysisThresholds::freezeOutFitAbove) + "·Ncomp = " +
+                   density(AnalysisThresholds::freezeOutFitAbove * missing.compensating) + " が " +
+                   factor(AnalysisThresholds::freezeOutFitUpTo) +
+                   "·Nnet = " + density(AnalysisThresholds::freezeOutFitUpTo * missing.net) +
+                   withAnalysisThresholds(" を超えるので、補償のない式の条件 "
+                                          "{freezeOutFitAbove}·Ncomp ≤ m ≤ {freezeOutFitUpTo}·Nnet "
+                                          "を満たす濃度がありません。");
         }
         return text + "この濃度では条件を満たす点がありえません。";
     case FitShortfall::OtherCharges:
-        return text + "条件の濃度範囲にある点はどれも、他の準位・補償不純物・少数キャリアの寄与が "
-                      "1 % を超え、この準位だけでは決まりません。";
+        return text +
+               withAnalysisThresholds(
+                   "条件の濃度範囲にある点はどれも、他の準位・補償不純物・少数キャリアの寄与が "
+                   "{otherChargesPercent} % を超え、この準位だけでは決まりません。");
     case FitShortfall::Degenerate:
         return text + "条件を満たす点では多数キャリアの帯が縮退しており (η > −3)、この式は成り立ち"
                       "ません。ドーピングを下げると使える点が現れます。";
@@ -397,20 +417,48 @@ std::vector<std::string> analysisParagraphs(const SweepAnalysis& a) {
     return paragraphs;
 }
 
-std::string_view analysisThresholdsText() {
-    return "領域の判定 (各温度で上から順に。m は多数キャリア濃度、ni = √(n·p))\n"
-           "　真性領域: ni ≥ Nnet\n"
-           "　フリーズアウト領域: m < 0.9·Nnet\n"
-           "　飽和領域 (外因性): m ≤ 1.1·Nnet\n"
-           "　遷移領域: それ以外\n"
-           "当てはめ: 準位ごとに ln y を 1/T に対して最小二乗 (5 点以上。m < 1E4 cm^-3 の点、"
-           "多数キャリアの帯が縮退した点 (η > −3)、他の準位・補償不純物・少数キャリアの寄与が 1 % "
-           "を超える点は使わない)\n"
-           "　フリーズアウト: 10·Ncomp ≤ m ≤ 0.3·Nnet、y = m·T^(−3/4)\n"
-           "　フリーズアウト (補償): m ≤ 0.1·Ncomp かつ m ≤ 0.1·Nnet、y = m·T^(−3/2)\n"
-           "　平坦部の上: B < m < Nnet、y = m(m − B)/(Nnet − m)·T^(−3/2)\n"
-           "　準位の間: y = m·T^(−3/2)\n"
-           "　真性: y = ni·T^(−3/2)";
+std::string withAnalysisThresholds(std::string_view text) {
+    using T = AnalysisThresholds;
+    const std::pair<std::string_view, std::string> values[] = {
+        {"{freezeOutBelow}", factor(T::freezeOutBelow)},
+        {"{extrinsicUpTo}", factor(T::extrinsicUpTo)},
+        {"{fitFloor}", powerOfTen(T::fitFloor)},
+        {"{minimumFitRows}", std::to_string(T::minimumFitRows)},
+        {"{freezeOutFitAbove}", factor(T::freezeOutFitAbove)},
+        {"{freezeOutFitUpTo}", factor(T::freezeOutFitUpTo)},
+        {"{compensatedFitUpTo}", factor(T::compensatedFitUpTo)},
+        {"{otherChargesPercent}", factor(100.0 * T::otherChargesUpTo)},
+        {"{betweenLevelsUpTo}", factor(T::betweenLevelsUpTo)},
+    };
+    std::string filled(text);
+    for (const auto& [name, value] : values) {
+        for (std::size_t at = filled.find(name); at != std::string::npos;
+             at = filled.find(name, at + value.size())) {
+            filled.replace(at, name.size(), value);
+        }
+    }
+    return filled;
+}
+
+std::string analysisThresholdsText() {
+    return withAnalysisThresholds(
+        "領域の判定 (各温度で上から順に。m は多数キャリア濃度、ni = √(n·p))\n"
+        "　真性領域: ni ≥ Nnet\n"
+        "　フリーズアウト領域: m < {freezeOutBelow}·Nnet\n"
+        "　飽和領域 (外因性): m ≤ {extrinsicUpTo}·Nnet\n"
+        "　遷移領域: それ以外\n"
+        "当てはめ: 準位ごとに ln y を 1/T に対して最小二乗 ({minimumFitRows} 点以上。m < "
+        "{fitFloor} cm^-3 の点、"
+        "多数キャリアの帯が縮退した点 (η > −3)、他の準位・補償不純物・少数キャリアの寄与が "
+        "{otherChargesPercent} % "
+        "を超える点は使わない)\n"
+        "　フリーズアウト: {freezeOutFitAbove}·Ncomp ≤ m ≤ {freezeOutFitUpTo}·Nnet、"
+        "y = m·T^(−3/4)\n"
+        "　フリーズアウト (補償): m ≤ {compensatedFitUpTo}·Ncomp かつ m ≤ "
+        "{compensatedFitUpTo}·Nnet、y = m·T^(−3/2)\n"
+        "　平坦部の上: B < m < Nnet、y = m(m − B)/(Nnet − m)·T^(−3/2)\n"
+        "　準位の間: y = m·T^(−3/2)\n"
+        "　真性: y = ni·T^(−3/2)");
 }
 
 std::string_view fitComparisonHeading() {

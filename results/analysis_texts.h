@@ -52,7 +52,14 @@ std::string_view shownRunMark();
 std::vector<std::string> analysisParagraphs(const SweepAnalysis& analysis);
 
 // The regime and fit thresholds, as the analysis applies them.
-std::string_view analysisThresholdsText();
+std::string analysisThresholdsText();
+
+// `text` with each threshold's placeholder ({freezeOutBelow}, {extrinsicUpTo}, {fitFloor},
+// {minimumFitRows}, {freezeOutFitAbove}, {freezeOutFitUpTo}, {compensatedFitUpTo},
+// {otherChargesPercent}, {betweenLevelsUpTo}) replaced by the value AnalysisThresholds holds,
+// so that every text that states a threshold states the one the analysis applies. Other text is
+// kept as it is.
+std::string withAnalysisThresholds(std::string_view text);
 // What the sheet says before a run and after Clear.
 std::string_view analysisAwaitingText();
 

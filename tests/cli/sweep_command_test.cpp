@@ -286,9 +286,12 @@ TEST_F(SweepCommand, UsageErrors) {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.code, kExitOk);
     EXPECT_NE(help.out.find("--csv"), std::string::npos);
-    for (const char* threshold : {"ni >= Nnet", "m < 0.9 Nnet", "m <= 1.1 Nnet", "1e4 cm^-3",
-                                  "10 Ncomp <= m <= 0.3 Nnet", "m <= 0.1 Ncomp"}) {
+    for (const char* threshold : {"ni >= Nnet", "m < 0.9 Nnet", "m <= 1.1 Nnet", "1E4 cm^-3",
+                                  "10 Ncomp <= m <= 0.3 Nnet", "m <= 0.1 Ncomp", "exceed 1 %"}) {
         EXPECT_NE(help.out.find(threshold), std::string::npos) << threshold;
+    }
+    for (const char* placeholder : {"Below}", "UpTo}", "Floor}", "Rows}", "Above}", "Percent}"}) {
+        EXPECT_EQ(help.out.find(placeholder), std::string::npos) << placeholder;
     }
 }
 

@@ -252,6 +252,9 @@ TEST(AnalysisTexts, ThresholdsAreTheOnesTheAnalysisApplies) {
           "B < m < Nnet、y = m(m − B)/(Nnet − m)·T^(−3/2)", "準位ごとに"}) {
         EXPECT_TRUE(contains(text, rule)) << rule;
     }
+    EXPECT_EQ(text.find('{'), std::string::npos) << "every threshold filled in";
+    EXPECT_EQ(withAnalysisThresholds("{freezeOutFitAbove}·Ncomp, {fitFloor}, {unknown}"),
+              "10·Ncomp, 1E4, {unknown}");
 }
 
 } // namespace
