@@ -94,14 +94,14 @@ EnergyRange bandPictureRange(std::span<const ResultRow> rows, const RunParameter
                                   parameters.nd2 != 0.0 ? parameters.dEd2 * 1e-3 : 0.0};
     for (const ResultRow& row : rows) {
         hottest = std::max(hottest, row.temperature);
-        highest = std::max(highest, row.bandGap);
+        highest = std::max(highest, row.bandGapEv);
         // Fermi-Dirac runs may put EF inside a band.
-        lowest = std::min(lowest, row.fermiLevel);
-        highest = std::max(highest, row.fermiLevel);
+        lowest = std::min(lowest, row.fermiLevelEv);
+        highest = std::max(highest, row.fermiLevelEv);
         for (const double depth : donorDepths) {
             if (depth != 0.0) {
-                lowest = std::min(lowest, row.bandGap - depth);
-                highest = std::max(highest, row.bandGap - depth);
+                lowest = std::min(lowest, row.bandGapEv - depth);
+                highest = std::max(highest, row.bandGapEv - depth);
             }
         }
     }
@@ -126,7 +126,7 @@ BandPicture zoomedBandPicture(const ResultRow& row, const RunSettings& settings,
                               const EnergyRange& frame, double plotHeightPx, int occupancySamples) {
     const BandPicture plain = bandPicture(row, settings, frame, 2);
     BandFeatures features{
-        plain.kTEv, plain.conductionEdgeEv, plain.valenceEdgeEv, row.fermiLevel, {}};
+        plain.kTEv, plain.conductionEdgeEv, plain.valenceEdgeEv, row.fermiLevelEv, {}};
     for (const DopantLevel& level : plain.levels) {
         features.levelsEv.push_back(level.energyEv);
     }
@@ -150,11 +150,11 @@ BandPicture bandPicture(const ResultRow& row, const RunSettings& settings, const
     const double t = row.temperature;
     const double kT = PhysicalConstants::boltzmann * t;
     picture.kTEv = jouleToEv(kT);
-    picture.conductionEdgeEv = row.bandGap;
+    picture.conductionEdgeEv = row.bandGapEv;
     picture.valenceEdgeEv = jouleToEv(PhysicalConstants::valenceEdge);
 
-    const double gapJ = bandGap(material, t);
-    const double fermiJ = row.fermiLevel * PhysicalConstants::charge;
+    const double gapJ = bandGapJ(material, t);
+    const double fermiJ = row.fermiLevelEv * PhysicalConstants::charge;
     auto& levels = picture.levels;
     addLevel(levels, DopantKind::Donor, 1, parameters.nd1, gapJ - meVToJoule(parameters.dEd1),
              fermiJ, kT);
@@ -170,13 +170,13 @@ BandPicture bandPicture(const ResultRow& row, const RunSettings& settings, const
     for (int i = 0; i < samples; ++i) {
         const double energy = axis.energyAt(static_cast<double>(i) / (samples - 1));
         picture.occupancy.push_back(
-            {energy, 1.0 / (1.0 + std::exp((energy - row.fermiLevel) / picture.kTEv))});
+            {energy, 1.0 / (1.0 + std::exp((energy - row.fermiLevelEv) / picture.kTEv))});
     }
 
     const double nc = perM3ToPerCm3(bandDensity(material.electronMass, material.valleyCount, t));
     const double nv = perM3ToPerCm3(bandDensity(material.holeMass, material.valleyCount, t));
-    const double etaC = (row.fermiLevel - picture.conductionEdgeEv) / picture.kTEv;
-    const double etaV = (picture.valenceEdgeEv - row.fermiLevel) / picture.kTEv;
+    const double etaC = (row.fermiLevelEv - picture.conductionEdgeEv) / picture.kTEv;
+    const double etaV = (picture.valenceEdgeEv - row.fermiLevelEv) / picture.kTEv;
     picture.electrons =
         carriersOf(picture.conductionEdgeEv, range.topEv, 1.0, etaC, nc, picture.kTEv, statistics);
     picture.holes =

@@ -13,7 +13,7 @@ std::optional<double> extrapolatedGapEv(std::span<const ResultRow> rows) {
     gapOverT.reserve(rows.size());
     for (const ResultRow& row : rows) {
         inverseT.push_back(1.0 / row.temperature);
-        gapOverT.push_back(row.bandGap / row.temperature);
+        gapOverT.push_back(row.bandGapEv / row.temperature);
     }
     const std::optional<StraightLine> line = fitStraightLine(inverseT, gapOverT);
     if (!line) {

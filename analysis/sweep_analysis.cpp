@@ -124,9 +124,9 @@ struct Occupancy {
 };
 
 Occupancy occupancyAt(const Dopant& dopant, const ResultRow& row, double kTEv) {
-    const double level = dopant.donor ? row.bandGap - dopant.depthEv : dopant.depthEv;
+    const double level = dopant.donor ? row.bandGapEv - dopant.depthEv : dopant.depthEv;
     const double degeneracy = dopant.donor ? 2.0 : 4.0;
-    const double x = (dopant.donor ? row.fermiLevel - level : level - row.fermiLevel) / kTEv;
+    const double x = (dopant.donor ? row.fermiLevelEv - level : level - row.fermiLevelEv) / kTEv;
     return {dopant.density / (1.0 + degeneracy * std::exp(x)),
             dopant.density / (1.0 + std::exp(-x) / degeneracy)};
 }
@@ -209,7 +209,7 @@ Reading readingOf(const FitPlan& plan, const RowFacts& facts, const ResultRow& r
     const std::size_t k = static_cast<std::size_t>(plan.level);
     const MajorityLevel& level = dopants.levels[k];
     const std::size_t deepest = plan.kind == FitKind::FreezeOutBetweenLevels ? k + 1 : k;
-    if (!(dopants.levels[deepest].depthEv < row.bandGap)) {
+    if (!(dopants.levels[deepest].depthEv < row.bandGapEv)) {
         return {}; // the level has left the gap at this temperature
     }
     const bool freezeOut = facts.regime == Regime::FreezeOut;

@@ -59,7 +59,7 @@ std::optional<ConductivityGapFit> conductivityGap(std::span<const TransportRow> 
         y.push_back(std::log(sigma));
         // The gap as the sweep printed it for this row.
         gaps.push_back({rows[i].temperature,
-                        jouleToEv(bandGap(settings.model.constants, rows[i].temperature)), 0, 0,
+                        jouleToEv(bandGapJ(settings.model.constants, rows[i].temperature)), 0, 0,
                         0});
     }
     if (x.size() < static_cast<std::size_t>(AnalysisThresholds::minimumFitRows)) {

@@ -4,7 +4,7 @@
 
 namespace quibrel {
 
-double bandGap(const MaterialConstants& material, double temperature) {
+double bandGapJ(const MaterialConstants& material, double temperature) {
     return material.gapAtZero - (((material.varshniAlpha * temperature) * temperature) /
                                  (temperature + material.varshniBeta));
 }
@@ -18,7 +18,7 @@ double bandDensity(double effectiveMass, double valleyCount, double temperature)
 
 TemperaturePoint temperaturePoint(const MaterialConstants& material, const DopantSet& dopants,
                                   double temperature) {
-    const double gap = bandGap(material, temperature);
+    const double gap = bandGapJ(material, temperature);
     return {temperature,
             PhysicalConstants::boltzmann * temperature,
             gap,

@@ -10,7 +10,7 @@
 namespace quibrel {
 
 // Varshni gap Eg0 - alpha T^2 / (T + beta) [J]; also the conduction band edge Ec.
-double bandGap(const MaterialConstants& material, double temperature);
+double bandGapJ(const MaterialConstants& material, double temperature);
 
 // Effective density of states of one band, 2 M_C (6.28 m k T / h^2)^(3/2) [m^-3].
 // Nc with m_n, Nv with m_p; the valley count multiplies both bands.
@@ -20,7 +20,7 @@ double bandDensity(double effectiveMass, double valleyCount, double temperature)
 struct TemperaturePoint {
     double temperature;                  // T [K]
     double kT;                           // k T [J]
-    double bandGap;                      // Eg(T) = Ec [J]
+    double bandGapJ;                     // Eg(T) = Ec [J]
     double conductionDensity;            // Nc [m^-3]
     double valenceDensity;               // Nv [m^-3]
     std::array<double, 2> donorLevel;    // ED_i = Eg(T) - dEd_i [J]
@@ -37,7 +37,7 @@ TemperaturePoint temperaturePoint(const MaterialConstants& material, const Dopan
 // n = exp(-(Eg - EF)/kT) Nc [m^-3].
 inline double electronDensity(const TemperaturePoint& point, double fermiLevel,
                               OverflowTally& tally) {
-    return limitedExp((-1.0 * (point.bandGap - fermiLevel)) / point.kT, tally) *
+    return limitedExp((-1.0 * (point.bandGapJ - fermiLevel)) / point.kT, tally) *
            point.conductionDensity;
 }
 

@@ -7,8 +7,8 @@ namespace quibrel {
 ReducedLevels reducedLevels(const ResultRow& row) {
     // The row holds eV; kT/q in eV with the model's constants.
     const double kT = PhysicalConstants::boltzmann * row.temperature / PhysicalConstants::charge;
-    return {(row.fermiLevel - row.bandGap) / kT,
-            (PhysicalConstants::valenceEdge - row.fermiLevel) / kT};
+    return {(row.fermiLevelEv - row.bandGapEv) / kT,
+            (PhysicalConstants::valenceEdge - row.fermiLevelEv) / kT};
 }
 
 void TemperatureSpans::add(double temperature, bool holds) {

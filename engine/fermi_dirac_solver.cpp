@@ -250,7 +250,7 @@ Bracket findBracket(Neutrality& neutrality, const TemperaturePoint& point) {
     Probe known = atValence;
     double direction = -1; // the root lies below the valence edge
     if (imbalanceOf(atValence) > 0) {
-        const Probe atConduction = neutrality.probe(point.bandGap);
+        const Probe atConduction = neutrality.probe(point.bandGapJ);
         if (imbalanceOf(atConduction) == 0) {
             return {atConduction, atConduction, true};
         }
@@ -378,7 +378,7 @@ Probe shrink(Neutrality& neutrality, Bracket& bracket) {
 } // namespace
 
 double fermiDiracElectronDensity(const TemperaturePoint& point, double fermiLevel) {
-    return fermiDiracHalf((fermiLevel - point.bandGap) / point.kT) * point.conductionDensity;
+    return fermiDiracHalf((fermiLevel - point.bandGapJ) / point.kT) * point.conductionDensity;
 }
 
 double fermiDiracHoleDensity(const TemperaturePoint& point, double fermiLevel) {
@@ -400,12 +400,12 @@ SimulationState solveTemperatureFermiDirac(const MaterialConstants& material,
     const Probe root = shrink(neutrality, bracket);
     SimulationState state;
     state.temperature = point.temperature;
-    state.bandGap = point.bandGap;
+    state.bandGapJ = point.bandGapJ;
     state.donorLevel = point.donorLevel;
     state.acceptorLevel = point.acceptorLevel;
     state.lower = bracket.low.fermiLevel;
     state.upper = bracket.high.fermiLevel;
-    state.fermiLevel = root.fermiLevel;
+    state.fermiLevelJ = root.fermiLevel;
     state.passes = neutrality.evaluations();
     state.electrons = fermiDiracElectronDensity(point, root.fermiLevel);
     state.holes = fermiDiracHoleDensity(point, root.fermiLevel);

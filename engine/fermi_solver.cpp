@@ -23,7 +23,7 @@ struct Lane {
 
 Lane startLane(const MaterialConstants& material, const DopantSet& dopants, double temperature) {
     const TemperaturePoint point = temperaturePoint(material, dopants, temperature);
-    return {point, {}, point.bandGap, PhysicalConstants::valenceEdge};
+    return {point, {}, point.bandGapJ, PhysicalConstants::valenceEdge};
 }
 
 // One pass; true when the lane has its result (tolerance met, or the last pass made).
@@ -46,12 +46,12 @@ bool bisect(Lane& lane, const DopantSet& dopants) {
 SimulationState finish(Lane& lane) {
     SimulationState state;
     state.temperature = lane.point.temperature;
-    state.bandGap = lane.point.bandGap;
+    state.bandGapJ = lane.point.bandGapJ;
     state.donorLevel = lane.point.donorLevel;
     state.acceptorLevel = lane.point.acceptorLevel;
     state.upper = lane.upper;
     state.lower = lane.lower;
-    state.fermiLevel = lane.fermiLevel;
+    state.fermiLevelJ = lane.fermiLevel;
     state.passes = lane.pass;
     state.electrons = electronDensity(lane.point, lane.fermiLevel, lane.tally);
     state.holes = holeDensity(lane.point, lane.fermiLevel, lane.tally);
@@ -127,7 +127,7 @@ class LaneSet {
             const Pair upper{a.upper, b.upper};
             const Pair lower{a.lower, b.lower};
             const Pair kT = pairOf(k, &TemperaturePoint::kT);
-            const Pair gap = pairOf(k, &TemperaturePoint::bandGap);
+            const Pair gap = pairOf(k, &TemperaturePoint::bandGapJ);
             const Pair ed1{a.point.donorLevel[0], b.point.donorLevel[0]};
             const Pair ed2{a.point.donorLevel[1], b.point.donorLevel[1]};
             const Pair ea1{a.point.acceptorLevel[0], b.point.acceptorLevel[0]};

@@ -13,16 +13,16 @@ inline constexpr double kNeutralityTolerance = 1e8; // |pos - neg| [m^-3], i.e. 
 // The solved temperature. Energies in J from Ev = 0, densities in m^-3.
 struct SimulationState {
     double temperature = 0; // T [K]
-    double bandGap = 0;     // Eg(T) = Ec [J]
+    double bandGapJ = 0;    // Eg(T) = Ec [J]
     std::array<double, 2> donorLevel{};
     std::array<double, 2> acceptorLevel{};
     double upper = 0; // bracket ends after the last pass [J]
     double lower = 0;
-    double fermiLevel = 0; // EF: the midpoint of the last pass made [J]
-    int passes = 0;        // 1 to kBisectionLimit
-    double electrons = 0;  // n at EF
-    double holes = 0;      // p at EF
-    int overflows = 0;     // exponentials that overflowed to +inf while solving
+    double fermiLevelJ = 0; // EF: the midpoint of the last pass made [J]
+    int passes = 0;         // 1 to kBisectionLimit
+    double electrons = 0;   // n at EF
+    double holes = 0;       // p at EF
+    int overflows = 0;      // exponentials that overflowed to +inf while solving
 };
 
 // Solves temperature T > 0 (T <= 0 gives meaningless but finite-time results: at most

@@ -99,8 +99,8 @@ void runSweep(const RunSettings& settings, RunObserver& caller) {
             if (state.overflows > 0) {
                 observer.exponentOverflow(state.overflows);
             }
-            observer.rowReady(index, {state.temperature, jouleToEv(state.bandGap),
-                                      jouleToEv(state.fermiLevel), perM3ToPerCm3(state.electrons),
+            observer.rowReady(index, {state.temperature, jouleToEv(state.bandGapJ),
+                                      jouleToEv(state.fermiLevelJ), perM3ToPerCm3(state.electrons),
                                       perM3ToPerCm3(state.holes)});
             ++index;
         }

@@ -7,11 +7,11 @@ namespace quibrel {
 
 // One solved temperature in the units the user reads.
 struct ResultRow {
-    double temperature; // T [K], as accumulated by the sweep
-    double bandGap;     // Eg [eV]
-    double fermiLevel;  // EF [eV]
-    double electrons;   // n [cm^-3]
-    double holes;       // p [cm^-3]
+    double temperature;  // T [K], as accumulated by the sweep
+    double bandGapEv;    // Eg [eV]
+    double fermiLevelEv; // EF [eV], measured from Ev
+    double electrons;    // n [cm^-3]
+    double holes;        // p [cm^-3]
 };
 
 // Receives a sweep's events, in this order: sweepStarted once; per temperature

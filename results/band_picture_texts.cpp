@@ -94,9 +94,10 @@ std::string carrierLabelText(bool electrons, double perCm3) {
 std::vector<std::string> bandPictureCaption(const BandPicture& picture) {
     const ResultRow& row = picture.row;
     std::vector<std::string> lines;
-    lines.push_back(joined(
-        "T = ", FormatFixed(row.temperature, 3), " K　Eg = ", FormatFixed(row.bandGap, 8),
-        " eV　EF = ", FormatFixed(row.fermiLevel, 8), " eV　kT = ", kTText(picture.kTEv), " meV"));
+    lines.push_back(joined("T = ", FormatFixed(row.temperature, 3),
+                           " K　Eg = ", FormatFixed(row.bandGapEv, 8),
+                           " eV　EF = ", FormatFixed(row.fermiLevelEv, 8),
+                           " eV　kT = ", kTText(picture.kTEv), " meV"));
     lines.push_back(joined("n = ", FormatGeneral(row.electrons),
                            " cm^-3　p = ", FormatGeneral(row.holes), " cm^-3"));
     const auto peak = [](std::string_view name, double perCm3, const BandCarriers& carriers) {

@@ -13,8 +13,8 @@ std::array<ChartPoint, 10> chartPoints(const ResultRow& row) {
              {8, inverse, row.holes},
              {9, t, row.electrons},
              {10, t, row.holes},
-             {2, inverse, row.fermiLevel},
-             {3, t, row.fermiLevel}}};
+             {2, inverse, row.fermiLevelEv},
+             {3, t, row.fermiLevelEv}}};
 }
 
 } // namespace quibrel

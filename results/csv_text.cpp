@@ -11,7 +11,7 @@ std::string csvHeaderLine() {
 std::string csvLineText(const ResultRow& row) {
     std::string line;
     for (const double value :
-         {row.temperature, row.bandGap, row.fermiLevel, row.electrons, row.holes}) {
+         {row.temperature, row.bandGapEv, row.fermiLevelEv, row.electrons, row.holes}) {
         if (!line.empty()) {
             line += ',';
         }

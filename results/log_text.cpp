@@ -25,9 +25,9 @@ std::string logLineText(const ResultRow& row) {
     line += "  ";
     appendFixed(line, row.temperature, 3);
     line += "     ";
-    appendFixed(line, row.bandGap, 8);
+    appendFixed(line, row.bandGapEv, 8);
     line += "               ";
-    appendFixed(line, row.fermiLevel, 8);
+    appendFixed(line, row.fermiLevelEv, 8);
     line += "             ";
     appendGeneral(line, row.electrons);
     line += "       ";
@@ -41,8 +41,9 @@ std::array<std::string, 5> gridHeaderTexts() {
 }
 
 std::array<std::string, 5> gridCellTexts(const ResultRow& row) {
-    return {FormatFixed(row.temperature, 3), FormatFixed(row.bandGap, 8),
-            FormatFixed(row.fermiLevel, 8), FormatGeneral(row.electrons), FormatGeneral(row.holes)};
+    return {FormatFixed(row.temperature, 3), FormatFixed(row.bandGapEv, 8),
+            FormatFixed(row.fermiLevelEv, 8), FormatGeneral(row.electrons),
+            FormatGeneral(row.holes)};
 }
 
 } // namespace quibrel

@@ -45,7 +45,7 @@ std::vector<TransportRow> transportRows(std::span<const ResultRow> rows,
         const TemperaturePoint point =
             temperaturePoint(settings.model.constants, dopants, row.temperature);
         const DopantCharge charge =
-            dopantCharge(point, dopants, row.fermiLevel * PhysicalConstants::charge);
+            dopantCharge(point, dopants, row.fermiLevelEv * PhysicalConstants::charge);
         const ImpurityState impurities{perM3ToPerCm3(charge.ionised), perM3ToPerCm3(charge.neutral),
                                        row.electrons + row.holes};
         const MobilityParts electron = carrierMobility(

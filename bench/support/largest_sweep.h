@@ -28,7 +28,7 @@ struct NullObserver final : RunObserver {
     void sweepStarted(int) override {}
     void temperatureStarted(int) override {}
     void exponentOverflow(int) override {}
-    void rowReady(int, const ResultRow& row) override { sink += row.fermiLevel; }
+    void rowReady(int, const ResultRow& row) override { sink += row.fermiLevelEv; }
     void sweepFinished() override {}
 };
 

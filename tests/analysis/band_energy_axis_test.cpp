@@ -59,7 +59,7 @@ struct Feature {
 std::vector<Feature> featuresOf(const BandPicture& picture) {
     std::vector<Feature> features{{"Ec", picture.conductionEdgeEv},
                                   {"Ev", picture.valenceEdgeEv},
-                                  {"EF", picture.row.fermiLevel}};
+                                  {"EF", picture.row.fermiLevelEv}};
     for (const DopantLevel& level : picture.levels) {
         features.push_back(
             {(level.kind == DopantKind::Donor ? "ED" : "EA") + std::to_string(level.number),

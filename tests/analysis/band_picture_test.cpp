@@ -53,7 +53,7 @@ double carriersIn(const BandCarriers& carriers) {
 
 // A row at T whose EF lies `eta` kT above Si's conduction band edge.
 ResultRow rowWithEta(double t, double eta) {
-    const double gap = bandGap(kSiliconConstants, t) / kJoulePerEv;
+    const double gap = bandGapJ(kSiliconConstants, t) / kJoulePerEv;
     return {t, gap, gap + eta * kTEv(t), 0, 0};
 }
 
@@ -70,7 +70,7 @@ TEST(BandPicture, IonisedFractionsWhereTheFermiLevelMeetsALevelAndFarFromIt) {
     p.dEa1 = 60;
     p.na1 = 1e15;
     const double t = 300;
-    const double donorEv = bandGap(kSiliconConstants, t) / kJoulePerEv - 0.045;
+    const double donorEv = bandGapJ(kSiliconConstants, t) / kJoulePerEv - 0.045;
     const double acceptorEv = 0.060;
     struct FractionCase {
         double fermiEv;
@@ -86,7 +86,7 @@ TEST(BandPicture, IonisedFractionsWhereTheFermiLevelMeetsALevelAndFarFromIt) {
     };
     for (const FractionCase& c : cases) {
         SCOPED_TRACE(c.fermiEv);
-        const ResultRow row{t, bandGap(kSiliconConstants, t) / kJoulePerEv, c.fermiEv, 1, 1};
+        const ResultRow row{t, bandGapJ(kSiliconConstants, t) / kJoulePerEv, c.fermiEv, 1, 1};
         const BandPicture picture =
             bandPicture(row, {p, {kSiliconConstants, Statistics::Boltzmann}}, kWide, 10);
         ASSERT_EQ(picture.levels.size(), 2u);
@@ -112,9 +112,9 @@ TEST(BandPicture, OnARealSweepTheFractionsBalanceTheChargesTheSolverBalanced) {
         const DopantLevel& acceptor = picture.levels[1];
         // The fractions as a student would work them out from the row, in eV.
         const double kt = kTEv(row.temperature);
-        const double donorEv = row.bandGap - 0.045;
-        const double ndPlus = 1.0 / (1.0 + 2.0 * std::exp((row.fermiLevel - donorEv) / kt));
-        const double naMinus = 1.0 / (1.0 + 4.0 * std::exp((0.045 - row.fermiLevel) / kt));
+        const double donorEv = row.bandGapEv - 0.045;
+        const double ndPlus = 1.0 / (1.0 + 2.0 * std::exp((row.fermiLevelEv - donorEv) / kt));
+        const double naMinus = 1.0 / (1.0 + 4.0 * std::exp((0.045 - row.fermiLevelEv) / kt));
         EXPECT_NEAR(donor.ionisedFraction, ndPlus, 1e-9 * ndPlus);
         EXPECT_NEAR(acceptor.ionisedFraction, naMinus, 1e-9 * naMinus);
         // n + NA- = p + ND+, to the solver's 100 cm^-3 and EF's last digit.
@@ -176,9 +176,9 @@ TEST(BandPicture, ShapesPeakWhereTheTextbookSaysAndTheOccupancyIsHalfAtEF) {
         }
         return at;
     };
-    EXPECT_NEAR(peakOf(picture.electrons), row.bandGap + 0.5 * kt, 0.03 * kt);
+    EXPECT_NEAR(peakOf(picture.electrons), row.bandGapEv + 0.5 * kt, 0.03 * kt);
     EXPECT_NEAR(peakOf(picture.holes), -0.5 * kt, 0.03 * kt);
-    EXPECT_EQ(picture.electrons.distribution.front().energyEv, row.bandGap);
+    EXPECT_EQ(picture.electrons.distribution.front().energyEv, row.bandGapEv);
     EXPECT_EQ(picture.holes.distribution.front().energyEv, 0.0);
     // The density of states reaches 1 at the range's ends and grows as sqrt(E - Ec).
     const std::vector<EnergySample>& dos = picture.electrons.densityOfStates;
@@ -187,17 +187,18 @@ TEST(BandPicture, ShapesPeakWhereTheTextbookSaysAndTheOccupancyIsHalfAtEF) {
     EXPECT_EQ(dos.back().value, 1.0);
     const EnergySample& middle = dos[dos.size() / 2];
     EXPECT_NEAR(middle.value,
-                std::sqrt((middle.energyEv - row.bandGap) / (kWide.topEv - row.bandGap)), 1e-12);
+                std::sqrt((middle.energyEv - row.bandGapEv) / (kWide.topEv - row.bandGapEv)),
+                1e-12);
     EXPECT_DOUBLE_EQ(picture.holes.densityOfStates.back().energyEv, kWide.bottomEv);
 
     ASSERT_EQ(picture.occupancy.size(), 401u);
     EXPECT_EQ(picture.occupancy.front().energyEv, kWide.bottomEv);
     EXPECT_DOUBLE_EQ(picture.occupancy.back().energyEv, kWide.topEv);
     for (const EnergySample& s : picture.occupancy) {
-        if (std::fabs(s.energyEv - row.fermiLevel) < 1e-12) {
+        if (std::fabs(s.energyEv - row.fermiLevelEv) < 1e-12) {
             EXPECT_NEAR(s.value, 0.5, 1e-9);
         }
-        EXPECT_NEAR(s.value, 1.0 / (1.0 + std::exp((s.energyEv - row.fermiLevel) / kt)), 1e-15);
+        EXPECT_NEAR(s.value, 1.0 / (1.0 + std::exp((s.energyEv - row.fermiLevelEv) / kt)), 1e-15);
     }
 }
 
@@ -240,9 +241,9 @@ TEST(BandPictureRange, MarginOfSixKTBetweenAQuarterAndHalfAnEVTakingInEveryLevel
     EXPECT_DOUBLE_EQ(range.topEv, 1.8 + 0.25);
     // A Fermi level inside a band, as Fermi-Dirac runs may have, is in range too.
     std::vector<ResultRow> degenerate = rowsUpTo(100);
-    degenerate[0].fermiLevel = 1.3;
+    degenerate[0].fermiLevelEv = 1.3;
     EXPECT_DOUBLE_EQ(bandPictureRange(degenerate, p).topEv, 1.8 + 0.25);
-    degenerate[0].fermiLevel = 2.0;
+    degenerate[0].fermiLevelEv = 2.0;
     EXPECT_DOUBLE_EQ(bandPictureRange(degenerate, p).topEv, 2.0 + 0.25);
     // A row switched off (density 0) takes no part, whatever its level.
     p.nd2 = 0;

@@ -50,7 +50,7 @@ std::vector<ResultRow> gapRows(const MaterialConstants& m,
                                const std::vector<double>& temperatures) {
     std::vector<ResultRow> rows;
     for (const double t : temperatures) {
-        rows.push_back({t, bandGap(m, t) / 1.602e-19, 0.5, 1, 1});
+        rows.push_back({t, bandGapJ(m, t) / 1.602e-19, 0.5, 1, 1});
     }
     return rows;
 }

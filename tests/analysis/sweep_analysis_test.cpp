@@ -586,7 +586,7 @@ TEST(SweepAnalysisOfEngineSweeps, DegenerateRowsTakePartInNoFit) {
     EXPECT_NEAR(fit->estimateEv, 0.045, 0.045 * 0.01);
     for (const ResultRow& row : rows) {
         // eta_c = (EF - Ec)/kT with the model's k and q.
-        const double eta = (row.fermiLevel - row.bandGap) / (kK * row.temperature / kQ);
+        const double eta = (row.fermiLevelEv - row.bandGapEv) / (kK * row.temperature / kQ);
         if (row.temperature >= fit->fromK && row.temperature <= fit->toK) {
             EXPECT_LE(eta, -3) << row.temperature;
         }

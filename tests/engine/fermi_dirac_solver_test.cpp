@@ -33,7 +33,7 @@ SimulationState solveReference(const test::NeutralityReference& r) {
 void expectBracketCannotShrink(const SimulationState& s) {
     EXPECT_TRUE(s.upper == s.lower || s.upper == std::nextafter(s.lower, s.upper + 1.0))
         << s.lower << " " << s.upper;
-    EXPECT_TRUE(s.fermiLevel == s.lower || s.fermiLevel == s.upper);
+    EXPECT_TRUE(s.fermiLevelJ == s.lower || s.fermiLevelJ == s.upper);
 }
 
 // Against Fermi levels solved at 40 digits with the same constants (make_reference_values.py):
@@ -45,7 +45,7 @@ TEST(FermiDiracSolver, FindsTheNeutralLevelToDoublePrecision) {
                      << "material " << r.material << ", ND1 " << r.donorDensity << ", NA1 "
                      << r.acceptorDensity << ", T " << r.temperature);
         const SimulationState s = solveReference(r);
-        EXPECT_NEAR(jouleToEv(s.fermiLevel), r.fermiDiracLevel, 1e-14);
+        EXPECT_NEAR(jouleToEv(s.fermiLevelJ), r.fermiDiracLevel, 1e-14);
         EXPECT_NEAR(perM3ToPerCm3(s.electrons), r.fermiDiracElectrons,
                     r.fermiDiracElectrons * 1e-12);
         expectBracketCannotShrink(s);
@@ -59,11 +59,11 @@ TEST(FermiDiracSolver, FindsRootsInsideTheBands) {
     for (const test::NeutralityReference& r : test::kNeutralityCases) {
         const SimulationState s = solveReference(r);
         if (r.fermiDiracLevel > r.bandGap) {
-            EXPECT_GT(s.fermiLevel, s.bandGap);
+            EXPECT_GT(s.fermiLevelJ, s.bandGapJ);
             ++inConduction;
         }
         if (r.fermiDiracLevel < 0) {
-            EXPECT_LT(s.fermiLevel, 0.0);
+            EXPECT_LT(s.fermiLevelJ, 0.0);
             ++inValence;
         }
     }
@@ -98,7 +98,7 @@ TEST(FermiDiracSolver, StaysExactWhenTheNeutralitySumsCancel) {
                                           << ", NA1 " << r.na1 << ", T " << r.temperature);
         const SimulationState s = solveTemperatureFermiDirac(materialConstantsFor(r.material),
                                                              toDopantSet(rowsOf(r)), r.temperature);
-        const double fermiLevel = jouleToEv(s.fermiLevel);
+        const double fermiLevel = jouleToEv(s.fermiLevelJ);
         const double ulp = std::nextafter(std::fabs(r.fermiLevel), 2.0) - std::fabs(r.fermiLevel);
         EXPECT_NEAR(fermiLevel, r.fermiLevel, 2 * ulp);
         // The relative change of n or p per eV of EF is at most 1/kT.
@@ -159,13 +159,13 @@ TEST(FermiDiracSolver, HoldsTheRootOfAnyDensity) {
         p.nd1 = density;
         const SimulationState s =
             solveTemperatureFermiDirac(materialConstantsFor(kSilicon), toDopantSet(p), 10.0);
-        EXPECT_GT(s.fermiLevel, s.bandGap);
+        EXPECT_GT(s.fermiLevelJ, s.bandGapJ);
         EXPECT_TRUE(std::isfinite(s.electrons));
         expectBracketCannotShrink(s);
         // Neutral: the donors, pushed below EF, keep only a sliver of their charge.
         const ChargeBalance balance = fermiDiracCharges(
             temperaturePoint(materialConstantsFor(kSilicon), toDopantSet(p), 10.0), toDopantSet(p),
-            s.fermiLevel);
+            s.fermiLevelJ);
         EXPECT_NEAR(balance.positive, balance.negative, balance.negative * 1e-12);
     }
 }
@@ -190,14 +190,14 @@ TEST(FermiDiracSolver, AgreesWithBoltzmannFarInsideTheGap) {
                 SCOPED_TRACE(::testing::Message() << "material " << code << ", T " << t);
                 const SimulationState fd = solveTemperatureFermiDirac(material, dopants, t);
                 const double kT = PhysicalConstants::boltzmann * t;
-                if ((fd.fermiLevel - fd.bandGap) / kT >= -10 || -fd.fermiLevel / kT >= -10 ||
+                if ((fd.fermiLevelJ - fd.bandGapJ) / kT >= -10 || -fd.fermiLevelJ / kT >= -10 ||
                     std::max(fd.electrons, fd.holes) < 1e14) {
                     continue;
                 }
                 const SimulationState b = solveTemperature(material, dopants, t);
                 EXPECT_NEAR(fd.electrons, b.electrons, b.electrons * 1e-4);
                 EXPECT_NEAR(fd.holes, b.holes, b.holes * 1e-4);
-                EXPECT_NEAR(fd.fermiLevel, b.fermiLevel, b.fermiLevel * 1e-4);
+                EXPECT_NEAR(fd.fermiLevelJ, b.fermiLevelJ, b.fermiLevelJ * 1e-4);
                 ++compared;
             }
             EXPECT_GT(compared, 10);
@@ -218,7 +218,7 @@ TEST(FermiDiracSolver, BatchGivesWhatOneByOneGives) {
     solveTemperaturesFermiDirac(material, dopants, temperatures, states);
     for (std::size_t i = 0; i < temperatures.size(); ++i) {
         const SimulationState one = solveTemperatureFermiDirac(material, dopants, temperatures[i]);
-        EXPECT_EQ(states[i].fermiLevel, one.fermiLevel);
+        EXPECT_EQ(states[i].fermiLevelJ, one.fermiLevelJ);
         EXPECT_EQ(states[i].electrons, one.electrons);
         EXPECT_EQ(states[i].holes, one.holes);
     }
@@ -259,9 +259,9 @@ TEST(FermiDiracSweep, RowsAreTheSolversOnTheSameTemperatures) {
     for (std::size_t i = 0; i < fermiDirac.rows.size(); ++i) {
         const ResultRow& row = fermiDirac.rows[i];
         EXPECT_EQ(row.temperature, boltzmann.rows[i].temperature);
-        EXPECT_EQ(row.bandGap, boltzmann.rows[i].bandGap);
+        EXPECT_EQ(row.bandGapEv, boltzmann.rows[i].bandGapEv);
         const SimulationState s = solveTemperatureFermiDirac(si, toDopantSet(p), row.temperature);
-        EXPECT_EQ(row.fermiLevel, jouleToEv(s.fermiLevel));
+        EXPECT_EQ(row.fermiLevelEv, jouleToEv(s.fermiLevelJ));
         EXPECT_EQ(row.electrons, perM3ToPerCm3(s.electrons));
         EXPECT_EQ(row.holes, perM3ToPerCm3(s.holes));
     }

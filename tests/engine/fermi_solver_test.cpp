@@ -64,8 +64,8 @@ TEST_P(ReferencePoints, ReproduceEveryPrintedDigit) {
     const Reference& r = GetParam();
     const SimulationState s =
         solveTemperature(materialConstantsFor(r.material), toDopantSet(r.dopants), r.temperature);
-    EXPECT_EQ(fixed8(s.bandGap), r.gap);
-    EXPECT_EQ(fixed8(s.fermiLevel), r.fermi);
+    EXPECT_EQ(fixed8(s.bandGapJ), r.gap);
+    EXPECT_EQ(fixed8(s.fermiLevelJ), r.fermi);
     const double n = perM3ToPerCm3(s.electrons);
     const double p = perM3ToPerCm3(s.holes);
     if (r.electrons > 0) {
@@ -114,7 +114,7 @@ TEST(Solver, RowsWithoutDensityChangeNothingWhateverTheirLevel) {
         extra.dEa2 = level;
         const SimulationState a = solveTemperature(si, toDopantSet(plain), 300);
         const SimulationState b = solveTemperature(si, toDopantSet(extra), 300);
-        EXPECT_EQ(a.fermiLevel, b.fermiLevel) << level;
+        EXPECT_EQ(a.fermiLevelJ, b.fermiLevelJ) << level;
         EXPECT_EQ(a.electrons, b.electrons) << level;
         EXPECT_EQ(a.passes, b.passes) << level;
     }
@@ -126,8 +126,8 @@ TEST(Solver, ExactBalanceStopsAtTheFirstMidpoint) {
     const MaterialConstants si = materialConstantsFor(kSilicon);
     const SimulationState s = solveTemperature(si, DopantSet{}, 5);
     EXPECT_EQ(s.passes, 1);
-    EXPECT_EQ(s.fermiLevel, s.bandGap * 0.5);
-    EXPECT_EQ(s.upper, s.bandGap);
+    EXPECT_EQ(s.fermiLevelJ, s.bandGapJ * 0.5);
+    EXPECT_EQ(s.upper, s.bandGapJ);
     EXPECT_EQ(s.lower, 0.0);
 }
 
@@ -137,10 +137,10 @@ TEST(Solver, UnmetToleranceReturnsTheHundredthMidpoint) {
     RunParameters p = donorOnly(39, 1e30);
     const SimulationState s = solveTemperature(materialConstantsFor(kSilicon), toDopantSet(p), 300);
     EXPECT_EQ(s.passes, kBisectionLimit);
-    EXPECT_GE(s.fermiLevel, 0.0);
-    EXPECT_LE(s.fermiLevel, s.bandGap);
+    EXPECT_GE(s.fermiLevelJ, 0.0);
+    EXPECT_LE(s.fermiLevelJ, s.bandGapJ);
     // The 100th pass moved one end onto EF; that update is not used any further.
-    EXPECT_TRUE(s.fermiLevel == s.upper || s.fermiLevel == s.lower);
+    EXPECT_TRUE(s.fermiLevelJ == s.upper || s.fermiLevelJ == s.lower);
 }
 
 TEST(Solver, DeepLevelsOverflowToInfinityAndAreCounted) {
@@ -153,7 +153,7 @@ TEST(Solver, DeepLevelsOverflowToInfinityAndAreCounted) {
     EXPECT_GT(s.overflows, 0);
     const SimulationState plain =
         solveTemperature(materialConstantsFor(kSilicon), toDopantSet(donorOnly(39, 1e16)), 10);
-    EXPECT_EQ(s.fermiLevel, plain.fermiLevel);
+    EXPECT_EQ(s.fermiLevelJ, plain.fermiLevelJ);
     EXPECT_EQ(plain.overflows, 0);
 }
 
@@ -178,8 +178,8 @@ TEST(Solver, SideBySideSolvingMatchesOneAtATimeBitForBit) {
                     const SimulationState one = solveTemperature(material, set, temps[i]);
                     const SimulationState& many = states[i];
                     SCOPED_TRACE(::testing::Message() << "material " << code << " T " << temps[i]);
-                    EXPECT_EQ(std::memcmp(&one.bandGap, &many.bandGap, sizeof(double)), 0);
-                    EXPECT_EQ(std::memcmp(&one.fermiLevel, &many.fermiLevel, sizeof(double)), 0);
+                    EXPECT_EQ(std::memcmp(&one.bandGapJ, &many.bandGapJ, sizeof(double)), 0);
+                    EXPECT_EQ(std::memcmp(&one.fermiLevelJ, &many.fermiLevelJ, sizeof(double)), 0);
                     EXPECT_EQ(std::memcmp(&one.upper, &many.upper, sizeof(double)), 0);
                     EXPECT_EQ(std::memcmp(&one.lower, &many.lower, sizeof(double)), 0);
                     EXPECT_EQ(std::memcmp(&one.electrons, &many.electrons, sizeof(double)), 0);

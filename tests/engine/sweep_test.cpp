@@ -83,8 +83,8 @@ TEST(Sweep, EventsComeInOrderWithProgressPositions) {
 TEST(Sweep, RowsAreInUserUnits) {
     const Recorder r = sweep(siliconDonor(300, 300, 1));
     const ResultRow& row = r.rows.at(0);
-    EXPECT_NEAR(row.bandGap, 1.12451923, 5e-9);
-    EXPECT_NEAR(row.fermiLevel, 0.91876297, 5e-9);
+    EXPECT_NEAR(row.bandGapEv, 1.12451923, 5e-9);
+    EXPECT_NEAR(row.fermiLevelEv, 0.91876297, 5e-9);
     EXPECT_NEAR(row.electrons, 9.9685e15, 1e11);
     EXPECT_NEAR(row.holes, 2.2521e4, 1);
 }

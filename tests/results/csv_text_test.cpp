@@ -38,7 +38,7 @@ TEST(CsvText, EveryFieldReadsBackAsTheSameDouble) {
     const char* cursor = text.c_str() + text.find('\n') + 1;
     for (const ResultRow& row : rows) {
         for (const double value :
-             {row.temperature, row.bandGap, row.fermiLevel, row.electrons, row.holes}) {
+             {row.temperature, row.bandGapEv, row.fermiLevelEv, row.electrons, row.holes}) {
             char* end = nullptr;
             EXPECT_EQ(std::strtod(cursor, &end), value);
             cursor = end + 1; // the comma, or the line's LF

@@ -126,7 +126,7 @@ BandPictureLayout layOutBandPicture(const BandPicture& picture, double width, do
     const EnergyScale scale(picture.axis, plot.top(), plot.bottom());
     const double ec = scale.y(picture.conductionEdgeEv);
     const double ev = scale.y(picture.valenceEdgeEv);
-    const double ef = scale.y(picture.row.fermiLevel);
+    const double ef = scale.y(picture.row.fermiLevelEv);
     const double lineFrom = panels.bands.left + 12;
     const double lineTo = panels.bands.left + 48;
     const double textFrom = lineTo + 8;

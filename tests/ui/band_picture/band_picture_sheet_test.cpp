@@ -135,8 +135,8 @@ TEST_F(BandPictureSheet, TheFractionsDrawnAreTheFormulasForTheRowOnShow) {
 
     const double kt = kK * row.temperature / kQ;
     const double donor =
-        1.0 / (1.0 + 2.0 * std::exp((row.fermiLevel - (row.bandGap - 0.039)) / kt));
-    const double acceptor = 1.0 / (1.0 + 4.0 * std::exp((0.045 - row.fermiLevel) / kt));
+        1.0 / (1.0 + 2.0 * std::exp((row.fermiLevelEv - (row.bandGapEv - 0.039)) / kt));
+    const double acceptor = 1.0 / (1.0 + 4.0 * std::exp((0.045 - row.fermiLevelEv) / kt));
     ASSERT_EQ(picture()->levels.size(), 2u);
     EXPECT_NEAR(picture()->levels[0].ionisedFraction, donor, 1e-9 * donor);
     EXPECT_NEAR(picture()->levels[1].ionisedFraction, acceptor, 1e-9 * acceptor);
@@ -159,7 +159,7 @@ TEST_F(BandPictureSheet, AFermiDiracRunDrawsItsBandsWithFermiDiracOccupancy) {
     const ResultRow row = window->shownSweep()->rows[290];
     const double kt = kK * row.temperature / kQ;
     const double donor =
-        1.0 / (1.0 + 2.0 * std::exp((row.fermiLevel - (row.bandGap - 0.039)) / kt));
+        1.0 / (1.0 + 2.0 * std::exp((row.fermiLevelEv - (row.bandGapEv - 0.039)) / kt));
     EXPECT_NEAR(picture()->levels[0].ionisedFraction, donor, 1e-9 * donor);
 }
 
@@ -410,7 +410,7 @@ TEST_F(BandPictureSheet, NoNameSitsOnALineOrAnotherNameAndColdLinesStandApart) {
                 return plot.bottom() - picture()->axis.heightOf(energyEv) * plot.height();
             };
             std::vector<double> energies{picture()->conductionEdgeEv, picture()->valenceEdgeEv,
-                                         picture()->row.fermiLevel};
+                                         picture()->row.fermiLevelEv};
             for (const DopantLevel& level : picture()->levels) {
                 energies.push_back(level.energyEv);
             }
