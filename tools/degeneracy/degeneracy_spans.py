@@ -12,22 +12,21 @@ reduced level eta_c = (EF - Eg)/kT or eta_v = -EF/kT exceeds -3; the script prin
 consecutive degenerate temperatures and the eta on both sides of every boundary, so a test
 never rests on a boundary that lies within rounding of -3.
 """
+import sys
+from pathlib import Path
+
 from mpmath import mp, mpf, exp
 
 mp.dps = 40
 
-BOLTZMANN = mpf(1.3804e-23)
-PLANCK = mpf(6.624e-34)
-CHARGE = mpf(1.602e-19)
-TWO_PI = mpf(6.28)
-MATERIALS = {
-    1: dict(electron_mass=3.00597e-31, hole_mass=5.00995e-31, gap_at_zero=1.87434e-19,
-            alpha=7.57746e-23, beta=636.0, valleys=6.0),
-    2: dict(electron_mass=2.00398e-31, hole_mass=2.7327e-31, gap_at_zero=1.190286e-19,
-            alpha=7.647948e-23, beta=235.0, valleys=4.0),
-    3: dict(electron_mass=6.3763e-32, hole_mass=4.28123e-31, gap_at_zero=2.433438e-19,
-            alpha=8.65881e-23, beta=204.0, valleys=1.0),
-}
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import model_constants  # noqa: E402
+
+BOLTZMANN = mpf(model_constants.BOLTZMANN)
+PLANCK = mpf(model_constants.PLANCK)
+CHARGE = mpf(model_constants.CHARGE)
+TWO_PI = mpf(model_constants.TWO_PI)
+MATERIALS = model_constants.MATERIALS
 
 # (name, material code, dEd1 meV, ND1 cm^-3, T start, T end, T step)
 CASES = [

@@ -22,6 +22,8 @@ Independent of the fitted approximation (generate_fermi_dirac_half.py):
 Each eta is the double nearest to its decimal text, and the value is computed at that double.
 """
 import math
+import sys
+from pathlib import Path
 
 from mpmath import mp, mpf
 
@@ -40,18 +42,14 @@ ETAS = [
 ]
 
 # The model's constants, as the doubles the program holds.
-BOLTZMANN = mpf(1.3804e-23)
-PLANCK = mpf(6.624e-34)
-CHARGE = mpf(1.602e-19)
-TWO_PI = mpf(6.28)
-MATERIALS = {
-    1: dict(electron_mass=3.00597e-31, hole_mass=5.00995e-31, gap_at_zero=1.87434e-19,
-            alpha=7.57746e-23, beta=636.0, valleys=6.0),
-    2: dict(electron_mass=2.00398e-31, hole_mass=2.7327e-31, gap_at_zero=1.190286e-19,
-            alpha=7.647948e-23, beta=235.0, valleys=4.0),
-    3: dict(electron_mass=6.3763e-32, hole_mass=4.28123e-31, gap_at_zero=2.433438e-19,
-            alpha=8.65881e-23, beta=204.0, valleys=1.0),
-}
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import model_constants  # noqa: E402
+
+BOLTZMANN = mpf(model_constants.BOLTZMANN)
+PLANCK = mpf(model_constants.PLANCK)
+CHARGE = mpf(model_constants.CHARGE)
+TWO_PI = mpf(model_constants.TWO_PI)
+MATERIALS = model_constants.MATERIALS
 
 # Neutral Fermi levels: (material code, dEd1 meV, ND1 cm^-3, dEa1 meV, NA1 cm^-3, T K). The
 # first four are Si with a 45 meV donor at 300 K; then roots inside the conduction band

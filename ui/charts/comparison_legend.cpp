@@ -12,6 +12,7 @@
 #include <limits>
 #include <utility>
 
+#include "ui/charts/chart_overlay.h"
 #include "ui/charts/curve_crossing.h"
 #include "ui/toolkit/fonts.h"
 
@@ -36,10 +37,7 @@ QFont entryFont() {
 } // namespace
 
 ComparisonLegend::ComparisonLegend(QChart& chart) : chart_(chart), plotArea_(chart.plotArea()) {
-    setParentItem(&chart);
-    setZValue(kOnTop);
-    setAcceptedMouseButtons(Qt::NoButton);
-    setAcceptHoverEvents(false);
+    placeOverChart(*this, chart, kOnTop);
     setVisible(false);
     connect(&chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
         prepareGeometryChange();

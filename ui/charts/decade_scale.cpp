@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/charts/chart_overlay.h"
+
 namespace quibrel::ui {
 
 namespace {
@@ -26,10 +28,7 @@ constexpr qreal kGridLevel = 2.0;
 
 DecadeScale::DecadeScale(QChart& chart, QLogValueAxis& axis, int leftMargin)
     : chart_(chart), axis_(axis), leftMargin_(leftMargin) {
-    setParentItem(&chart);
-    setZValue(kGridLevel);
-    setAcceptedMouseButtons(Qt::NoButton);
-    setAcceptHoverEvents(false);
+    placeOverChart(*this, chart, kGridLevel);
     axis.setVisible(false);
     title_ = new QGraphicsSimpleTextItem(this);
     title_->setRotation(-90);

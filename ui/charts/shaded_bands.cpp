@@ -9,6 +9,7 @@
 #include <array>
 #include <utility>
 
+#include "ui/charts/chart_overlay.h"
 #include "ui/charts/comparison_legend.h"
 #include "ui/charts/curve_crossing.h"
 #include "ui/charts/series_lines.h"
@@ -31,10 +32,7 @@ QFont labelFont() {
 } // namespace
 
 ShadedBands::ShadedBands(QChart& chart) : chart_(chart), plotArea_(chart.plotArea()) {
-    setParentItem(&chart);
-    setZValue(kBehindTheGrid);
-    setAcceptedMouseButtons(Qt::NoButton);
-    setAcceptHoverEvents(false);
+    placeOverChart(*this, chart, kBehindTheGrid);
     connect(&chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
         prepareGeometryChange();
         plotArea_ = area;

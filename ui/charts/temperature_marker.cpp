@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include "ui/charts/chart_overlay.h"
 #include "ui/charts/series_lines.h"
 #include "ui/toolkit/fonts.h"
 
@@ -23,10 +24,7 @@ QFont nameFont() {
 } // namespace
 
 TemperatureMarker::TemperatureMarker(QChart& chart) : chart_(chart), plotArea_(chart.plotArea()) {
-    setParentItem(&chart);
-    setZValue(kOverTheGrid);
-    setAcceptedMouseButtons(Qt::NoButton);
-    setAcceptHoverEvents(false);
+    placeOverChart(*this, chart, kOverTheGrid);
     setVisible(false);
     connect(&chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
         prepareGeometryChange();
