@@ -215,15 +215,34 @@ TransportViews::TransportViews(QWidget& sheet, RunShelf& shelf, Dialogs& dialogs
     resistivityBands_ = new ShadedBands(*resistivity_->chart());
     hallBands_ = new ShadedBands(*hall_->chart());
 
-    connect(hallFactor_, &QDoubleSpinBox::valueChanged, this, [this](double) { refresh(); });
+    connect(hallFactor_, &QDoubleSpinBox::valueChanged, this,
+            [this](double) { refreshWhenSeen(); });
     connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
     sheet.installEventFilter(this);
     clear();
     shelf.watch(*this);
 }
 
-void TransportViews::shelfChanged(const RunShelf&, const ShelfChange&) {
-    refresh();
+void TransportViews::shelfChanged(const RunShelf& shelf, const ShelfChange&) {
+    if (shelf.shown() == nullptr) {
+        refresh(); // no run: the sheet as before any, at once
+    } else {
+        refreshWhenSeen();
+    }
+}
+
+void TransportViews::refreshWhenSeen() {
+    stale_ = true;
+    if (sheet_.isVisible()) {
+        refresh();
+    }
+}
+
+const std::vector<TransportRow>& TransportViews::rows() {
+    if (stale_) {
+        refresh();
+    }
+    return rows_;
 }
 
 double TransportViews::hallFactor() const {
@@ -252,10 +271,10 @@ void TransportViews::clear() {
     }
     resistivityBands_->setBands({});
     hallBands_->setBands({});
-    chartsStale_ = false;
 }
 
 void TransportViews::refresh() {
+    stale_ = false;
     const FinishedSweep* const shown = shelf_.shown();
     if (shown == nullptr || shown->rows.empty()) {
         clear();
@@ -294,25 +313,17 @@ void TransportViews::refresh() {
         grid_->horizontalHeader()->resizeSection(i, widths[i]);
     }
     findings_ = findings;
-    drawChartsWhenSeen();
-}
-
-void TransportViews::drawChartsWhenSeen() {
-    chartsStale_ = true;
-    if (sheet_.isVisible()) {
-        drawCharts();
-    }
+    drawCharts();
 }
 
 bool TransportViews::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &sheet_ && event->type() == QEvent::Show && chartsStale_) {
-        drawCharts();
+    if (watched == &sheet_ && event->type() == QEvent::Show && stale_) {
+        refresh();
     }
     return QObject::eventFilter(watched, event);
 }
 
 void TransportViews::drawCharts() {
-    chartsStale_ = false;
     const FinishedSweep* const shown = shelf_.shown();
     if (shown == nullptr || rows_.empty()) {
         return;
@@ -455,7 +466,7 @@ void TransportViews::drawCharts() {
 }
 
 void TransportViews::exportCsv() {
-    if (rows_.empty()) {
+    if (rows().empty()) {
         const RunCheckMessage& box = kNoTransportToExport;
         dialogs_.message(sheet_.window(), qtText(box.text), qtText(box.caption), MessageButtons::Ok,
                          box.icon);

@@ -42,7 +42,7 @@ class TransportViews final : public QObject, public RunShelfObserver {
     double hallFactor() const;
     void setHallFactor(double value);
     // The transport of the run on show with that factor; empty without one.
-    const std::vector<TransportRow>& rows() const { return rows_; }
+    const std::vector<TransportRow>& rows();
 
     // The CSV button: `quibrel-sweep --transport`'s bytes for the run on show, to a file the
     // save dialog names (".csv" added to a name without extension); a box instead without a
@@ -56,10 +56,11 @@ class TransportViews final : public QObject, public RunShelfObserver {
   private:
     // Everything again from the shelf: after a change of the shelf or of the Hall factor.
     void refresh();
-    // The three charts of rows_ and findings_, at once while the sheet is on show, else when it
-    // is next shown: Qt Charts lays out every point of a changed series, seen or not, and the
-    // largest sweep's lines would cost a hidden sheet hundreds of milliseconds per run.
-    void drawChartsWhenSeen();
+    // refresh() at once while the sheet is on show, else when it is next shown or its rows are
+    // asked for: Qt Charts lays out every point of a changed series, seen or not, and the
+    // largest sweep's grid and lines would cost every run on a hidden sheet hundreds of ms.
+    void refreshWhenSeen();
+    // The three charts of rows_ and findings_.
     void drawCharts();
     void clear();
 
@@ -79,7 +80,7 @@ class TransportViews final : public QObject, public RunShelfObserver {
     ShadedBands* hallBands_ = nullptr;
     std::vector<TransportRow> rows_;
     TransportAnalysis findings_;
-    bool chartsStale_ = false; // rows_ changed since the charts were drawn
+    bool stale_ = false; // the shelf or the Hall factor changed since the sheet was filled
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -36,12 +36,22 @@ class TransportSheet : public FileWindowTest {
         run();
     }
     TransportViews* views() const { return find<TransportViews>("TransportViews"); }
-    int gridRows() const { return find<QTableView>("TransportGrid")->model()->rowCount(); }
-    QString text() const { return find<QTextBrowser>("TransportText")->toPlainText(); }
-    // The charts are drawn once their sheet is on show.
-    QChartView* shownChart(const char* chart) const {
+    // The sheet is filled once it is on show.
+    void showSheet() const {
         window->show();
         window->PageControl1->setCurrentWidget(find<QWidget>("TransportSheet"));
+    }
+    int gridRows() const {
+        showSheet();
+        return find<QTableView>("TransportGrid")->model()->rowCount();
+    }
+    QString text() const {
+        showSheet();
+        return find<QTextBrowser>("TransportText")->toPlainText();
+    }
+    // The charts are drawn once their sheet is on show.
+    QChartView* shownChart(const char* chart) const {
+        showSheet();
         return find<QChartView>(chart);
     }
     QLineSeries* series(const char* chart, const char* name) const {
@@ -167,13 +177,14 @@ TEST_F(TransportSheet, KeptRunsAreDrawnBesideAndExportWithoutARunSaysWhy) {
 }
 
 // Qt Charts lays out every point of a changed series even on a hidden sheet: the transport
-// charts wait until their sheet is seen, so a run with the sheet hidden pays nothing for them.
-TEST_F(TransportSheet, ChartsAreDrawnWhenTheirSheetIsSeen) {
+// sheet waits until it is seen, so a run with the sheet hidden pays nothing for it.
+TEST_F(TransportSheet, TheSheetIsFilledWhenSeen) {
     window->show();
     runPTypeGermanium();
-    EXPECT_GT(gridRows(), 0) << "the grid and texts follow at once";
     EXPECT_TRUE(find<QChartView>("HallChart")->chart()->series().isEmpty());
+    EXPECT_EQ(find<QTableView>("TransportGrid")->model()->rowCount(), 0);
     EXPECT_GT(seriesCount("HallChart"), 0);
+    EXPECT_EQ(gridRows(), 501);
     EXPECT_NE(series("HallChart", "HallPositive0"), nullptr);
 }
 
