@@ -14,3 +14,8 @@ MATERIALS = {
     3: dict(electron_mass=6.3763e-32, hole_mass=4.28123e-31, gap_at_zero=2.433438e-19,
             alpha=8.65881e-23, beta=204.0, valleys=1.0),
 }
+
+
+def physical_constants(number):
+    """k, h, q and the model's 2 pi as `number` (mpmath's mpf, say) makes them, in that order."""
+    return tuple(number(value) for value in (BOLTZMANN, PLANCK, CHARGE, TWO_PI))

@@ -45,10 +45,7 @@ ETAS = [
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import model_constants  # noqa: E402
 
-BOLTZMANN = mpf(model_constants.BOLTZMANN)
-PLANCK = mpf(model_constants.PLANCK)
-CHARGE = mpf(model_constants.CHARGE)
-TWO_PI = mpf(model_constants.TWO_PI)
+BOLTZMANN, PLANCK, CHARGE, TWO_PI = model_constants.physical_constants(mpf)
 MATERIALS = model_constants.MATERIALS
 
 # Neutral Fermi levels: (material code, dEd1 meV, ND1 cm^-3, dEa1 meV, NA1 cm^-3, T K). The
