@@ -59,13 +59,17 @@ ShelfChange RunShelf::clear() {
     return tell({.kept = true});
 }
 
+std::string shownRunName(const FinishedSweep& shown) {
+    return runLabel(shown.settings) + std::string(shownRunMark());
+}
+
 std::vector<NamedAnalysis> fitsToCompare(const RunShelf& shelf) {
     std::vector<NamedAnalysis> runs;
     if (shelf.kept().empty()) {
         return runs;
     }
     if (const FinishedSweep* const shown = shelf.shown()) {
-        runs.push_back({runLabel(shown->settings) + std::string(shownRunMark()), &shown->analysis});
+        runs.push_back({shownRunName(*shown), &shown->analysis});
     }
     for (const KeptRun& kept : shelf.kept()) {
         runs.push_back({kept.label, &kept.sweep->analysis});

@@ -72,6 +72,9 @@ class RunShelf {
     std::vector<RunShelfObserver*> observers_;
 };
 
+// The name of the run on show beside kept runs: its label marked as the one on show (UTF-8).
+std::string shownRunName(const FinishedSweep& shown);
+
 // The fits to compare on the analysis sheet: none while no run is kept; else the run on show
 // (its label marked as such), when there is one, then the kept runs, oldest first. The
 // analyses belong to `shelf` and stay valid until its next change.

@@ -12,9 +12,7 @@
 #include <string>
 
 #include "engine/vector_state.h"
-#include "results/analysis_texts.h"
 #include "results/chart_points.h"
-#include "results/run_label.h"
 #include "ui/charts/chart_autorange.h"
 #include "ui/charts/comparison_legend.h"
 #include "ui/charts/series_lines.h"
@@ -85,9 +83,7 @@ ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts, RunSh
 void ComparisonCurves::shelfChanged(const RunShelf& shelf, const ShelfChange& change) {
     if (change.shown) {
         const FinishedSweep* const shown = shelf.shown();
-        setShownRun(shown != nullptr ? QString::fromStdString(runLabel(shown->settings) +
-                                                              std::string(shownRunMark()))
-                                     : QString());
+        setShownRun(shown != nullptr ? QString::fromStdString(shownRunName(*shown)) : QString());
     }
     if (!change.kept) {
         return;

@@ -100,8 +100,6 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     // Puts the sweep on the shelf, from which the analysis sheet, the bands and fit lines of
     // the carrier charts and the band picture are drawn.
     void showFinishedSweep(const quibrel::FinishedSweep& sweep) override;
-    // The run on show and the runs kept for comparison.
-    const quibrel::RunShelf& shelf() const { return shelf_; }
     // The sweep the result views show, once it ran to its end; nullptr before any, after
     // Clear and while a run is under way or stopped.
     const quibrel::FinishedSweep* shownSweep() const { return shelf_.shown(); }
