@@ -75,55 +75,55 @@
     </message>
     <message>
         <source>フェルミ準位  EF(T)  [ eV ]</source>
-        <translation>Temperature  1000/T [ 1000/K ]</translation>
+        <translation>Fermi level  EF(T)  [ eV ]</translation>
     </message>
     <message>
         <source>正孔濃度の温度依存性</source>
-        <translation>Fermi level  EF(T)  [ eV ]</translation>
-    </message>
-    <message>
-        <source>正孔濃度&#x3000;ln p(T) [ cm^-3 ]</source>
-        <translation>Fermi level  EF(T)  [ eV ]</translation>
-    </message>
-    <message>
-        <source>電子濃度&#x3000;ln n(T) [ cm^-3 ]</source>
         <translation>Hole density against temperature</translation>
     </message>
     <message>
-        <source>温度&#x3000;T [ 1000/T ]</source>
+        <source>正孔濃度&#x3000;ln p(T) [ cm^-3 ]</source>
         <translation>Hole density  ln p(T) [ cm^-3 ]</translation>
     </message>
     <message>
-        <source>電子濃度と正孔濃度の温度依存性</source>
+        <source>電子濃度&#x3000;ln n(T) [ cm^-3 ]</source>
         <translation>Electron density  ln n(T) [ cm^-3 ]</translation>
     </message>
     <message>
-        <source>電子濃度 ln n(T) と 正孔濃度 ln p(T)  [ cm^-3 ]</source>
+        <source>温度&#x3000;T [ 1000/T ]</source>
         <translation>Temperature  T [ 1000/T ]</translation>
     </message>
     <message>
-        <source>温度 T [ K ]</source>
+        <source>電子濃度と正孔濃度の温度依存性</source>
         <translation>Electron and hole densities against temperature</translation>
     </message>
     <message>
-        <source>電子濃度 ln n(T) と 正孔濃度 ln p(T) [ cm^-3 ]</source>
-        <translation>Temperature  1000/T [ 1000/K ]</translation>
-    </message>
-    <message>
-        <source>PNG 画像 (*.png);;SVG 画像 (*.svg)</source>
+        <source>電子濃度 ln n(T) と 正孔濃度 ln p(T)  [ cm^-3 ]</source>
         <translation>Electron density ln n(T) and hole density ln p(T)  [ cm^-3 ]</translation>
     </message>
     <message>
-        <source>温度&#x3000;1000/T [ 1000/K ]</source>
+        <source>温度 T [ K ]</source>
         <translation>Temperature T [ K ]</translation>
     </message>
     <message>
-        <source>フェルミ準位&#x3000;EF(T)  [ eV ]</source>
+        <source>電子濃度 ln n(T) と 正孔濃度 ln p(T) [ cm^-3 ]</source>
         <translation>Electron density ln n(T) and hole density ln p(T) [ cm^-3 ]</translation>
     </message>
     <message>
-        <source>温度&#x3000;1000/Ｔ [ 1000/K ]</source>
+        <source>PNG 画像 (*.png);;SVG 画像 (*.svg)</source>
         <translation>PNG image (*.png);;SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>温度&#x3000;1000/T [ 1000/K ]</source>
+        <translation>Temperature  1000/T [ 1000/K ]</translation>
+    </message>
+    <message>
+        <source>フェルミ準位&#x3000;EF(T)  [ eV ]</source>
+        <translation>Fermi level  EF(T)  [ eV ]</translation>
+    </message>
+    <message>
+        <source>温度&#x3000;1000/Ｔ [ 1000/K ]</source>
+        <translation>Temperature  1000/T [ 1000/K ]</translation>
     </message>
 </context>
 <context>
@@ -348,11 +348,11 @@
     </message>
     <message>
         <source>  Windows 9x系</source>
-        <translation>  Windows 9x family</translation>
+        <translation>  Windows 9x</translation>
     </message>
     <message>
         <source>  Windows NT系</source>
-        <translation>  Windows NT family</translation>
+        <translation>  Windows NT</translation>
     </message>
     <message>
         <source>&#x3000;「&#x3000;このプログラムの使い方&#x3000;」</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>温度軸を1000/Ｔで表示する</source>
-        <translation>Temperature axis as 1000/T</translation>
+        <translation>1000/T axis</translation>
     </message>
     <message>
         <source>―&#x3000;電子濃度</source>
@@ -480,15 +480,15 @@
     </message>
     <message>
         <source>温度軸をＴで表示</source>
-        <translation>Temperature axis as T</translation>
+        <translation>T axis</translation>
     </message>
     <message>
         <source>温度軸を1000/Ｔで表示</source>
-        <translation>Temperature axis as 1000/T</translation>
+        <translation>1000/T axis</translation>
     </message>
     <message>
         <source>&#x3000;条件設定 ・ 計算&#x3000;</source>
-        <translation>  Conditions &amp; run  </translation>
+        <translation>  Conditions · Run  </translation>
     </message>
     <message>
         <source>&#x3000;グラフ１&#x3000;（電子濃度、正孔濃度）&#x3000;</source>
@@ -560,11 +560,11 @@
     </message>
     <message>
         <source>Windows 9x系&#x3000;&#x3000;Windows 95 or 98(SE) or Me</source>
-        <translation>Windows 9x family    Windows 95 or 98(SE) or Me</translation>
+        <translation>Windows 9x    Windows 95 or 98(SE) or Me</translation>
     </message>
     <message>
         <source>Windows NT系    Windows NT or 2000</source>
-        <translation>Windows NT family    Windows NT or 2000</translation>
+        <translation>Windows NT    Windows NT or 2000</translation>
     </message>
     <message>
         <source>ドナー１&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000; &#x3000;&#x3000;&#x3000;</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>GaAs （ガリウムヒ素）</source>
-        <translation>GaAs (gallium arsenide)</translation>
+        <translation>GaAs</translation>
     </message>
     <message>
         <source>パラメータ入力</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>&#x3000;判定待ち</source>
-        <translation> Not yet known</translation>
+        <translation> Pending</translation>
     </message>
     <message>
         <source>多数キャリア</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>使い方(&amp;R)</source>
-        <translation>How to use (&amp;R)</translation>
+        <translation>How to &amp;use</translation>
     </message>
     <message>
         <source>計算結果を保存する(&amp;S)</source>
@@ -1023,19 +1023,19 @@
     </message>
     <message>
         <source>フリーズアウト領域</source>
-        <translation>Freeze-out region</translation>
+        <translation>Freeze-out</translation>
     </message>
     <message>
         <source>飽和領域 (外因性)</source>
-        <translation>Saturation (extrinsic) region</translation>
+        <translation>Saturation (extrinsic)</translation>
     </message>
     <message>
         <source>遷移領域</source>
-        <translation>Transition region</translation>
+        <translation>Transition</translation>
     </message>
     <message>
         <source>真性領域</source>
-        <translation>Intrinsic region</translation>
+        <translation>Intrinsic</translation>
     </message>
     <message>
         <source>フリーズアウト</source>
@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>Eg (0 K へ外挿)</source>
-        <translation>Eg (extrapolated to 0 K)</translation>
+        <translation>Eg (to 0 K)</translation>
     </message>
     <message>
         <source>%1&#x3000;&#x3000;正味のドーピング Nnet = |ND1 + ND2 − NA1 − NA2| = %2 cm^-3&#x3000;&#x3000;補償 Ncomp = %3 cm^-3</source>
@@ -1079,11 +1079,11 @@
     </message>
     <message>
         <source>開始 T [K]</source>
-        <translation>From T [K]</translation>
+        <translation>From [K]</translation>
     </message>
     <message>
         <source>終了 T [K]</source>
-        <translation>To T [K]</translation>
+        <translation>To [K]</translation>
     </message>
     <message>
         <source>点数</source>
@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>温度範囲 [K]</source>
-        <translation>Temperatures [K]</translation>
+        <translation>T range [K]</translation>
     </message>
     <message>
         <source>傾きのエネルギー</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>差</source>
-        <translation>Difference</translation>
+        <translation>Diff.</translation>
     </message>
     <message>
         <source>計算</source>
@@ -1223,11 +1223,11 @@ Fits: ln y against 1/T by least squares, level by level (at least {minimumFitRow
     </message>
     <message>
         <source>&#x3000;判定待ち</source>
-        <translation> Not yet known</translation>
+        <translation> Pending</translation>
     </message>
     <message>
         <source>  判定待ち</source>
-        <translation>  Not yet known</translation>
+        <translation>  Pending</translation>
     </message>
     <message>
         <source> 電子か正孔</source>
