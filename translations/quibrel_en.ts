@@ -32,19 +32,19 @@
     </message>
     <message>
         <source>状態密度 g(E)</source>
-        <translation>Density of states g(E)</translation>
+        <translation>States g(E)</translation>
     </message>
     <message>
         <source>占有確率 f(E)</source>
-        <translation>Occupation probability f(E)</translation>
+        <translation>Occupancy f(E)</translation>
     </message>
     <message>
         <source>キャリア分布 n(E), p(E)</source>
-        <translation>Carrier distributions n(E), p(E)</translation>
+        <translation>Carriers n(E), p(E)</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation>Temperature</translation>
+        <translation>T</translation>
     </message>
 </context>
 <context>
@@ -130,11 +130,11 @@
     <name>FormulaSheet</name>
     <message>
         <source>電子濃度</source>
-        <translation>Electron density</translation>
+        <translation>Electrons</translation>
     </message>
     <message>
         <source>正孔濃度</source>
-        <translation>Hole density</translation>
+        <translation>Holes</translation>
     </message>
     <message>
         <source>イオン化したドナー密度</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>電荷中性条件</source>
-        <translation>Charge neutrality</translation>
+        <translation>Neutrality</translation>
     </message>
     <message>
         <source>フェルミ・ディラック積分</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;&#x3000;初期設定では変更できません。入力するためにはオプション（右クリックメニューでも可）の環境設定を変更</source>
-        <translation>      They cannot be changed at first. To enter them, change the Settings under Options (also on the right-click menu)</translation>
+        <translation>      They cannot be changed at first. To enter them, change the Settings under Options</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;&#x3000;してください。</source>
-        <translation>      first.</translation>
+        <translation>      (also on the right-click menu) first.</translation>
     </message>
     <message>
         <source>&#x3000;３．ドーパント条件を指定します。</source>
@@ -380,11 +380,11 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;&#x3000;初期設定では変更できません。入力するためにはオプション（右クリックメニューでも可）の環境設定を変更</source>
-        <translation>      They cannot be changed at first. To enter them, change the Settings under Options (also on the right-click menu)</translation>
+        <translation>      They cannot be changed at first. To enter them, change the Settings under Options</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;&#x3000;してください。</source>
-        <translation>      first.</translation>
+        <translation>      (also on the right-click menu) first.</translation>
     </message>
     <message>
         <source>&#x3000;３．ドーパント条件を指定します。</source>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>&#x3000;&#x3000;&#x3000;初期設定では変更できません。入力するためにはオプション(右クリックメニューでも可)の環境設定を変更</source>
-        <translation>      They cannot be changed at first. To enter them, change the Settings under Options (also on the right-click menu)</translation>
+        <translation>      They cannot be changed at first. To enter them, change the Settings under Options</translation>
     </message>
     <message>
         <source>&#x3000;&#x3000;&#x3000;ご利用ください。また、不純物を直接指定した場合エネルギー準位の値は自動で入力されます。</source>
@@ -1485,11 +1485,11 @@ No results or charts are produced</translation>
     </message>
     <message>
         <source>ホール密度 [cm⁻³]</source>
-        <translation>Hall density [cm⁻³]</translation>
+        <translation>Hall n [cm⁻³]</translation>
     </message>
     <message>
         <source>ホール移動度 [cm²/V·s]</source>
-        <translation>Hall mobility [cm²/V·s]</translation>
+        <translation>Hall μ [cm²/V·s]</translation>
     </message>
     <message>
         <source>移動度は格子散乱 μL = μL300·(T/300)^−θ、イオン化不純物散乱（この計算の ND⁺ + NA⁻ による Brooks–Herring / Conwell–Weisskopf、n + p による遮蔽）、中性不純物散乱（Erginsoy）を Matthiessen 則 1/μ = 1/μL + 1/μI + 1/μN で合わせたもの。σ = q(nμn + pμp)、ρ = 1/σ、R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = %1（単純な模型の値）。</source>
@@ -1561,11 +1561,11 @@ No results or charts are produced</translation>
     </message>
     <message>
         <source>格子散乱</source>
-        <translation>lattice scattering</translation>
+        <translation>lattice</translation>
     </message>
     <message>
         <source>不純物散乱</source>
-        <translation>impurity scattering</translation>
+        <translation>impurities</translation>
     </message>
     <message>
         <source>R_H＞0</source>

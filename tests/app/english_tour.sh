@@ -41,7 +41,7 @@ keys alt+f; screen file-menu; keys Escape
 keys alt+o; screen options-menu; keys Escape
 keys F1; screen how-to-use
 xdotool search --onlyvisible --name '^How to use$' | head -1 | xargs -r xdotool windowclose || true
-keys ctrl+o; screen open-dialog; keys Escape
+keys ctrl+o; screen open-dialog; xdotool key Escape; sleep 0.6
 click $(sheet 693 200); shot cleared
 keys ctrl+s; screen nothing-to-save-box
 echo "screenshots in $out"
