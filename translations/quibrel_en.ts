@@ -538,9 +538,9 @@
         <source>※縮退したキャリアの統計を正しく扱います。
 &#x3000;不純物帯・バンドギャップの縮小・金属化は
 &#x3000;扱いません（高濃度ドープの注意を参照）。</source>
-        <translation>* Treats the statistics of degenerate carriers correctly.
-  Impurity bands, band-gap narrowing and the metal–
-  insulator transition are not modelled (see the heavy-doping note).</translation>
+        <translation>* Right for degenerate carriers; no impurity
+  bands, gap narrowing or metallisation
+  (see the heavy-doping note).</translation>
     </message>
     <message>
         <source>適用</source>

@@ -39,6 +39,7 @@ tab 55; shot conditions-again
 # The menus, the help windows, the open dialog and a box.
 keys alt+f; screen file-menu; keys Escape
 keys alt+o; screen options-menu; keys Escape
+keys alt+o; keys s; shot settings-panel; click $(sheet 653 196)
 keys F1; screen how-to-use
 xdotool search --onlyvisible --name '^How to use$' | head -1 | xargs -r xdotool windowclose || true
 keys ctrl+o; screen open-dialog; xdotool key Escape; sleep 0.6
