@@ -21,17 +21,19 @@ shot replayed 1.5
 menu alt+d l
 panel=$(xdotool search --onlyvisible --name '^ライブ$' | head -1)
 [ -n "$panel" ] || { echo "no live panel" >&2; exit 1; }
-# The panel beside the window, where it hides none of it.
-xdotool windowmove "$panel" 770 60
+# The panel under the window, where it hides none of it (Xvfb has no window manager to
+# place it beside).
+xdotool windowmove "$panel" 230 700
 sleep 0.5
 screen panel-up
 
 # The ND1 slider is the panel's first; its handle stands at 1E13, 60 of 220 steps along.
+# Places are measured on the panel as Xvfb shows it (the handle's centre travels 241 pixels).
 geometry=$(xdotool getwindowgeometry --shell "$panel")
 eval "$geometry"
-slider_left=${QUIBREL_LIVE_SLIDER_LEFT:-100}
-slider_width=${QUIBREL_LIVE_SLIDER_WIDTH:-260}
-slider_y=${QUIBREL_LIVE_SLIDER_Y:-20}
+slider_left=${QUIBREL_LIVE_SLIDER_LEFT:-123}
+slider_width=${QUIBREL_LIVE_SLIDER_WIDTH:-241}
+slider_y=${QUIBREL_LIVE_SLIDER_Y:-18}
 at() { echo $((slider_left + slider_width * $1 / 220)); }
 
 drag() {
@@ -43,6 +45,9 @@ drag() {
     sleep 0.4
     [ $((position % 40)) -eq 20 ] && screen "$name-dragging-$position"
   done
+  # One pixel on: the last step's pixel rounds to the step below.
+  xdotool mousemove --window "$panel" $(($(at 180) + 1)) "$slider_y"
+  sleep 0.6
   screen "$name-held-at-1E19"
   xdotool mouseup 1
   sleep 1
@@ -58,7 +63,7 @@ xdotool mousemove --window "$panel" "$(at 60)" "$slider_y"
 sleep 0.5
 xdotool mouseup 1
 sleep 1
-band_tab=${QUIBREL_BAND_TAB_X:-690}
+band_tab=${QUIBREL_BAND_TAB_X:-620}
 click "$band_tab" 39
 drag band-picture
 echo "screenshots in $out"

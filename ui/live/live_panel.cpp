@@ -62,7 +62,9 @@ void LivePanel::build() {
         row.density =
             makeSlider(this, QStringLiteral("LiveDensity%1").arg(k + 1), kDensityPositions - 1);
         row.densityValue = new QLabel(this);
-        row.densityValue->setMinimumWidth(90);
+        // As wide as the longest text, so the slider does not shift under the pointer.
+        row.densityValue->setMinimumWidth(
+            row.densityValue->fontMetrics().horizontalAdvance(QStringLiteral("890000000000000")));
         auto* const levelName = new QLabel(tr(levelNames[k]) + QStringLiteral(" [meV]"), this);
         row.level = makeSlider(this, QStringLiteral("LiveLevel%1").arg(k + 1), 1000);
         row.levelValue = new QLabel(this);
@@ -164,6 +166,7 @@ void LivePanel::followInputs() {
 void LivePanel::followTemperature(double kelvin) {
     following_ = true;
     temperature_->setValue(static_cast<int>(std::lround(kelvin)));
+    temperatureValue_->setText(QString::number(temperature_->value()));
     following_ = false;
 }
 

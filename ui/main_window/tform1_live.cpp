@@ -39,6 +39,7 @@ void TForm1::buildLivePanel() {
         if (on) {
             // Beside the window, where it hides none of the charts.
             LivePanel1->move(frameGeometry().topRight() + QPoint(8, 0));
+            LivePanel1->followTemperature(bandPicture_->markedTemperature().value_or(300.0));
         }
         LivePanel1->setVisible(on);
     });
