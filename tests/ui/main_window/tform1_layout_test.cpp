@@ -486,7 +486,8 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                   QString::fromLatin1(submenus[i].first));
     }
     // The designed items in their order; the commands added beside the design (CSV, runs kept
-    // for comparison) in a group of their own after the designed saving item.
+    // for comparison) in a group of their own after the designed saving item, the live panel
+    // after the designed options.
     expectMenu(tops[0]->menu(), {{"Open1", "開く(&O)"},
                                  {"S1", "計算結果を保存(&S)"},
                                  {"CompareExportSeparator1", "-"},
@@ -500,7 +501,9 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                                  {"N3", "デフォルトパラメータ１(&1)"},
                                  {"N4", "デフォルトパラメータ２(&2)"},
                                  {"N5", "デフォルトパラメータ３(&3)"},
-                                 {"N6", "デフォルトパラメータ４(&4)"}});
+                                 {"N6", "デフォルトパラメータ４(&4)"},
+                                 {"LiveSeparator1", "-"},
+                                 {"Live1", "ライブ(&L)"}});
     expectMenu(
         tops[2]->menu(),
         {{"About1", "バージョン情報(&V)"}, {"P1", "更新履歴(&P)"}, {"Tutorial1", "使い方(&R)"}});
