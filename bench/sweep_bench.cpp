@@ -61,6 +61,32 @@ void SweepEngineFermiDirac(benchmark::State& state) {
 }
 BENCHMARK(SweepEngineFermiDirac)->Unit(benchmark::kMillisecond);
 
+// The largest sweep with one dopant row: Si, a 39 meV donor at 1E16, 10 K to 1000 K by 0.1 K,
+// the three other rows at density 0. `exps` counts the exponentials of six per pass.
+void SweepEngineOneDonor(benchmark::State& state) {
+    RunParameters p = largestSweep();
+    p.nd1 = 1e16;
+    p.dEd2 = 0;
+    p.nd2 = 0;
+    p.dEa1 = 0;
+    p.na1 = 0;
+    p.dEa2 = 0;
+    p.na2 = 0;
+    const RunSettings settings{p, {materialConstantsFor(kSilicon), Statistics::Boltzmann}};
+    for (auto _ : state) {
+        bench::NullObserver observer;
+        runSweep(settings, observer);
+        benchmark::DoNotOptimize(observer.sink);
+    }
+    const DopantSet dopants = toDopantSet(p);
+    long long count = 0;
+    for (double t = p.tStart; t <= p.tEnd; t = p.tStep + t) {
+        count += solveTemperature(settings.model.constants, dopants, t).passes * 6LL + 2;
+    }
+    state.counters["exps"] = static_cast<double>(count);
+}
+BENCHMARK(SweepEngineOneDonor)->Unit(benchmark::kMillisecond);
+
 void BareExponentials(benchmark::State& state) {
     const long long count = exponentialsOfLargestSweep();
     // Arguments where the sweep's fall (over 95 % of them lie between -35 and 12), scrambled so

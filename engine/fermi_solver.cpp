@@ -83,7 +83,13 @@ class LaneSet {
 
     LaneSet(const MaterialConstants& material, const DopantSet& dopants,
             std::span<const double> temperatures, std::span<SimulationState> states)
-        : material_(material), dopants_(dopants), temperatures_(temperatures), states_(states) {
+        : material_(material), dopants_(dopants), temperatures_(temperatures), states_(states),
+          absent_{false,
+                  dopants.na[0] == 0.0,
+                  dopants.na[1] == 0.0,
+                  false,
+                  dopants.nd[0] == 0.0,
+                  dopants.nd[1] == 0.0} {
         for (std::size_t lane = 0; lane < kLanes; ++lane) {
             load(lane);
         }
@@ -154,7 +160,11 @@ class LaneSet {
         for (std::size_t i = 0; i < kLanes; ++i) {
             if (active_[i]) {
                 for (std::size_t e = 0; e < 6; ++e) {
-                    exps[e][i] = limitedExp(args[e][i], lanes_[i].tally);
+                    // A row of density 0 adds +0 whatever finite e^x its term holds, so its
+                    // exponential is only needed when it could overflow and be counted.
+                    exps[e][i] = absent_[e] && args[e][i] < kExpOverflowLimit
+                                     ? 0.0
+                                     : limitedExp(args[e][i], lanes_[i].tally);
                 }
             }
         }
@@ -202,6 +212,8 @@ class LaneSet {
     const DopantSet& dopants_;
     std::span<const double> temperatures_;
     std::span<SimulationState> states_;
+    // By exponential, in the order above: its dopant row has density 0.
+    std::array<bool, 6> absent_{};
     std::array<Lane, kLanes> lanes_{};
     std::array<std::size_t, kLanes> index_{};
     std::array<bool, kLanes> active_{};

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
@@ -247,7 +248,17 @@ QChartView* buildChart(int number, QWidget* parent) {
         throw std::invalid_argument("no chart " + std::to_string(number));
     }
     const ChartDesign& design = kCharts.at(static_cast<std::size_t>(number - 1));
-    auto* view = new DragChartView(chartOf(design), parent);
+    QChart* const chart = chartOf(design);
+    // The background's radial gradient is filled pixel by pixel (and across threads) on every
+    // paint; kept as a picture of its own it is drawn again only when the chart is resized,
+    // and a chart whose lines change, during a run or while a live slider moves, repaints
+    // little more than its lines.
+    for (QGraphicsItem* const item : chart->childItems()) {
+        if (item->type() == QGraphicsRectItem::Type) {
+            item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        }
+    }
+    auto* view = new DragChartView(chart, parent);
     view->setObjectName(QStringLiteral("Chart%1").arg(number));
     view->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     view->setToolTip(QCoreApplication::translate("Charts", design.hint));

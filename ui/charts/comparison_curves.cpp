@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -15,6 +16,7 @@
 #include "results/chart_points.h"
 #include "ui/charts/chart_autorange.h"
 #include "ui/charts/comparison_legend.h"
+#include "ui/charts/pixel_columns.h"
 #include "ui/charts/series_lines.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -71,6 +73,9 @@ ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts, RunSh
         chart.legend = new ComparisonLegend(*view->chart());
         chart.legend->setObjectName(QStringLiteral("ComparisonLegend"));
         view->installEventFilter(this);
+        if (QValueAxis* const axis = bottomAxis(*view->chart())) {
+            connect(axis, &QValueAxis::rangeChanged, this, [this, view] { sharpen(view); });
+        }
         charts_.push_back(std::move(chart));
     }
     for (std::size_t i = 0; i < found.size(); ++i) {
@@ -236,16 +241,55 @@ void ComparisonCurves::draw(Chart& chart) {
         }
         chart.drawn.push_back(std::move(added));
     }
-    // Ranges first, so that each new line is laid out once.
+    // Ranges first, so that each new line is laid out once. The drawn lines fit in the same
+    // ranges as all their points, since thinning keeps every column's extremes.
+    fitting_ = true;
     fitAxesToPoints(plot, [&fresh](QXYSeries* series) {
         const auto found = fresh.find(series);
         return found != fresh.end() ? *found->second : series->points();
     });
-    for (const auto& [line, points] : fresh) {
-        line->replace(*points);
+    fitting_ = false;
+    if (!fresh.empty()) {
+        const double before = chart.columnWidth;
+        rethin(chart, fresh);
+        if (chart.columnWidth < before * 0.999) {
+            // The new ranges are narrower: the lines drawn before need finer columns too.
+            chart.columnWidth = before;
+            sharpen(chart.view);
+        }
     }
     chart.kept = std::move(entries);
     nameRuns(chart);
+}
+
+void ComparisonCurves::rethin(Chart& chart,
+                              const std::map<QXYSeries*, const QList<QPointF>*>& lines) {
+    const double width = pixelColumnWidth(*chart.view);
+    const QValueAxis* const axis = bottomAxis(*chart.view->chart());
+    const double left = axis != nullptr ? axis->min() : 0.0;
+    for (const auto& [line, points] : lines) {
+        line->replace(drawnPoints(*points, left, width));
+    }
+    chart.columnWidth = width;
+}
+
+void ComparisonCurves::sharpen(QChartView* view) {
+    for (Chart& chart : charts_) {
+        // Scrolling, or a coarser raster, shows nothing the drawn points lack.
+        if (chart.view != view || fitting_ || chart.drawn.empty() ||
+            !(pixelColumnWidth(*view) < chart.columnWidth * 0.999)) {
+            continue;
+        }
+        std::map<QXYSeries*, const QList<QPointF>*> lines;
+        for (const Drawn& drawn : chart.drawn) {
+            const auto run = std::find_if(runs_.begin(), runs_.end(),
+                                          [&drawn](const Run& r) { return r.id == drawn.run; });
+            for (std::size_t i = 0; run != runs_.end() && i < drawn.lines.size(); ++i) {
+                lines[drawn.lines[i]] = &run->lines[static_cast<std::size_t>(chart.series[i] - 1)];
+            }
+        }
+        rethin(chart, lines);
+    }
 }
 
 bool ComparisonCurves::eventFilter(QObject* watched, QEvent* event) {
@@ -255,6 +299,8 @@ bool ComparisonCurves::eventFilter(QObject* watched, QEvent* event) {
                 draw(chart);
             }
         }
+    } else if (event->type() == QEvent::Resize) {
+        sharpen(qobject_cast<QChartView*>(watched));
     }
     return QObject::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,7 @@
 
 class QChartView;
 class QLineSeries;
+class QXYSeries;
 
 namespace quibrel::ui {
 
@@ -70,7 +72,8 @@ class ComparisonCurves final : public QObject, public RunShelfObserver {
         QPen shownPen;                 // the first designed series'
         std::vector<LegendEntry> kept; // the kept runs drawn here, as the legend names them
         std::vector<Drawn> drawn;
-        bool stale = false; // kept runs changed since it was last brought up to date
+        bool stale = false;     // kept runs changed since it was last brought up to date
+        double columnWidth = 0; // the pixel columns its lines were last thinned for
     };
 
     // The lines of `kept` (a finished sweep, ascending in T), ready to be drawn.
@@ -80,6 +83,11 @@ class ComparisonCurves final : public QObject, public RunShelfObserver {
     void update();
     void removeDropped(Chart& chart);
     void draw(Chart& chart);
+    // Gives `lines` their points thinned to the chart's pixel columns as they now are.
+    void rethin(Chart& chart, const std::map<QXYSeries*, const QList<QPointF>*>& lines);
+    // Thins the drawn lines of `view` again from all their points when its pixel columns have
+    // become narrower than they were thinned for (a zoom, a wider window).
+    void sharpen(QChartView* view);
     // The run on show, then the kept ones; nothing while none are kept.
     void nameRuns(Chart& chart);
 
@@ -87,6 +95,7 @@ class ComparisonCurves final : public QObject, public RunShelfObserver {
     std::vector<Chart> charts_;
     std::vector<Run> runs_; // as the shelf keeps them, oldest first
     QString shownLabel_;    // the run on show, first in every legend while runs are kept
+    bool fitting_ = false;  // the axes move to fit new lines
 };
 
 } // namespace quibrel::ui

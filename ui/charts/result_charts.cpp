@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QList>
 #include <QLogValueAxis>
+#include <QValueAxis>
 #include <QXYSeries>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "results/chart_points.h"
 #include "ui/charts/chart_autorange.h"
+#include "ui/charts/pixel_columns.h"
 #include "ui/charts/series_lines.h"
 
 namespace quibrel::ui {
@@ -31,6 +33,9 @@ ResultCharts::ResultCharts(const std::vector<QChartView*>& charts) : views_(char
             }
         }
         view->installEventFilter(this);
+        if (QValueAxis* const axis = bottomAxis(*view->chart())) {
+            connect(axis, &QValueAxis::rangeChanged, this, [this, view] { sharpen(view); });
+        }
     }
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].series == nullptr) {
@@ -91,18 +96,48 @@ void ResultCharts::draw(QChartView* view) {
     if (drawn.empty()) {
         return;
     }
+    fitting_ = true;
     fitAxesToPoints(*view->chart(), [&drawn](QXYSeries* series) {
         const auto found = drawn.find(series);
         return found != drawn.end() ? found->second : series->points();
     });
+    fitting_ = false;
+    const double width = pixelColumnWidth(*view);
+    const double left = bottomAxis(*view->chart()) ? bottomAxis(*view->chart())->min() : 0.0;
     for (const auto& [series, points] : drawn) {
-        series->replace(points);
+        series->replace(drawnPoints(points, left, width));
+    }
+    columnWidth_[view] = width;
+}
+
+void ResultCharts::sharpen(QChartView* view) {
+    const auto drawnAt = columnWidth_.find(view);
+    const double width = pixelColumnWidth(*view);
+    // Scrolling, or a coarser raster, shows nothing the drawn points lack.
+    if (fitting_ || drawnAt == columnWidth_.end() || !(width < drawnAt->second * 0.999)) {
+        return;
+    }
+    drawnAt->second = width;
+    const double left = bottomAxis(*view->chart())->min();
+    for (const Line& line : lines_) {
+        if (line.view != view || line.stale) {
+            continue;
+        }
+        QList<QPointF> points;
+        for (const QPointF& point : line.sorted) {
+            if (drawable(point, line.logarithmicY)) {
+                points.append(point);
+            }
+        }
+        line.series->replace(drawnPoints(points, left, width));
     }
 }
 
 bool ResultCharts::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         draw(qobject_cast<QChartView*>(watched));
+    } else if (event->type() == QEvent::Resize) {
+        sharpen(qobject_cast<QChartView*>(watched));
     }
     return QObject::eventFilter(watched, event);
 }

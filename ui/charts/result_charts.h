@@ -1,12 +1,14 @@
 // The ten result series of the eight charts, fed by the run. Every point of a sweep is kept
 // here, for every series, whether its chart is on show or not; a chart's drawn lines get them
-// in one step, as soon as the chart is on show. Laying out a line of ten thousand points costs
-// a few milliseconds per series, so charts on a hidden sheet wait until they are shown.
+// in one step, as soon as the chart is on show, thinned to what its pixel columns can show. Laying
+// out a line of ten thousand points costs a few milliseconds per series, so charts on a hidden
+// sheet wait until they are shown.
 #pragma once
 
 #include <QObject>
 #include <QPointF>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "engine/sweep.h"
@@ -51,11 +53,16 @@ class ResultCharts final : public QObject {
         bool stale = false;           // `sorted` not yet drawn
     };
 
-    // Gives the stale lines of `view` to their series.
+    // Gives the stale lines of `view` to their series, thinned to its pixel columns.
     void draw(QChartView* view);
+    // Thins the drawn lines of `view` again from all their points when its pixel columns have
+    // become narrower than they were thinned for (a zoom, a wider window).
+    void sharpen(QChartView* view);
 
     std::array<Line, 10> lines_;
     std::vector<QChartView*> views_;
+    std::map<QChartView*, double> columnWidth_; // what its drawn lines were thinned for
+    bool fitting_ = false;                      // the axes move to fit new points
 };
 
 } // namespace quibrel::ui

@@ -51,6 +51,7 @@ TForm1::TForm1(quibrel::ui::Dialogs& dialogs, QWidget* owner)
     buildResultViews();
     buildMenus();
     buildCompareAndExport();
+    buildLivePanel();
     bindControls();
     bindChartMenus();
     setStartState();

@@ -45,6 +45,7 @@ class ResultsNote;
 class ResultsViews;
 class FormulaSheet;
 class ShelfActions;
+class LivePanel;
 } // namespace quibrel::ui
 
 // The window is the sink of its own Run and replay (the result operations below are the steps
@@ -137,6 +138,15 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     const quibrel::ui::ComparisonCurves& comparisonCurves() const { return *comparison_; }
     // The energy-band sheet: which temperature of the shown sweep it draws.
     quibrel::ui::BandPictureViews& bandPicture() { return *bandPicture_; }
+
+    // The inputs on show, as Run reads them.
+    quibrel::RunInputs inputsOnShow() const;
+    // A sweep of the live panel on the charts, the band picture and the analysis sheet; the
+    // log, grid, record and status texts keep the last run's until the next one.
+    void showLiveSweep(const quibrel::FinishedSweep& sweep);
+    // The live panel's tool window, and the menu item that shows and hides it.
+    quibrel::ui::LivePanel* LivePanel1 = nullptr;
+    QAction* Live1 = nullptr;
 
     // Commands (buttons).
     void Button1Click(); // Run
@@ -353,6 +363,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     // オプション → 言語: the window's language for the next starts.
     void buildLanguageMenu();
     void buildCompareAndExport();
+    void buildLivePanel();
     void keepForComparison();
     void clearComparison();
     void exportCsv();

@@ -5,6 +5,7 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLegend>
 #include <QLegendMarker>
@@ -23,6 +24,7 @@
 #include "commands/export_command.h"
 #include "results/compare_export_texts.h"
 #include "results/transport_texts.h"
+#include "ui/charts/pixel_columns.h"
 #include "ui/charts/regime_bands.h"
 #include "ui/charts/shaded_bands.h"
 #include "ui/toolkit/control_builders.h"
@@ -118,7 +120,8 @@ QLineSeries* addLine(QChart& chart, const QString& objectName, const QString& na
     line->setObjectName(objectName);
     line->setName(name);
     line->setPen(pen);
-    line->replace(points);
+    // Lines of a whole sweep on a chart a few hundred pixels wide: only what its columns show.
+    line->replace(thinToWidth(points, chart.size().width() * qGuiApp->devicePixelRatio()));
     chart.addSeries(line);
     line->attachAxis(axisOf(chart, Qt::AlignBottom));
     line->attachAxis(axisOf(chart, Qt::AlignLeft));

@@ -22,6 +22,7 @@ class ResultChartsTest : public ::testing::Test {
     void SetUp() override {
         for (int number = 1; number <= 8; ++number) {
             views.push_back(buildChart(number, &parent));
+            views.back()->setGeometry(0, 0, 369, 417); // as large as in the window
         }
         charts = std::make_unique<ResultCharts>(views);
         parent.resize(800, 600);
@@ -74,6 +75,32 @@ TEST_F(ResultChartsTest, PointsWaitForPublishThenEachSeriesGetsThemInOneStep) {
         EXPECT_EQ(series(number)->count(), 0);
         EXPECT_TRUE(charts->points(number).empty());
     }
+}
+
+// The largest sweep's ten thousand rows on a chart a few hundred pixels wide: each series is
+// drawn with what its pixel columns can show, its every point kept for the grid's and CSV's
+// sake; zoomed in, the rows the columns left out come back.
+TEST_F(ResultChartsTest, ALongSweepIsDrawnThinnedAndKeptWhole) {
+    std::size_t rows = 0;
+    for (double t = 10.0; t <= 1000.0; t = 0.1 + t, ++rows) {
+        charts->add({t, 1.1, 0.5 + t / 1e4, 1e10 * t, 1e3 * t});
+    }
+    charts->publish();
+    ASSERT_GT(rows, 9800u);
+    for (int number = 1; number <= 10; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(charts->points(number).size(), rows);
+        EXPECT_LT(series(number)->count(), static_cast<qsizetype>(rows / 4));
+        EXPECT_EQ(series(number)->at(0), charts->points(number).front()) << "its ends stay";
+        EXPECT_EQ(series(number)->at(series(number)->count() - 1), charts->points(number).back());
+    }
+    // Against T, 10 K to 20 K: a hundred rows, over the whole plot once zoomed.
+    qobject_cast<QValueAxis*>(views[0]->chart()->axes(Qt::Horizontal).front())->setRange(10, 20);
+    qsizetype shown = 0;
+    for (const QPointF& point : series(1)->points()) {
+        shown += point.x() <= 20.0 ? 1 : 0;
+    }
+    EXPECT_GE(shown, 100);
 }
 
 TEST_F(ResultChartsTest, ValuesALogarithmicAxisCannotPlaceAreKeptButNotDrawn) {

@@ -486,7 +486,8 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                   QString::fromLatin1(submenus[i].first));
     }
     // The designed items in their order; the commands added beside the design (CSV, runs kept
-    // for comparison) in a group of their own after the designed saving item.
+    // for comparison) in a group of their own after the designed saving item, the live panel
+    // after the designed options.
     expectMenu(tops[0]->menu(), {{"Open1", "開く(&O)"},
                                  {"S1", "計算結果を保存(&S)"},
                                  {"CompareExportSeparator1", "-"},
@@ -503,7 +504,9 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                                  {"N6", "デフォルトパラメータ４(&4)"},
                                  // The language for the next starts, beside the design.
                                  {"LanguageSeparator1", "-"},
-                                 {"Language1", "言語(&L)"}});
+                                 {"Language1", "言語(&L)"},
+                                 {"LiveSeparator1", "-"},
+                                 {"Live1", "ライブ(&L)"}});
     expectMenu(window->findChild<QMenu*>(QStringLiteral("Language1")),
                {{"LanguageJapanese1", "日本語"}, {"LanguageEnglish1", "English"}});
     expectMenu(
