@@ -3,6 +3,7 @@
 // designed items, each menu has a group of its own after its saving items: save the shown
 // results as CSV, keep the shown run for comparison, forget the kept runs.
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "results/compare_export_texts.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/results_grid_view.h"
+#include "ui/main_window/zoom_menu.h"
 #include "ui/toolkit/control_events.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -48,6 +50,7 @@ std::vector<ShortcutDesign> menuShortcuts() {
         {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"S1", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"Exit1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"Print1", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"Tutorial1", QKeySequence(Qt::Key_F1)},
     };
 }
@@ -65,6 +68,11 @@ std::vector<SubmenuDesign> mainMenuDesign() {
            &TForm1::KeepForComparison1Click},
           {QStringLiteral("ClearComparison1"), caption(quibrel::kClearComparisonCaption),
            &TForm1::ClearComparison1Click},
+          {QStringLiteral("PrintSeparator1"), kSeparator, nullptr},
+          {QStringLiteral("Print1"), QCoreApplication::translate("MainMenu", "印刷..."),
+           &TForm1::Print1Click},
+          {QStringLiteral("SavePdf1"), QCoreApplication::translate("MainMenu", "PDFで保存..."),
+           &TForm1::SavePdf1Click},
           {QStringLiteral("N1"), kSeparator, nullptr},
           {QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), &TForm1::Exit1Click}}},
         {QStringLiteral("O1"),
@@ -130,6 +138,7 @@ void TForm1::buildMenus() {
         menu->menuAction()->setObjectName(submenu.name);
         fill(menu, submenu.items);
     }
+    quibrel::ui::addZoomMenu(*this, *MainMenu1->findChild<QMenu*>(QStringLiteral("O1")));
 
     for (const ShortcutDesign& shortcut : menuShortcuts()) {
         MainMenu1->findChild<QAction*>(QString::fromLatin1(shortcut.item))
