@@ -180,6 +180,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void About1Click();
     void P1Click();
     void Tutorial1Click();
+    void AdditionsHelp1Click(); // beside the design: the help for the additions
 
     // Context menu of the first tab sheet.
     void Open2Click();

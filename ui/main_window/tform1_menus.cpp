@@ -87,7 +87,10 @@ std::vector<SubmenuDesign> mainMenuDesign() {
          QStringLiteral("ヘルプ(&H)"),
          {{QStringLiteral("About1"), QStringLiteral("バージョン情報(&V)"), &TForm1::About1Click},
           {QStringLiteral("P1"), QStringLiteral("更新履歴(&P)"), &TForm1::P1Click},
-          {QStringLiteral("Tutorial1"), QStringLiteral("使い方(&R)"), &TForm1::Tutorial1Click}}},
+          {QStringLiteral("Tutorial1"), QStringLiteral("使い方(&R)"), &TForm1::Tutorial1Click},
+          {QStringLiteral("AdditionsHelp1"),
+           QCoreApplication::translate("MainMenu", "追加機能の使い方(&A)"),
+           &TForm1::AdditionsHelp1Click}}},
     };
 }
 

@@ -510,7 +510,10 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                                  {"ZoomMenu1", "表示倍率(&Z)"}});
     expectMenu(
         tops[2]->menu(),
-        {{"About1", "バージョン情報(&V)"}, {"P1", "更新履歴(&P)"}, {"Tutorial1", "使い方(&R)"}});
+        {{"About1", "バージョン情報(&V)"},
+         {"P1", "更新履歴(&P)"},
+         {"Tutorial1", "使い方(&R)"},
+         {"AdditionsHelp1", "追加機能の使い方(&A)"}});
     expectMenu(window->findChild<QMenu*>(QStringLiteral("PopupMenu1")),
                {{"Open2", "開く(&O)"},
                 {"N7", "計算結果を保存する(&S)"},
