@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
 
 #include "ui/help/additions_help.h"
 #include "ui/help/text_window.h"
@@ -24,6 +27,21 @@ AdditionsHelpWindow::AdditionsHelpWindow(QWidget* owner) : QWidget(owner, Qt::Wi
     connect(button, &QPushButton::clicked, this, &QWidget::close);
     findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
         ->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void AdditionsHelpWindow::showEvent(QShowEvent* event) {
+    // At a large display factor the designed place may lie partly off the screen.
+    if (const QScreen* const shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QPoint corner(
+            std::max(room.left(), std::min(frame.left(), room.right() - frame.width())),
+            std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+        if (corner != frame.topLeft()) {
+            move(corner);
+        }
+    }
+    QWidget::showEvent(event);
 }
 
 } // namespace quibrel::ui

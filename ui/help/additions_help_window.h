@@ -12,6 +12,9 @@ class AdditionsHelpWindow : public QWidget {
   public:
     // Built hidden; `owner` may be nullptr (a top-level window of its own).
     explicit AdditionsHelpWindow(QWidget* owner = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace quibrel::ui
