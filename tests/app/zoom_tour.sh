@@ -30,7 +30,7 @@ for percent in 150 200; do
   shot "$percent-results-and-notes" 1.5
   click $(at 160 39); shot "$percent-carrier-charts"
   click $(at 250 39); shot "$percent-fermi-chart"
-  click $(at 470 39); shot "$percent-analysis"
+  click $(at 545 39); shot "$percent-analysis"
   click $(at 60 39)
   keys alt+h
   keys Down Down Down Return
