@@ -16,6 +16,7 @@
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/qt_translations.h"
 #include "ui/toolkit/window_icon.h"
+#include "ui/toolkit/zoom_setting.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     // A save beyond a file-size limit must fail with its message, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    // Qt reads the factor once, as the application starts.
+    quibrel::ui::applyStoredZoomBeforeStart();
     QApplication app(argc, argv);
     // The desktop entry's name: the window system matches the windows to the menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("quibrel"));

@@ -21,6 +21,7 @@ class BenchDialogs final : public ui::Dialogs {
     std::optional<ui::ChosenFile> saveFileName(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
 };
 
 } // namespace quibrel::bench

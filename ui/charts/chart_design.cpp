@@ -5,12 +5,14 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsRectItem>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -153,6 +155,7 @@ constexpr double kDensityMin = 1.0;
 constexpr double kDensityMax = 1e20;
 constexpr double kFermiMax = 1.5;
 constexpr int kLeftMargin = 4;
+constexpr int kRightMargin = 16;
 
 QFont chartFont() {
     return pixelFont(kMincho, 12);
@@ -174,6 +177,25 @@ QAbstractAxis* linearAxis(const char* title, double max) {
     axis->setRange(0.0, max);
     styleAxis(*axis, title);
     return axis;
+}
+
+// A label is centred on its tick, so the last one reaches past the plot by half its width: a
+// sweep to 1000 K ends on "1,000", wider than the designed margin allows for.
+void makeRoomForLastLabel(QChart& chart, QCategoryAxis& axis) {
+    const QStringList labels = axis.categoriesLabels();
+    if (labels.isEmpty()) {
+        return;
+    }
+    // The label's box has a few pixels of its own around the text.
+    constexpr int kLabelBoxPadding = 4;
+    const QFontMetrics metrics(axis.labelsFont());
+    const int wanted = metrics.horizontalAdvance(labels.last()) / 2 + kLabelBoxPadding;
+    QMargins margins = chart.margins();
+    const int right = std::max(kRightMargin, wanted);
+    if (margins.right() != right) {
+        margins.setRight(right);
+        chart.setMargins(margins);
+    }
 }
 
 QLogValueAxis* densityAxis(const char* title) {
@@ -216,7 +238,7 @@ QChart* chartOf(const ChartDesign& design) {
     chart->setPlotAreaBackgroundVisible(false);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     // Room on the right for the last label of the bottom axis.
-    chart->setMargins(QMargins(kLeftMargin, 4, 16, 4));
+    chart->setMargins(QMargins(kLeftMargin, 4, kRightMargin, 4));
 
     const double xMax = design.scale == TemperatureScale::Kelvin ? kKelvinMax : kInverseMax;
     QAbstractAxis* bottom = linearAxis(design.bottomTitle, xMax);
@@ -225,6 +247,9 @@ QChart* chartOf(const ChartDesign& design) {
     QAbstractAxis* left = density != nullptr ? density : linearAxis(design.leftTitle, kFermiMax);
     chart->addAxis(bottom, Qt::AlignBottom);
     chart->addAxis(left, Qt::AlignLeft);
+    auto* const ticks = static_cast<QCategoryAxis*>(bottom);
+    QObject::connect(ticks, &QValueAxis::rangeChanged, chart,
+                     [chart, ticks] { makeRoomForLastLabel(*chart, *ticks); });
     if (density != nullptr) {
         new DecadeScale(*chart, *density, kLeftMargin);
     }

@@ -20,10 +20,15 @@ namespace quibrel::ui {
 
 namespace {
 
-// Above the chart's background (which Qt Charts keeps below zero) and below its grid.
+// Above the chart's background (which Qt Charts keeps below zero) and below its grid; the
+// names above the grid (2) and below the axes (3) and the series (4).
 constexpr qreal kBehindTheGrid = 0.5;
+constexpr qreal kNamesOverTheGrid = 2.5;
 constexpr qreal kLabelMargin = 3.0;
 const QColor kLabelColour(60, 60, 60);
+// Pale enough to keep the band's tint readable, dense enough to hide a grid line.
+const QColor kPlateColour(255, 255, 255, 200);
+constexpr qreal kPlatePadding = 1.5;
 
 QFont labelFont() {
     return pixelFont(kGothic, 11);
@@ -31,20 +36,41 @@ QFont labelFont() {
 
 } // namespace
 
+class ShadedBands::Names final : public QGraphicsItem {
+  public:
+    explicit Names(const ShadedBands& bands) : bands_(bands) {}
+    QRectF boundingRect() const override { return bands_.boundingRect(); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        bands_.paintNames(*painter);
+    }
+    void placeAgain() { prepareGeometryChange(); }
+
+  private:
+    const ShadedBands& bands_;
+};
+
 ShadedBands::ShadedBands(QChart& chart) : chart_(chart), plotArea_(chart.plotArea()) {
     placeOverChart(*this, chart, kBehindTheGrid);
-    connect(&chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+    auto* const names = new Names(*this);
+    placeOverChart(*names, chart, kNamesOverTheGrid);
+    names_ = names;
+    connect(&chart, &QChart::plotAreaChanged, this, [this, names](const QRectF& area) {
         prepareGeometryChange();
+        names->placeAgain();
         plotArea_ = area;
     });
     if (QValueAxis* const axis = bottomAxis(chart)) {
-        connect(axis, &QValueAxis::rangeChanged, this, [this] { update(); });
+        connect(axis, &QValueAxis::rangeChanged, this, [this] {
+            update();
+            names_->update();
+        });
     }
 }
 
 void ShadedBands::setBands(std::vector<ShadedBand> bands) {
     bands_ = std::move(bands);
     update();
+    names_->update();
 }
 
 QRectF ShadedBands::boundingRect() const {
@@ -75,7 +101,7 @@ QRectF ShadedBands::markerBox() const {
     return {};
 }
 
-void ShadedBands::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+template <class Each> void ShadedBands::forEachShaded(Each each) const {
     const QValueAxis* const axis = bottomAxis(chart_);
     const QRectF plot = chart_.plotArea();
     if (axis == nullptr || bands_.empty() || plot.isEmpty() || !(axis->max() > axis->min())) {
@@ -83,23 +109,36 @@ void ShadedBands::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     }
     const double scale = plot.width() / (axis->max() - axis->min());
     const auto position = [&](double value) { return plot.left() + (value - axis->min()) * scale; };
-    painter->save();
-    painter->setClipRect(plot);
-    painter->setPen(Qt::NoPen);
-    painter->setFont(labelFont());
-    const QFontMetricsF metrics(painter->font());
     for (const ShadedBand& band : bands_) {
         const double left = std::min(position(band.from), position(band.to));
         const double right = std::max(position(band.from), position(band.to));
         const QRectF shaded =
             QRectF(QPointF(left, plot.top()), QPointF(right, plot.bottom())).intersected(plot);
-        if (shaded.width() <= 0) {
-            continue;
+        if (shaded.width() > 0) {
+            each(band, shaded);
         }
-        painter->fillRect(shaded, band.colour);
-        drawName(*painter, band.name, shaded, metrics);
     }
+}
+
+void ShadedBands::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    painter->save();
+    painter->setClipRect(chart_.plotArea());
+    painter->setPen(Qt::NoPen);
+    forEachShaded([painter](const ShadedBand& band, const QRectF& shaded) {
+        painter->fillRect(shaded, band.colour);
+    });
     painter->restore();
+}
+
+void ShadedBands::paintNames(QPainter& painter) const {
+    painter.save();
+    painter.setClipRect(chart_.plotArea());
+    painter.setFont(labelFont());
+    const QFontMetricsF metrics(painter.font());
+    forEachShaded([&](const ShadedBand& band, const QRectF& shaded) {
+        drawName(painter, band.name, shaded, metrics);
+    });
+    painter.restore();
 }
 
 void ShadedBands::drawName(QPainter& painter, const QString& name, const QRectF& shaded,
@@ -132,6 +171,10 @@ void ShadedBands::drawName(QPainter& painter, const QString& name, const QRectF&
             }
         }
     }
+    const QRectF plate = QRectF(QPointF(x, top), size)
+                             .adjusted(-kPlatePadding, -kPlatePadding, kPlatePadding, kPlatePadding)
+                             .intersected(shaded);
+    painter.fillRect(plate, kPlateColour);
     painter.setPen(kLabelColour);
     if (!along) {
         painter.drawText(QPointF(x, top + metrics.ascent()), name);

@@ -1,6 +1,8 @@
 // Light bands over ranges of a chart's bottom axis, each with its name, behind the curves:
-// the regimes of a sweep. They are drawn from the axis range at paint time, so they follow
-// zooming, scrolling and the automatic ranges, and they never touch the chart's series.
+// the regimes of a sweep. The bands lie under the chart's grid; their names lie over it on a
+// pale plate, so no grid line runs through a name. They are drawn from the axis range at paint
+// time, so they follow zooming, scrolling and the automatic ranges, and they never touch the
+// chart's series.
 #pragma once
 
 #include <QColor>
@@ -34,7 +36,15 @@ class ShadedBands final : public QGraphicsObject {
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // The item that writes the names, above the grid and below the axes and series.
+    const QGraphicsItem& names() const { return *names_; }
+
   private:
+    class Names;
+
+    // Calls `each` with every band's shaded rectangle (chart pixels) that lies in the plot.
+    template <class Each> void forEachShaded(Each each) const;
+    void paintNames(QPainter& painter) const;
     // Whether a line of the chart passes through `area` (chart pixels).
     bool crossesACurve(const QRectF& area) const;
     // Where the kept runs' legend lies (chart pixels); empty without one.
@@ -47,6 +57,7 @@ class ShadedBands final : public QGraphicsObject {
     QChart& chart_;
     std::vector<ShadedBand> bands_;
     QRectF plotArea_;
+    QGraphicsItem* names_ = nullptr; // owned by the chart
 };
 
 } // namespace quibrel::ui

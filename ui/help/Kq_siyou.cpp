@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include "ui/help/additions_help_window.h"
 #include "ui/help/help_texts.h"
 #include "ui/help/text_window.h"
 
@@ -20,6 +21,20 @@ TForm3::TForm3(QWidget* owner) : QWidget(owner, Qt::Window) {
     };
     QPushButton* const button = quibrel::ui::buildTextWindow(*this, design);
     connect(button, &QPushButton::clicked, this, &TForm3::Button1Click);
+    auto* const additions =
+        new QPushButton(QCoreApplication::translate("TForm3", "追加機能の使い方..."), this);
+    additions->setObjectName(QStringLiteral("AdditionsButton"));
+    additions->setGeometry(8, 328, 161, 25);
+    connect(additions, &QPushButton::clicked, this, &TForm3::showAdditions);
+}
+
+void TForm3::showAdditions() {
+    if (additions_ == nullptr) {
+        additions_ = new quibrel::ui::AdditionsHelpWindow(this);
+    }
+    additions_->show();
+    additions_->raise();
+    additions_->activateWindow();
 }
 
 void TForm3::Button1Click() {

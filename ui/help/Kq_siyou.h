@@ -1,4 +1,5 @@
-// The usage window. Modeless; closing hides it.
+// The usage window. Modeless; closing hides it. Beside its designed close button, a button
+// opens the help for the additions.
 #pragma once
 
 #include <QWidget>
@@ -10,6 +11,11 @@ class TForm3 : public QWidget {
     explicit TForm3(QWidget* owner = nullptr);
 
     void Button1Click();
+    // Shows the help for the additions (its button here and the help menu's item).
+    void showAdditions();
+
+  private:
+    QWidget* additions_ = nullptr; // built on first use; a window of its own, owned here
 };
 
 // Created at start-up after Form2; lives until the program ends.

@@ -194,6 +194,12 @@ void TForm1::Tutorial2Click() {
     showHelpWindow(Form3);
 }
 
+void TForm1::AdditionsHelp1Click() {
+    if (Form3 != nullptr) {
+        Form3->showAdditions();
+    }
+}
+
 void TForm1::Exit1Click() {
     close();
 }

@@ -190,6 +190,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void About1Click();
     void P1Click();
     void Tutorial1Click();
+    void AdditionsHelp1Click(); // beside the design: the help for the additions
 
     // Context menu of the first tab sheet.
     void Open2Click();
@@ -209,6 +210,9 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void ClearComparison2Click();
     void ExportCsv1Click();
     void ExportCsv2Click();
+    // The shown sheet on paper or as a PDF page (tform1_printing.cpp).
+    void Print1Click();
+    void SavePdf1Click();
     QAction* KeepForComparison1 = nullptr;
     QAction* KeepForComparison2 = nullptr;
     QAction* ClearComparison1 = nullptr;
@@ -385,6 +389,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     bool namingStatistics_ = false;   // a Fermi-Dirac run has been made: name both statistics
     std::filesystem::path startFile_; // opened once the OS family is confirmed
     QString chartImageName_;          // the last name a chart picture was saved under
+    QString pdfName_;                 // the last name a PDF was saved under
 };
 
 // The application's main window, created first; closing it ends the program.

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStyle>
 #include <QToolButton>
 
 namespace quibrel::ui {
@@ -73,15 +72,13 @@ void ResultsNote::setVisible(bool visible) {
 }
 
 void ResultsNote::place() {
-    // Inside the grid's frame, left of its vertical scroll bar, resting on its bottom edge or
-    // on the note below.
-    const int frame = 1;
-    const int width =
-        resultsArea_.width() - 2 * frame - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // Across the foot of the results area, resting on its bottom edge or on the note below; the
+    // views above give up the room (results_area.h).
+    const int width = resultsArea_.width();
     const int height = layout()->totalHeightForWidth(width);
     const bool onLower = lower_ && lower_->isVisibleTo(parentWidget());
-    const int bottom = onLower ? lower_->geometry().top() - 1 : resultsArea_.bottom() - frame;
-    setGeometry(resultsArea_.left() + frame, bottom - height + 1, width, height);
+    const int bottom = onLower ? lower_->geometry().top() - 1 : resultsArea_.bottom();
+    setGeometry(resultsArea_.left(), bottom - height + 1, width, height);
     emit placementChanged();
 }
 

@@ -1,8 +1,8 @@
 // A note that tells something about the results on show without interrupting: a framed strip
-// over the foot of the results area holding a paragraph, and a button that closes it. Hidden
-// until shown; hidden again by the next run, by Clear or by its button. It covers the last rows
-// in view until then, never the grid's scroll bar. Two notes stack: the upper one rests on the
-// lower while that is shown, on the foot of the area otherwise.
+// across the foot of the results area holding a paragraph, and a button that closes it. Hidden
+// until shown; hidden again by the next run, by Clear or by its button. The results views make
+// room for it (results_area.h) rather than lie under it. Two notes stack: the upper one rests on
+// the lower while that is shown, on the foot of the area otherwise.
 #pragma once
 
 #include <QFrame>

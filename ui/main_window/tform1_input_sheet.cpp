@@ -14,6 +14,7 @@
 
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/log_usage_texts.h"
+#include "ui/main_window/results_area.h"
 #include "ui/main_window/results_grid_model.h"
 #include "ui/main_window/results_grid_view.h"
 #include "ui/main_window/results_note.h"
@@ -265,6 +266,8 @@ void TForm1::buildInputSheet() {
     HeavyDopingNote =
         new quibrel::ui::ResultsNote(TabSheet1, kResultsPlace, QStringLiteral("HeavyDopingNote"));
     HeavyDopingNote->stackOn(DegeneracyNote);
+    quibrel::ui::keepViewsAboveNotes(kResultsPlace, {RichEdit1, Memo1, StringGrid1},
+                                     {DegeneracyNote, HeavyDopingNote});
 }
 
 void TForm1::buildDopantRows() {

@@ -11,6 +11,7 @@
 #include "results/compare_export_texts.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/results_grid_view.h"
+#include "ui/main_window/zoom_menu.h"
 #include "ui/toolkit/control_events.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -49,6 +50,7 @@ std::vector<ShortcutDesign> menuShortcuts() {
         {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"S1", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"Exit1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"Print1", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"Tutorial1", QKeySequence(Qt::Key_F1)},
     };
 }
@@ -68,6 +70,11 @@ std::vector<SubmenuDesign> mainMenuDesign() {
            &TForm1::KeepForComparison1Click},
           {QStringLiteral("ClearComparison1"), caption(quibrel::kClearComparisonCaption),
            &TForm1::ClearComparison1Click},
+          {QStringLiteral("PrintSeparator1"), kSeparator, nullptr},
+          {QStringLiteral("Print1"), QCoreApplication::translate("MainMenu", "印刷..."),
+           &TForm1::Print1Click},
+          {QStringLiteral("SavePdf1"), QCoreApplication::translate("MainMenu", "PDFで保存..."),
+           &TForm1::SavePdf1Click},
           {QStringLiteral("N1"), kSeparator, nullptr},
           {QStringLiteral("Exit1"), QCoreApplication::translate("TForm1", "終了(&X)"),
            &TForm1::Exit1Click}}},
@@ -91,7 +98,10 @@ std::vector<SubmenuDesign> mainMenuDesign() {
           {QStringLiteral("P1"), QCoreApplication::translate("TForm1", "更新履歴(&P)"),
            &TForm1::P1Click},
           {QStringLiteral("Tutorial1"), QCoreApplication::translate("TForm1", "使い方(&R)"),
-           &TForm1::Tutorial1Click}}},
+           &TForm1::Tutorial1Click},
+          {QStringLiteral("AdditionsHelp1"),
+           QCoreApplication::translate("MainMenu", "追加機能の使い方(&A)"),
+           &TForm1::AdditionsHelp1Click}}},
     };
 }
 
@@ -150,6 +160,7 @@ void TForm1::buildMenus() {
         menu->menuAction()->setObjectName(submenu.name);
         fill(menu, submenu.items);
     }
+    quibrel::ui::addZoomMenu(*this, *MainMenu1->findChild<QMenu*>(QStringLiteral("O1")));
 
     for (const ShortcutDesign& shortcut : menuShortcuts()) {
         MainMenu1->findChild<QAction*>(QString::fromLatin1(shortcut.item))

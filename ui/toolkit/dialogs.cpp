@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace quibrel::ui {
 
@@ -71,6 +72,11 @@ std::optional<ChosenFile> QtDialogs::saveFileName(QWidget* owner, const QString&
         return std::nullopt;
     }
     return ChosenFile{path, chosenFilter};
+}
+
+bool QtDialogs::choosePrinter(QWidget* owner, QPrinter& printer) {
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace quibrel::ui

@@ -7,6 +7,7 @@
 
 #include "results/run_messages.h"
 
+class QPrinter;
 class QWidget;
 
 namespace quibrel::ui {
@@ -35,9 +36,12 @@ class Dialogs {
     // Replacing an existing file is not asked about, and no extension is added to the name.
     virtual std::optional<ChosenFile> saveFileName(QWidget* owner, const QString& filter,
                                                    const QString& initialName) = 0;
+    // The print dialog for `printer`, which it sets up as the user chooses; false when
+    // cancelled.
+    virtual bool choosePrinter(QWidget* owner, QPrinter& printer) = 0;
 };
 
-// The production implementation: QMessageBox and QFileDialog.
+// The production implementation: QMessageBox, QFileDialog and QPrintDialog.
 class QtDialogs final : public Dialogs {
   public:
     MessageAnswer message(QWidget* owner, const QString& text, const QString& caption,
@@ -46,6 +50,7 @@ class QtDialogs final : public Dialogs {
                                         const QString& initialName) override;
     std::optional<ChosenFile> saveFileName(QWidget* owner, const QString& filter,
                                            const QString& initialName) override;
+    bool choosePrinter(QWidget* owner, QPrinter& printer) override;
 };
 
 } // namespace quibrel::ui

@@ -463,10 +463,11 @@ void expectMenu(const QMenu* menu, const std::vector<MenuItemCase>& items) {
         EXPECT_EQ(action->isSeparator(), separator);
         if (!separator) {
             EXPECT_EQ(action->text(), QString::fromUtf8(items[i].caption));
-            // The keys a desktop user expects are an addition to the design, on four items
-            // of the main menu only.
+            // The keys a desktop user expects are an addition to the design, on five items
+            // of the main menu only (the display factor's keys lie in its own submenu).
             const QStringList keyed{QStringLiteral("Open1"), QStringLiteral("S1"),
-                                    QStringLiteral("Exit1"), QStringLiteral("Tutorial1")};
+                                    QStringLiteral("Exit1"), QStringLiteral("Tutorial1"),
+                                    QStringLiteral("Print1")};
             EXPECT_EQ(action->shortcut().isEmpty(), !keyed.contains(action->objectName()));
         }
     }
@@ -486,14 +487,17 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                   QString::fromLatin1(submenus[i].first));
     }
     // The designed items in their order; the commands added beside the design (CSV, runs kept
-    // for comparison) in a group of their own after the designed saving item, the live panel
-    // after the designed options.
+    // for comparison, printing) in groups of their own after the designed saving item; the
+    // display factor, the language and the live panel after the designed options.
     expectMenu(tops[0]->menu(), {{"Open1", "開く(&O)"},
                                  {"S1", "計算結果を保存(&S)"},
                                  {"CompareExportSeparator1", "-"},
                                  {"ExportCsv1", "計算結果をCSVで保存..."},
                                  {"KeepForComparison1", "比較用に保持"},
                                  {"ClearComparison1", "比較を消去"},
+                                 {"PrintSeparator1", "-"},
+                                 {"Print1", "印刷..."},
+                                 {"SavePdf1", "PDFで保存..."},
                                  {"N1", "-"},
                                  {"Exit1", "終了(&X)"}});
     expectMenu(tops[1]->menu(), {{"E1", "環境設定(&E)"},
@@ -502,6 +506,8 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                                  {"N4", "デフォルトパラメータ２(&2)"},
                                  {"N5", "デフォルトパラメータ３(&3)"},
                                  {"N6", "デフォルトパラメータ４(&4)"},
+                                 {"ZoomSeparator1", "-"},
+                                 {"ZoomMenu1", "表示倍率(&Z)"},
                                  // The language for the next starts, beside the design.
                                  {"LanguageSeparator1", "-"},
                                  {"Language1", "言語(&L)"},
@@ -511,7 +517,10 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                {{"LanguageJapanese1", "日本語"}, {"LanguageEnglish1", "English"}});
     expectMenu(
         tops[2]->menu(),
-        {{"About1", "バージョン情報(&V)"}, {"P1", "更新履歴(&P)"}, {"Tutorial1", "使い方(&R)"}});
+        {{"About1", "バージョン情報(&V)"},
+         {"P1", "更新履歴(&P)"},
+         {"Tutorial1", "使い方(&R)"},
+         {"AdditionsHelp1", "追加機能の使い方(&A)"}});
     expectMenu(window->findChild<QMenu*>(QStringLiteral("PopupMenu1")),
                {{"Open2", "開く(&O)"},
                 {"N7", "計算結果を保存する(&S)"},

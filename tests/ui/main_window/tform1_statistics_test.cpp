@@ -3,14 +3,18 @@
 // above the Mott density, the formula sheet's band densities, and the thirteenth line of a saved
 // file.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "results/log_text.h"
 #include "tests/ui/support/main_window_fixture.h"
@@ -22,6 +26,10 @@ namespace {
 
 const QString kFermiDiracStatus = QStringLiteral("  フェルミ・ディラック統計");
 const QString kBoltzmannStatus = QStringLiteral("  ボルツマン統計");
+// The results log and grid's designed place on the first sheet.
+const QRect kResultsPlace(16, 232, 593, 225);
+const int kResultsBottom = kResultsPlace.bottom();
+const int kResultsWidth = kResultsPlace.width();
 
 class StatisticsInTheWindow : public testing::FileWindowTest {
   protected:
@@ -117,11 +125,13 @@ TEST_F(StatisticsInTheWindow, ADegenerateBoltzmannRunLeavesANoteNotABox) {
     EXPECT_EQ(statisticsPanel(), QStringLiteral("  ボルツマン統計（縮退の警告）"));
     EXPECT_EQ(window->StatusPanels[1]->toolTip(), note->text());
     EXPECT_EQ(logText().section(QLatin1Char('\n'), 0, 0), QString::fromStdString(logHeaderText()));
-    // Over the foot of the results, clear of the grid's scroll bar, under the heavy-doping note
-    // (1E19 is above Si's Mott density).
+    // Across the foot of the results, under the heavy-doping note (1E19 is above Si's Mott
+    // density), the grid ending above both.
     EXPECT_EQ(note->parentWidget(), window->TabSheet1);
-    EXPECT_EQ(note->geometry().bottom(), window->StringGrid1->geometry().bottom() - 1);
-    EXPECT_LT(note->geometry().right(), window->StringGrid1->geometry().right() - 10);
+    EXPECT_EQ(note->geometry().bottom(), kResultsBottom);
+    EXPECT_EQ(note->geometry().width(), kResultsWidth);
+    EXPECT_EQ(window->StringGrid1->geometry().bottom(),
+              window->HeavyDopingNote->geometry().top() - 1);
 
     find<QToolButton>("DegeneracyNoteClose")->click();
     EXPECT_FALSE(note->isVisibleTo(window.get()));
@@ -155,6 +165,46 @@ TEST_F(StatisticsInTheWindow, TheDegeneracyNoteNamesEachSpan) {
     EXPECT_EQ(window->StatusPanels[1]->toolTip(), note->text());
 }
 
+// A note must not take the grid from the user: with both notes up, every row can be scrolled
+// into sight above them, both scroll bars lie clear of them, and Clear gives the grid its whole
+// place back.
+TEST_F(StatisticsInTheWindow, TheNotesLeaveEveryRowAndBothScrollBarsInReach) {
+    window->show();
+    switchOn(window->CheckBox1, window->Edit1, "45", window->Edit5, "1e19");
+    setTemperatures("250", "500", "1");
+    run();
+    const std::vector<const ResultsNote*> notes{window->DegeneracyNote, window->HeavyDopingNote};
+    for (const ResultsNote* const note : notes) {
+        ASSERT_TRUE(note->isVisibleTo(window.get()));
+    }
+    QTableView* const grid = window->StringGrid1;
+    const auto onSheet = [this](const QWidget* part) {
+        return QRect(part->mapTo(window->TabSheet1, QPoint(0, 0)), part->size());
+    };
+    grid->horizontalScrollBar()->setValue(0);
+    grid->resize(grid->size()); // lets a pending layout settle, as the event loop would
+    QApplication::processEvents();
+    const std::vector<const QWidget*> parts{grid->viewport(), grid->verticalScrollBar(),
+                                            grid->horizontalScrollBar()};
+    for (const QWidget* const part : parts) {
+        if (!part->isVisibleTo(grid)) {
+            continue;
+        }
+        for (const ResultsNote* const note : notes) {
+            EXPECT_FALSE(onSheet(part).intersects(note->geometry()))
+                << part->metaObject()->className() << " under " << note->objectName().toStdString();
+        }
+    }
+    grid->scrollToBottom();
+    const int last = grid->model()->rowCount() - 1;
+    const QRect lastRow = grid->visualRect(grid->model()->index(last, 0));
+    EXPECT_TRUE(grid->viewport()->rect().contains(lastRow)) << "the last row scrolls into sight";
+
+    window->Button2->click();
+    EXPECT_EQ(grid->geometry(), kResultsPlace);
+    EXPECT_EQ(window->Memo1->geometry(), kResultsPlace);
+}
+
 // Above the host's Mott density the model's isolated levels are no longer the crystal: a note
 // says so after a run of either statistics, and names what the model leaves out.
 TEST_F(StatisticsInTheWindow, AHeavilyDopedRunLeavesANoteUnderEitherStatistics) {
@@ -183,7 +233,8 @@ TEST_F(StatisticsInTheWindow, AHeavilyDopedRunLeavesANoteUnderEitherStatistics) 
         EXPECT_TRUE(heavy->text().contains(QString::fromUtf8(missing))) << missing;
     }
     // Alone, it rests on the foot of the results, where the degeneracy note would.
-    EXPECT_EQ(heavy->geometry().bottom(), window->StringGrid1->geometry().bottom() - 1);
+    EXPECT_EQ(heavy->geometry().bottom(), kResultsBottom);
+    EXPECT_EQ(window->StringGrid1->geometry().bottom(), heavy->geometry().top() - 1);
 
     // With the degeneracy note of a Boltzmann run: stacked on it, neither covering the other;
     // when that one is closed, it moves down to the foot.
@@ -192,12 +243,14 @@ TEST_F(StatisticsInTheWindow, AHeavilyDopedRunLeavesANoteUnderEitherStatistics) 
     ResultsNote* const degenerate = window->DegeneracyNote;
     ASSERT_TRUE(degenerate->isVisibleTo(window.get()));
     ASSERT_TRUE(heavy->isVisibleTo(window.get()));
-    EXPECT_EQ(degenerate->geometry().bottom(), window->StringGrid1->geometry().bottom() - 1);
+    EXPECT_EQ(degenerate->geometry().bottom(), kResultsBottom);
     EXPECT_EQ(heavy->geometry().bottom(), degenerate->geometry().top() - 1);
     EXPECT_GE(heavy->geometry().top(), window->StringGrid1->geometry().top());
     EXPECT_EQ(heavy->geometry().left(), degenerate->geometry().left());
+    EXPECT_EQ(window->StringGrid1->geometry().bottom(), heavy->geometry().top() - 1);
     find<QToolButton>("DegeneracyNoteClose")->click();
-    EXPECT_EQ(heavy->geometry().bottom(), window->StringGrid1->geometry().bottom() - 1);
+    EXPECT_EQ(heavy->geometry().bottom(), kResultsBottom);
+    EXPECT_EQ(window->StringGrid1->geometry().bottom(), heavy->geometry().top() - 1);
 
     find<QToolButton>("HeavyDopingNoteClose")->click();
     EXPECT_FALSE(heavy->isVisibleTo(window.get()));

@@ -1,6 +1,7 @@
 // A Dialogs that answers from queues instead of a human and records what was asked.
 #pragma once
 
+#include <QPrinter>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -43,6 +44,10 @@ class FakeDialogs final : public Dialogs {
     std::vector<ShownMessage> messages;
     std::vector<AskedFile> openRequests;
     std::vector<AskedFile> saveRequests;
+    // Where the next print dialogs send the pages, as PDF files, in order; when empty, the
+    // print dialog is cancelled.
+    std::deque<QString> printAnswers;
+    std::vector<QWidget*> printRequests;
 
     MessageAnswer message(QWidget* owner, const QString& text, const QString& caption,
                           const MessageButtons buttons, const quibrel::MessageIcon icon) override {
@@ -77,6 +82,17 @@ class FakeDialogs final : public Dialogs {
             return std::nullopt;
         }
         return ChosenFile{*path, type};
+    }
+
+    bool choosePrinter(QWidget* owner, QPrinter& printer) override {
+        printRequests.push_back(owner);
+        if (printAnswers.empty()) {
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printAnswers.front());
+        printAnswers.pop_front();
+        return true;
     }
 
   private:

@@ -184,6 +184,7 @@ class ThrowingDialogs final : public Dialogs {
     std::optional<ChosenFile> saveFileName(QWidget*, const QString&, const QString&) override {
         return std::nullopt;
     }
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
 };
 
 TEST(RunGuarded, SwallowsAFailureOfTheReportItself) {

@@ -1,0 +1,24 @@
+// The help for what the program offers beyond its first version, written as the usage window
+// is: numbered headings, indented sentences. The sections are a table, so a new feature adds its
+// row and keeps the numbering right.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace quibrel::ui {
+
+struct HelpSection {
+    QString heading;        // without its number, e.g. "解析の見方"
+    QStringList paragraphs; // each becomes one indented line of the window
+};
+
+// The sections in the order the window shows them, each text already translated.
+std::vector<HelpSection> additionsHelpSections();
+
+// The window's lines: a title, then per section its numbered heading ("　１．解析の見方") and
+// its paragraphs indented by three ideographic spaces, an empty line between sections.
+QStringList additionsHelpLines(const std::vector<HelpSection>& sections);
+
+} // namespace quibrel::ui
