@@ -25,4 +25,8 @@ std::string cannotWriteMessage(const std::filesystem::path& path);
 // encoding, e.g. "UTF-16LE".
 std::string foreignEncodingMessage(const std::filesystem::path& path, std::string_view encoding);
 
+// "%d 行目「%s」は読めません（%s）": a key line whose known key has a value it does not take;
+// `accepted` says what it takes ("boltzmann か fermi-dirac"). The line is shown escaped.
+std::string badKeyLineMessage(int lineNumber, std::string_view line, std::string_view accepted);
+
 } // namespace quibrel
