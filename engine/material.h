@@ -22,6 +22,8 @@ struct MaterialConstants {
     // M_V, multiplies the valence band density of states. The three designed crystals carry
     // M_C here too, so their hole densities of states count the conduction valleys.
     double valenceValleyCount;
+
+    bool operator==(const MaterialConstants&) const = default;
 };
 
 // The model's constants. Deliberately the historical values (k, h, q) and 6.28 for 2 pi:
