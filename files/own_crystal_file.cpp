@@ -24,16 +24,15 @@ MaterialChoice completeOwnCrystal(const MaterialChoice& crystal) {
 
 std::string ownCrystalText(const MaterialChoice& crystal) {
     std::string text;
-    for (const std::string& line : optionLines({Statistics::Boltzmann, crystal,
-                                                IntrinsicRuns::Refused})) {
+    for (const std::string& line :
+         optionLines({Statistics::Boltzmann, crystal, IntrinsicRuns::Refused})) {
         text += line;
         text += '\n';
     }
     return text;
 }
 
-std::filesystem::path ownCrystalPath(const std::filesystem::path& folder,
-                                     const std::string& name) {
+std::filesystem::path ownCrystalPath(const std::filesystem::path& folder, const std::string& name) {
     static constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
                                                '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
     std::string file;
@@ -77,8 +76,9 @@ std::vector<MaterialChoice> readOwnCrystals(const std::filesystem::path& folder)
             // A file that does not read is not offered; the others still are.
         }
     }
-    std::sort(crystals.begin(), crystals.end(),
-              [](const MaterialChoice& a, const MaterialChoice& b) { return a.crystal < b.crystal; });
+    std::sort(
+        crystals.begin(), crystals.end(),
+        [](const MaterialChoice& a, const MaterialChoice& b) { return a.crystal < b.crystal; });
     return crystals;
 }
 

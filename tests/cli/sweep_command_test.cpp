@@ -560,7 +560,9 @@ TEST_F(SweepCommand, CrystalsAndConstantSetsComeFromTheFileOrTheCommandLine) {
         {"designed", {}, "", "0.22557764"},
         {"literature option", {"--constants=literature"}, "", "0.19449184"},
         {"literature line", {}, "Constants = Literature\n", "0.19449184"},
-        {"designed option over the line", {"--constants=designed"}, "constants=literature\n",
+        {"designed option over the line",
+         {"--constants=designed"},
+         "constants=literature\n",
          "0.22557764"},
         {"valleys_v=1 alone", {}, "valleys_v=1\n", "0.17972258"},
         {"4H-SiC option", {"--crystal=4h-sic"}, "", "0.20257798"},
@@ -597,8 +599,8 @@ TEST_F(SweepCommand, MaterialsListsEveryBuiltInCrystalWithItsSources) {
     ASSERT_EQ(r.code, kExitOk);
     const auto json = lines(r.out);
     ASSERT_EQ(json.size(), 12u); // the opening line, ten crystals, the closing line
-    for (const std::string name : {"\"Si\"", "\"Ge\"", "\"GaAs\"", "\"4H-SiC\"", "\"GaN\"",
-                                   "\"InP\"", "\"InAs\""}) {
+    for (const std::string name :
+         {"\"Si\"", "\"Ge\"", "\"GaAs\"", "\"4H-SiC\"", "\"GaN\"", "\"InP\"", "\"InAs\""}) {
         EXPECT_NE(r.out.find("{\"name\": " + name), std::string::npos) << name;
     }
     EXPECT_NE(json[2].find("\"m_p\": {\"value\": 0.81, \"unit\": \"m0\", \"source\": "

@@ -133,11 +133,13 @@ TEST(CrystalTable, AnUndopedSweepGivesTheIntrinsicDensity) {
         double ni;
     } cases[] = {
         {"Si literature", literature(), 300, 8177500785.56},
-        {"GaAs literature", [] {
+        {"GaAs literature",
+         [] {
              MaterialChoice c = literature();
              c.crystal = "GaAs";
              return c;
-         }(), 300, 2274576.60043},
+         }(),
+         300, 2274576.60043},
         {"4H-SiC", named("4H-SiC"), 700, 484383238.197},
         {"InAs", named("InAs"), 300, 8.87923354993e+14},
         {"GaN", named("GaN"), 1000, 1.5776200144e+12},

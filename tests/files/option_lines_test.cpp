@@ -92,7 +92,9 @@ TEST(OptionLines, AKnownKeyWithAValueItDoesNotTakeIsRefusedNamingTheLine) {
          "13 行目「valleys_v=1e999」は読めません（正の数）"},
         {"empty crystal", "crystal=\r\n",
          "13 行目「crystal=」は読めません（結晶の名前 1〜32 バイト）"},
-        {"control byte", "crystal=a\x01" "b\r\n",
+        {"control byte",
+         "crystal=a\x01"
+         "b\r\n",
          "13 行目「crystal=a\\x01b」は読めません（結晶の名前 1〜32 バイト）"},
     };
     for (const auto& c : cases) {
@@ -129,9 +131,8 @@ TEST(OptionLines, EveryChoiceIsReadInAnyOrderAndWrittenBackAsItWasRead) {
 
     const std::vector<std::string> written = optionLines(read);
     EXPECT_EQ(written, (std::vector<std::string>{"statistics=fermi-dirac", "crystal=My SiC",
-                                                 "constants=literature", "m_p=0.81",
-                                                 "valleys_v=1", "mu_n300=950",
-                                                 "intrinsic=allowed"}));
+                                                 "constants=literature", "m_p=0.81", "valleys_v=1",
+                                                 "mu_n300=950", "intrinsic=allowed"}));
     std::string again = twelve;
     for (const std::string& line : written) {
         again += line + "\r\n";

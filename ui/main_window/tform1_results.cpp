@@ -40,6 +40,9 @@ void TForm1::runOnInputs(quibrel::RunMode mode) {
     inputs.model.constants = material;
     inputs.model.statistics = FermiDiracCheckBox->isChecked() ? quibrel::Statistics::FermiDirac
                                                               : quibrel::Statistics::Boltzmann;
+    inputs.model.choice = materialChoice;
+    inputs.model.intrinsic = IntrinsicCheckBox->isChecked() ? quibrel::IntrinsicRuns::Computed
+                                                            : quibrel::IntrinsicRuns::Refused;
     // An error escaping the sweep must not leave its rows held back.
     const auto showHeldBack = qScopeGuard([this] { results_->publish(); });
     quibrel::runCommand(mode, inputs, *this);
