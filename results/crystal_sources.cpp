@@ -49,7 +49,7 @@ constexpr auto kSources = std::to_array<SourceRow>({
     // Literature band constants.
     {"Si", L, K::ElectronMass, K::HoleMass,
      "300 K density-of-states masses, M. A. Green, J. Appl. Phys. 67, 2944 (1990)"},
-    {"Si", L, K::ConductionValleys, K::ValenceValleys, "six X valleys; one valence band edge"},
+    {"Si", L, K::ConductionValleys, K::ValenceValleys, "six Δ valleys; one valence band edge"},
     {"Si", L, K::GapAtZero, K::VarshniBeta, kThurmond},
     {"Ge", L, K::ElectronMass, K::HoleMass,
      "(m_l m_t^2)^(1/3) and (m_lh^1.5 + m_hh^1.5)^(2/3) of Sze & Ng (2007)"},
