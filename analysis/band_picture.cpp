@@ -174,7 +174,7 @@ BandPicture bandPicture(const ResultRow& row, const RunSettings& settings, const
     }
 
     const double nc = perM3ToPerCm3(bandDensity(material.electronMass, material.valleyCount, t));
-    const double nv = perM3ToPerCm3(bandDensity(material.holeMass, material.valleyCount, t));
+    const double nv = perM3ToPerCm3(bandDensity(material.holeMass, material.valenceValleyCount, t));
     const double etaC = (row.fermiLevelEv - picture.conductionEdgeEv) / picture.kTEv;
     const double etaV = (picture.valenceEdgeEv - row.fermiLevelEv) / picture.kTEv;
     picture.electrons =

@@ -13,12 +13,14 @@
 #include "commands/load_command.h"
 #include "commands/run_command.h"
 #include "files/errors.h"
+#include "engine/crystal_table.h"
 #include "files/escaped_text.h"
 #include "results/analysis_texts.h"
 #include "results/csv_text.h"
 #include "results/degeneracy_texts.h"
 #include "results/heavy_doping_texts.h"
 #include "results/log_text.h"
+#include "results/materials_json.h"
 #include "results/run_messages.h"
 #include "results/transport_csv_text.h"
 #include "translations/program_translations.h"
@@ -30,7 +32,9 @@ namespace {
 // The thresholds stand as placeholders, filled from the analysis by usage().
 constexpr std::string_view kUsageTemplate =
     R"(Usage: quibrel-sweep [--csv | --analysis | --transport] [--hall-factor=X]
-                     [--statistics=boltzmann|fermi-dirac] [--language=en|ja] FILE.np
+                     [--statistics=boltzmann|fermi-dirac] [--crystal=NAME]
+                     [--constants=designed|literature] [--language=en|ja] FILE.np
+       quibrel-sweep --materials
        quibrel-sweep --help
 
 Computes the temperature sweep saved in the parameter file FILE.np exactly as the
@@ -58,16 +62,39 @@ Quibrel window does after opening it, and prints the results to standard output
               lie inside a band, and the log header ends with a mark saying so
               (the CSV form is the same in both). It sets the statistics right,
               not the model: see heavy doping below. Default: the file's own
-              choice, its 13th line "statistics=fermi-dirac" as a Fermi-Dirac
+              choice, its key line "statistics=fermi-dirac" as a Fermi-Dirac
               run in the window saves it, else boltzmann.
   --language=en|ja
               the language of the log's header line and of the messages on
               standard error: English or Japanese (the default). The CSV forms and
               the JSON are the same in both
+  --crystal=NAME
+              compute with the built-in crystal NAME instead of the file's: Si,
+              Ge, GaAs, 4H-SiC, GaN, InP or InAs (any case); the file's constant
+              overrides still apply
+  --constants=designed|literature
+              the constant set of Si, Ge and GaAs. designed: the window's
+              constants, the hole density of states counting the conduction
+              valleys. literature: one valence valley and the literature masses
+              (Si m_p 0.81, Green 1990). Default: the file's own choice
+  --materials print the built-in crystals as JSON, every constant with its unit
+              and source, and exit
   --help      this text
 
+Key lines. After its twelve values a file may hold key=value lines, in any
+order, as the window saves them for what is chosen beyond the design:
+statistics=fermi-dirac, crystal=NAME (a built-in crystal beyond the three, or
+an own crystal), constants=literature, intrinsic=allowed (an undoped or exactly
+compensated run sweeps instead of being refused) and constant overrides m_n=,
+m_p= [free electron masses], valleys_c=, valleys_v=, eg0_eV=, alpha_eV_per_K=,
+beta_K=, eps_r=, mu_n300=, mu_p300= [cm^2/V s], theta_n=, theta_p=, mc_n=,
+mc_p=, fit_n=, fit_p=. Spaces around key, '=' and value, the case of both, CR
+LF or LF and a byte-order mark are all read; unknown keys are ignored; a known
+key with a value it does not take is refused naming the line.
+
 The file's values go through the same text round trip as the window's edits. A
-material code other than 1 (Si), 2 (Ge) or 3 (GaAs) computes with Si. The run is
+material code other than 1 (Si), 2 (Ge) or 3 (GaAs) computes with Si unless a
+crystal key line names the crystal. The run is
 refused, as in the window, when the temperatures fail the checks (start and end
 not negative, end not below start, start at least 10 K, end at most 1000 K, step
 at least 0.1 K) or when NA1 equals ND1 (intrinsic case). When an exponential
@@ -182,6 +209,19 @@ std::string usage() {
 enum class OutputForm { Log, Csv, Analysis, Transport };
 
 constexpr std::string_view kStatisticsOption = "--statistics=";
+constexpr std::string_view kCrystalOption = "--crystal=";
+constexpr std::string_view kConstantsOption = "--constants=";
+
+// The value of --constants=; nothing for a value it does not know.
+std::optional<ConstantSet> constantSetNamed(std::string_view name) {
+    if (name == "designed") {
+        return ConstantSet::Designed;
+    }
+    if (name == "literature") {
+        return ConstantSet::Literature;
+    }
+    return std::nullopt;
+}
 constexpr std::string_view kHallFactorOption = "--hall-factor=";
 constexpr std::string_view kLanguageOption = "--language=";
 
@@ -280,12 +320,18 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
     std::optional<double> hallFactor;
     std::optional<Statistics> statistics;
     Language language = Language::Japanese;
+    std::optional<std::string_view> crystal;
+    std::optional<ConstantSet> constantSet;
     std::string_view file;
     bool filesOnly = false;
     int fileCount = 0;
     for (const std::string_view argument : arguments) {
         if (!filesOnly && argument == "--help") {
             out << usage();
+            return kExitOk;
+        }
+        if (!filesOnly && argument == "--materials") {
+            out << materialsJson();
             return kExitOk;
         }
         if (!filesOnly && argument == "--csv") {
@@ -319,6 +365,20 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
                 return kExitUsage;
             }
             language = *named;
+        } else if (!filesOnly && argument.starts_with(kCrystalOption)) {
+            crystal = argument.substr(kCrystalOption.size());
+            if (findBuiltInCrystal(*crystal, ConstantSet::Designed) == nullptr) {
+                err << "quibrel-sweep: unknown crystal " << escapedText(argument) << "\n"
+                    << usage();
+                return kExitUsage;
+            }
+        } else if (!filesOnly && argument.starts_with(kConstantsOption)) {
+            constantSet = constantSetNamed(argument.substr(kConstantsOption.size()));
+            if (!constantSet) {
+                err << "quibrel-sweep: unknown constant set " << escapedText(argument) << "\n"
+                    << usage();
+                return kExitUsage;
+            }
         } else if (!filesOnly && argument == "--") {
             filesOnly = true;
         } else if (!filesOnly && argument.size() > 1 && argument.front() == '-') {
@@ -363,6 +423,16 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
         loadParameterFile(std::filesystem::path(file), inputs);
         if (statistics) {
             inputs.setStatistics(*statistics);
+        }
+        if (crystal || constantSet) {
+            MaterialChoice choice = inputs.runInputs().model.choice;
+            if (crystal) {
+                choice.crystal = std::string(*crystal);
+            }
+            if (constantSet) {
+                choice.set = *constantSet;
+            }
+            inputs.setChoice(choice);
         }
         PrintingSink sink(form, {hallFactor.value_or(1.0)}, texts, out, err);
         if (runCommand(RunMode::Replay, inputs.runInputs(), sink) != RunCheck::Passed) {

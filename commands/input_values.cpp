@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/material_resolution.h"
+
 namespace quibrel {
 
 InputValues::InputValues() {
@@ -35,11 +37,32 @@ void InputValues::setMaterialCode(MaterialCode code) {
 
 void InputValues::pickSample(MaterialCode code) {
     inputs_.model.constants = materialConstantsFor(code);
+    inputs_.model.choice = {};
     inputs_.material = code;
 }
 
 void InputValues::setOptions(const ParameterFileOptions& options) {
     inputs_.model.statistics = options.statistics;
+    inputs_.model.intrinsic = options.intrinsic;
+    // A file that names no crystal and no known code keeps the sample before, as its constants.
+    if (isDesignedChoice(options.choice) && !isKnownMaterial(inputs_.material)) {
+        return;
+    }
+    if (const auto constants = materialConstantsOf(inputs_.material, options.choice)) {
+        inputs_.model.constants = *constants;
+        inputs_.model.choice = options.choice;
+    }
+}
+
+void InputValues::setChoice(const MaterialChoice& choice) {
+    if (const auto constants = materialConstantsOf(inputs_.material, choice)) {
+        inputs_.model.constants = *constants;
+        inputs_.model.choice = choice;
+    }
+}
+
+void InputValues::setIntrinsicRuns(IntrinsicRuns intrinsic) {
+    inputs_.model.intrinsic = intrinsic;
 }
 
 void InputValues::setStatistics(Statistics statistics) {

@@ -18,6 +18,12 @@ class InputValues final : public InputTarget {
     void setOptions(const ParameterFileOptions& options) override;
     // The statistics a run computes with, whatever a file said.
     void setStatistics(Statistics statistics);
+    // The crystal and constants a run computes with (see materialConstantsOf), whatever a file
+    // said; a choice without constants for the code on show (no crystal named, a code other
+    // than 1 to 3) changes nothing.
+    void setChoice(const MaterialChoice& choice);
+    // Whether undoped or exactly compensated runs sweep.
+    void setIntrinsicRuns(IntrinsicRuns intrinsic);
 
     // What a run reads from these inputs.
     const RunInputs& runInputs() const { return inputs_; }

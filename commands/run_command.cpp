@@ -56,7 +56,9 @@ RunCheck refuse(ResultsSink& sink, RunCheck check) {
 } // namespace
 
 RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
-    if (mode == RunMode::Run && !inputs.firstDonorOn && !inputs.firstAcceptorOn) {
+    const bool intrinsicComputed = inputs.model.intrinsic == IntrinsicRuns::Computed;
+    if (mode == RunMode::Run && !inputs.firstDonorOn && !inputs.firstAcceptorOn &&
+        !intrinsicComputed) {
         return refuse(sink, RunCheck::NoDopant);
     }
     sink.prepareResults();
@@ -68,7 +70,7 @@ RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
     if (const RunCheck check = checkRunParameters(parameters); check != RunCheck::Passed) {
         return refuse(sink, check);
     }
-    if (isIntrinsicCase(parameters)) {
+    if (!intrinsicComputed && isIntrinsicCase(parameters)) {
         sink.showIntrinsicCarrier();
         return refuse(sink, RunCheck::Intrinsic);
     }

@@ -31,12 +31,13 @@ struct RunInputs {
 
 // Runs the command's steps against `sink` and returns how it ended: Passed when the sweep
 // completed, else the refusal shown (NoDopant before anything changed; the others after
-// prepareResults). A Boltzmann sweep whose Fermi level came within 3 kT of a band edge is
-// reported to warnDegenerate before finishResults; a Fermi-Dirac sweep needs no warning. A sweep
-// of either statistics doped above its crystal's Mott density is reported to warnHeavyDoping
-// next. A text that does not parse throws ConversionError and a density beyond the double range
-// in m^-3 throws std::overflow_error, both after prepareResults and before any check; the
-// caller's error report shows them.
+// prepareResults). With intrinsic runs computed (RunModel::intrinsic) neither NoDopant nor
+// Intrinsic is refused: an undoped or exactly compensated crystal sweeps like any other. A
+// Boltzmann sweep whose Fermi level came within 3 kT of a band edge is reported to warnDegenerate
+// before finishResults; a Fermi-Dirac sweep needs no warning. A sweep of either statistics doped
+// above its crystal's Mott density is reported to warnHeavyDoping next. A text that does not parse
+// throws ConversionError and a density beyond the double range in m^-3 throws std::overflow_error,
+// both after prepareResults and before any check; the caller's error report shows them.
 RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink);
 
 } // namespace quibrel

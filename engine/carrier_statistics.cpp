@@ -23,7 +23,7 @@ TemperaturePoint temperaturePoint(const MaterialConstants& material, const Dopan
             PhysicalConstants::boltzmann * temperature,
             gap,
             bandDensity(material.electronMass, material.valleyCount, temperature),
-            bandDensity(material.holeMass, material.valleyCount, temperature),
+            bandDensity(material.holeMass, material.valenceValleyCount, temperature),
             {gap - dopants.deltaEd[0], gap - dopants.deltaEd[1]},
             {dopants.deltaEa[0] - PhysicalConstants::valenceEdge,
              dopants.deltaEa[1] - PhysicalConstants::valenceEdge}};

@@ -13,7 +13,7 @@ namespace quibrel {
 double bandGapJ(const MaterialConstants& material, double temperature);
 
 // Effective density of states of one band, 2 M_C (6.28 m k T / h^2)^(3/2) [m^-3].
-// Nc with m_n, Nv with m_p; the valley count multiplies both bands.
+// Nc with m_n and M_C, Nv with m_p and M_V (the designed crystals: M_V = M_C).
 double bandDensity(double effectiveMass, double valleyCount, double temperature);
 
 // Everything about one temperature that does not depend on the Fermi level.

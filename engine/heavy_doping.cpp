@@ -34,7 +34,8 @@ constexpr std::array<HostMott, 3> kMottDensities{{
 bool sameConstants(const MaterialConstants& a, const MaterialConstants& b) {
     return a.electronMass == b.electronMass && a.holeMass == b.holeMass &&
            a.gapAtZero == b.gapAtZero && a.varshniAlpha == b.varshniAlpha &&
-           a.varshniBeta == b.varshniBeta && a.valleyCount == b.valleyCount;
+           a.varshniBeta == b.varshniBeta && a.valleyCount == b.valleyCount &&
+           a.valenceValleyCount == b.valenceValleyCount;
 }
 
 // The known crystal `host` holds the constants of; the run's code may name none (a file's code

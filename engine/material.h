@@ -18,7 +18,12 @@ struct MaterialConstants {
     double gapAtZero;    // Eg0 [J]
     double varshniAlpha; // alpha [J/K]
     double varshniBeta;  // beta [K]
-    double valleyCount;  // M_C, multiplies both band densities of states
+    double valleyCount;  // M_C, multiplies the conduction band density of states
+    // M_V, multiplies the valence band density of states. The three designed crystals carry
+    // M_C here too, so their hole densities of states count the conduction valleys.
+    double valenceValleyCount;
+
+    bool operator==(const MaterialConstants&) const = default;
 };
 
 // The model's constants. Deliberately the historical values (k, h, q) and 6.28 for 2 pi:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "material.h"
+#include "material_choice.h"
 #include "run_parameters.h"
 #include "statistics.h"
 
@@ -14,6 +15,11 @@ namespace quibrel {
 struct RunModel {
     MaterialConstants constants{};
     Statistics statistics = Statistics::Boltzmann;
+    // The crystal and constant set chosen beyond the designed sample, which `constants` were
+    // made from (see materialConstantsOf); what a parameter file records of them.
+    MaterialChoice choice{};
+    // Whether an undoped or exactly compensated run sweeps instead of being refused.
+    IntrinsicRuns intrinsic = IntrinsicRuns::Refused;
 };
 
 struct RunSettings {

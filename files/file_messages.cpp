@@ -60,4 +60,14 @@ std::string foreignEncodingMessage(const std::filesystem::path& path, std::strin
     return shownText(foreignEncodingText(path, encoding), sourceTexts());
 }
 
+std::string badKeyLineMessage(int lineNumber, std::string_view line, std::string_view accepted) {
+    std::string text = std::to_string(lineNumber);
+    text += " 行目「";
+    text += escapedText(line);
+    text += "」は読めません（";
+    text += accepted;
+    text += "）";
+    return text;
+}
+
 } // namespace quibrel

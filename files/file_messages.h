@@ -35,4 +35,8 @@ LocalText cannotCreateText(const std::filesystem::path& path);
 LocalText cannotWriteText(const std::filesystem::path& path);
 LocalText foreignEncodingText(const std::filesystem::path& path, std::string_view encoding);
 
+// "%d 行目「%s」は読めません（%s）": a key line whose known key has a value it does not take;
+// `accepted` says what it takes ("boltzmann か fermi-dirac"). The line is shown escaped.
+std::string badKeyLineMessage(int lineNumber, std::string_view line, std::string_view accepted);
+
 } // namespace quibrel

@@ -1,24 +1,168 @@
 #include "option_lines.h"
 
+#include "constant_key_names.h"
+#include "errors.h"
+#include "file_messages.h"
+#include "number_format.h"
 #include "parameter_file.h"
 
 namespace quibrel {
 
+namespace {
+
+// More key lines than any choice writes; a file with more is read up to here, so that a huge
+// file of lines cannot keep the reader busy.
+constexpr int kMaxKeyLines = 200;
+constexpr int kFirstKeyLine = 13;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+// The words a key of choices takes, in the form files write them.
+struct ChoiceKey {
+    std::string_view key;
+    std::string_view designed; // the value meaning the design's behaviour
+    std::string_view chosen;   // the value meaning the addition
+};
+
+constexpr ChoiceKey kStatisticsKey{"statistics", "boltzmann", "fermi-dirac"};
+constexpr ChoiceKey kConstantsKey{"constants", "designed", "literature"};
+constexpr ChoiceKey kIntrinsicKey{"intrinsic", "refused", "allowed"};
+
+std::string acceptedWords(const ChoiceKey& key) {
+    std::string text(key.designed);
+    text += " か ";
+    text += key.chosen;
+    return text;
+}
+
+// True for the chosen word, false for the designed one; a refusal naming the line otherwise.
+bool readChoice(const ChoiceKey& key, const std::string& value, std::string_view line,
+                int lineNumber) {
+    if (value == key.chosen) {
+        return true;
+    }
+    if (value == key.designed) {
+        return false;
+    }
+    throw ConversionError(badKeyLineMessage(lineNumber, line, acceptedWords(key)));
+}
+
+std::string numberLine(std::string_view key, double value) {
+    std::string line(key);
+    line += '=';
+    line += FormatShortest(value, ExponentStyle::Bare);
+    return line;
+}
+
+} // namespace
+
 ParameterFileOptions fileOptions(const RunModel& model) {
-    return {model.statistics};
+    return {model.statistics, model.choice, model.intrinsic};
 }
 
 std::vector<std::string> optionLines(const ParameterFileOptions& options) {
+    std::vector<std::string> lines;
     if (options.statistics == Statistics::FermiDirac) {
-        return {std::string(kFermiDiracStatisticsLine)};
+        lines.emplace_back(kFermiDiracStatisticsLine);
     }
-    return {};
+    if (!options.choice.crystal.empty()) {
+        lines.push_back("crystal=" + options.choice.crystal);
+    }
+    if (options.choice.set == ConstantSet::Literature) {
+        lines.push_back(std::string(kConstantsKey.key) + "=" + std::string(kConstantsKey.chosen));
+    }
+    for (std::size_t i = 0; i < kConstantKeyCount; ++i) {
+        if (const std::optional<double>& value = options.choice.overrides[i]) {
+            lines.push_back(numberLine(constantKeyName(static_cast<ConstantKey>(i)).name, *value));
+        }
+    }
+    if (options.intrinsic == IntrinsicRuns::Computed) {
+        lines.push_back(std::string(kIntrinsicKey.key) + "=" + std::string(kIntrinsicKey.chosen));
+    }
+    return lines;
+}
+
+bool isCrystalName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxCrystalNameLength || trimmed(name) != name) {
+        return false;
+    }
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void applyOptionLine(std::string_view line, int lineNumber, ParameterFileOptions& options) {
+    std::string_view text = line;
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        return;
+    }
+    const std::string key = lowerCase(trimmed(text.substr(0, equals)));
+    const std::string_view written = trimmed(text.substr(equals + 1));
+    const std::string value = lowerCase(written);
+    if (key == kStatisticsKey.key) {
+        options.statistics = readChoice(kStatisticsKey, value, line, lineNumber)
+                                 ? Statistics::FermiDirac
+                                 : Statistics::Boltzmann;
+    } else if (key == kConstantsKey.key) {
+        options.choice.set = readChoice(kConstantsKey, value, line, lineNumber)
+                                 ? ConstantSet::Literature
+                                 : ConstantSet::Designed;
+    } else if (key == kIntrinsicKey.key) {
+        options.intrinsic = readChoice(kIntrinsicKey, value, line, lineNumber)
+                                ? IntrinsicRuns::Computed
+                                : IntrinsicRuns::Refused;
+    } else if (key == "crystal") {
+        if (!isCrystalName(written)) {
+            throw ConversionError(badKeyLineMessage(lineNumber, line, "結晶の名前 1〜32 バイト"));
+        }
+        options.choice.crystal = std::string(written);
+    } else if (const std::optional<ConstantKey> constant = constantKeyNamed(key)) {
+        const ConstantKeyName& name = constantKeyName(*constant);
+        const std::string_view accepted = name.zeroAllowed ? "0 以上の数" : "正の数";
+        double number = 0.0;
+        try {
+            number = ParseNumber(written);
+        } catch (const ConversionError&) {
+            throw ConversionError(badKeyLineMessage(lineNumber, line, accepted));
+        }
+        if (!acceptsConstant(*constant, number)) {
+            throw ConversionError(badKeyLineMessage(lineNumber, line, accepted));
+        }
+        options.choice.overrides[keyIndex(*constant)] = number;
+    }
 }
 
 ParameterFileOptions readOptionLines(ParameterLineReader& reader) {
     ParameterFileOptions options;
-    if (reader.next() == kFermiDiracStatisticsLine) {
-        options.statistics = Statistics::FermiDirac;
+    for (int i = 0; i < kMaxKeyLines && !reader.failed(); ++i) {
+        const std::string line = reader.next();
+        applyOptionLine(line, kFirstKeyLine + i, options);
     }
     return options;
 }

@@ -1,6 +1,6 @@
-// The ".np" reader on arbitrary bytes: read from a file by path and from a stream, the two must
-// agree line for line; lines keep the line rule; every message is safe to show; a file that
-// reads is saved and read again to the same values.
+// The ".np" reader on arbitrary bytes, key lines included: read from a file by path and from a
+// stream, the two must agree line for line; lines keep the line rule; every message is safe to
+// show; a file that reads is saved and read again to the same values and choices.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -103,20 +103,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     require(viaFile.values.texts == viaStream.values.texts &&
-                viaFile.values.options.statistics == viaStream.values.options.statistics,
+                viaFile.values.options == viaStream.values.options,
             "same values");
-    // What was read is what a run saves (the general forms, the code and the option lines
-    // of a Fermi-Dirac run), and reads back as is.
+    // What was read is what a run saves (the general forms, the code and the key lines of
+    // what was chosen), and reads back as is; every key line fits the line rule.
     std::vector<std::string> lines(viaFile.values.texts.begin(), viaFile.values.texts.end());
     lines.push_back(std::to_string(viaFile.values.material));
     for (std::string& option : quibrel::optionLines(viaFile.values.options)) {
+        require(option.size() <= quibrel::kMaxLineLength, "a key line fits a line", option);
         lines.push_back(std::move(option));
     }
     std::istringstream saved(quibrel::parameterFileText(lines));
     const Contents reread = readContents(saved);
     require(reread.read && reread.values.texts == viaFile.values.texts &&
                 reread.values.material == viaFile.values.material &&
-                reread.values.options.statistics == viaFile.values.options.statistics,
+                reread.values.options == viaFile.values.options,
             "a file that opens saves and opens again to the same values", reread.message);
     return 0;
 }

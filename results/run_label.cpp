@@ -59,7 +59,12 @@ std::string runLabel(const RunSettings& settings) {
                                          {"ND2", "⊿ED2", p.nd2, p.dEd2},
                                          {"NA1", "⊿EA1", p.na1, p.dEa1},
                                          {"NA2", "⊿EA2", p.na2, p.dEa2}}};
-    std::string label = crystalName(p.material);
+    // A crystal named beyond the designed three goes by its name; literature constants say so.
+    const MaterialChoice& choice = settings.model.choice;
+    std::string label = choice.crystal.empty() ? crystalName(p.material) : choice.crystal;
+    if (choice.crystal.empty() && choice.set == ConstantSet::Literature) {
+        label += " 文献値";
+    }
     for (const DopantRow& row : rows) {
         // A row that is off holds 0 and adds nothing to the charge balance.
         if (row.perCm3 == 0) {

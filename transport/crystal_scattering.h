@@ -2,24 +2,9 @@
 #pragma once
 
 #include "engine/material.h"
+#include "engine/scattering_constants.h"
 
 namespace quibrel {
-
-// One carrier kind in one crystal.
-struct CarrierScattering {
-    double latticeMobility300; // lattice-limited mobility at 300 K [cm^2/V s]
-    double latticeExponent;    // theta in mu_L = mu_L300 (T / 300 K)^-theta (no unit)
-    double conductivityMass;   // conductivity effective mass [multiples of the free mass]
-    // Factor on the screened-Coulomb mobility, fitted at 300 K to the crystal's empirical
-    // doping curve (see crystal_scattering.cpp); 1 would be the bare formula.
-    double impurityFit;
-};
-
-struct CrystalScattering {
-    double relativePermittivity; // static dielectric constant (no unit)
-    CarrierScattering electrons;
-    CarrierScattering holes;
-};
 
 // The parameters of crystal `code` (1 Si, 2 Ge, 3 GaAs); any other code throws
 // std::invalid_argument.

@@ -1,6 +1,7 @@
 #include "transport_rows.h"
 
 #include "engine/carrier_statistics.h"
+#include "engine/material_resolution.h"
 #include "engine/run_check.h"
 #include "engine/units.h"
 
@@ -36,7 +37,8 @@ std::vector<TransportRow> transportRows(std::span<const ResultRow> rows,
                                         const RunSettings& settings, TransportOptions options) {
     const MaterialCode code =
         isKnownMaterial(settings.parameters.material) ? settings.parameters.material : kSilicon;
-    const CrystalScattering crystal = crystalScatteringFor(code);
+    const CrystalScattering crystal =
+        chosenScattering(code, settings.model.choice).value_or(crystalScatteringFor(code));
     const DopantSet dopants = toDopantSet(settings.parameters);
 
     std::vector<TransportRow> result;

@@ -543,6 +543,73 @@ TEST_F(SweepCommand, TransportOptionsRefuseWhatTheyCannotUse) {
     }
 }
 
+// p-type Si, NA1 = 1e16 cm^-3 at 45 meV, at 300 K only.
+const std::string kPTypeSi300 = "300\n300\n1\n0\n0\n45\n0\n0\n0\n1E16\n0\n1\n";
+
+TEST_F(SweepCommand, CrystalsAndConstantSetsComeFromTheFileOrTheCommandLine) {
+    // EF above Ev at 300 K, kT ln(Nv/p) by hand with p = 9.9e15 and kT = 0.02585 eV: the
+    // designed Nv 6.14e19 gives 0.2256 eV; m_p 0.81 with one valence valley (Nv 1.83e19,
+    // Green 1990) 0.1945 eV; the designed m_p with one valley (Nv 1.02e19, the textbook value)
+    // 0.1797 eV; 4H-SiC (Nv 2.5e19) 0.2026 eV.
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        std::string keyLines;
+        std::string fermiLevel;
+    } cases[] = {
+        {"designed", {}, "", "0.22557764"},
+        {"literature option", {"--constants=literature"}, "", "0.19449184"},
+        {"literature line", {}, "Constants = Literature\n", "0.19449184"},
+        {"designed option over the line",
+         {"--constants=designed"},
+         "constants=literature\n",
+         "0.22557764"},
+        {"valleys_v=1 alone", {}, "valleys_v=1\n", "0.17972258"},
+        {"4H-SiC option", {"--crystal=4h-sic"}, "", "0.20257798"},
+        {"4H-SiC line", {}, "crystal=4H-SiC\n", "0.20257798"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = c.options;
+        arguments.push_back(file("p.np", kPTypeSi300 + c.keyLines));
+        const Outcome r = run(arguments);
+        ASSERT_EQ(r.code, kExitOk) << r.err;
+        const auto log = lines(r.out);
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[1].substr(39, 10), c.fermiLevel) << log[1];
+    }
+}
+
+TEST_F(SweepCommand, ABadKeyLineOrOptionIsRefusedWithAMessage) {
+    const Outcome line = run({file("bad.np", kPTypeSi300 + "x=1\nstatistics=fermi_dirac\n")});
+    EXPECT_EQ(line.code, kExitError);
+    EXPECT_EQ(line.out, "");
+    EXPECT_EQ(line.err, "quibrel-sweep: 14 行目「statistics=fermi_dirac」は読めません（boltzmann "
+                        "か fermi-dirac）\n");
+    for (const std::string option : {"--crystal=Unobtainium", "--constants=textbook"}) {
+        SCOPED_TRACE(option);
+        const Outcome r = run({option, file("p.np", kPTypeSi300)});
+        EXPECT_EQ(r.code, kExitUsage);
+        EXPECT_NE(r.err.find(option), std::string::npos);
+    }
+}
+
+TEST_F(SweepCommand, MaterialsListsEveryBuiltInCrystalWithItsSources) {
+    const Outcome r = run({"--materials"});
+    ASSERT_EQ(r.code, kExitOk);
+    const auto json = lines(r.out);
+    ASSERT_EQ(json.size(), 12u); // the opening line, ten crystals, the closing line
+    for (const std::string name :
+         {"\"Si\"", "\"Ge\"", "\"GaAs\"", "\"4H-SiC\"", "\"GaN\"", "\"InP\"", "\"InAs\""}) {
+        EXPECT_NE(r.out.find("{\"name\": " + name), std::string::npos) << name;
+    }
+    EXPECT_NE(json[2].find("\"m_p\": {\"value\": 0.81, \"unit\": \"m0\", \"source\": "
+                           "\"300 K density-of-states masses, M. A. Green"),
+              std::string::npos);
+    // Every constant of every crystal names where it comes from.
+    EXPECT_EQ(r.out.find("\"source\": \"\""), std::string::npos);
+}
+
 } // namespace
 } // namespace quibrel
 

@@ -165,9 +165,11 @@ TEST(LoadParameters, TheThirteenthLineSetsTheStatistics) {
     EXPECT_EQ(calls.back(), "sample 1");
     EXPECT_EQ(thirteen.statistics, Statistics::FermiDirac);
 
+    // A value the key does not take is refused, never read as Boltzmann.
     RecordingTarget unknown;
-    load(testing::kWorkedExampleFile + "statistics=bose-einstein\r\n", unknown);
-    EXPECT_EQ(unknown.statistics, Statistics::Boltzmann);
+    EXPECT_THROW(load(testing::kWorkedExampleFile + "statistics=bose-einstein\r\n", unknown),
+                 ConversionError);
+    EXPECT_FALSE(unknown.statistics.has_value());
 
     RecordingTarget failed;
     EXPECT_THROW(load("10\r\n700\r\n", failed), ConversionError);

@@ -160,6 +160,44 @@ TEST(RunCommand, RefusalsStopAtTheirStepWithTheirMessage) {
     }
 }
 
+TEST(RunCommand, IntrinsicRunsWhenAskedSweepWhatWouldBeRefused) {
+    RunInputs compensated = donorInputs();
+    compensated.texts[5] = "45";
+    compensated.texts[9] = "1e16"; // NA1 = ND1
+    compensated.firstAcceptorOn = true;
+    RunInputs undoped = donorInputs();
+    undoped.firstDonorOn = false;
+    undoped.texts[3] = "0";
+    undoped.texts[7] = "0";
+    const struct {
+        const char* name;
+        RunInputs inputs;
+        RunCheck designed;
+        double balance; // |n/p - 1|: the compensated levels' own occupancies differ a little
+    } cases[] = {
+        {"exactly compensated", compensated, RunCheck::Intrinsic, 1e-3},
+        {"no dopant row on", undoped, RunCheck::NoDopant, 1e-6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSink refused;
+        EXPECT_EQ(runCommand(RunMode::Run, c.inputs, refused), c.designed);
+        EXPECT_TRUE(refused.rows.empty());
+
+        RunInputs asked = c.inputs;
+        asked.model.intrinsic = IntrinsicRuns::Computed;
+        RecordingSink computed;
+        EXPECT_EQ(runCommand(RunMode::Run, asked, computed), RunCheck::Passed);
+        ASSERT_EQ(computed.rows.size(), 691u);
+        const ResultRow& at300 = computed.rows[290];
+        EXPECT_EQ(at300.temperature, 300.0);
+        // Si's designed ni(300 K) ~ 1.5e10 cm^-3 for the undoped crystal; the compensated one
+        // has its donors and acceptors cancel and lands near the same n = p.
+        EXPECT_NEAR(at300.electrons / at300.holes, 1.0, c.balance);
+        EXPECT_NEAR(at300.electrons, 1.5e10, 0.1e10);
+    }
+}
+
 TEST(RunCommand, TheFirstTextThatDoesNotParseEndsTheRunBeforeAnyCheck) {
     RunInputs inputs = donorInputs();
     inputs.texts[0] = "-5";  // Edit11: parses, and would fail the first check

@@ -1,11 +1,12 @@
-// The thirteenth line of a Fermi-Dirac run's parameter file: written only for Fermi-Dirac,
-// read back, and anything else on that line ignored without a word.
+// The key lines after the twelve values: written only for what is chosen beyond the design,
+// read as people write them, unknown keys ignored and bad values of known keys refused.
 #include <filesystem>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "files/errors.h"
 #include "files/option_lines.h"
 #include "files/parameter_file.h"
 #include "files/parameter_record.h"
@@ -29,7 +30,7 @@ TEST(OptionLines, OnlyAFermiDiracRecordHasAThirteenthLine) {
     EXPECT_EQ(fermiDirac.text(), testing::kWorkedExampleFile + "statistics=fermi-dirac\r\n");
 }
 
-TEST(OptionLines, TheThirteenthLineNamesTheStatisticsAndAnythingElseIsBoltzmann) {
+TEST(OptionLines, TheStatisticsLineIsReadAsPeopleWriteIt) {
     const std::string twelve = testing::kWorkedExampleFile;
     const struct {
         const char* name;
@@ -40,11 +41,20 @@ TEST(OptionLines, TheThirteenthLineNamesTheStatisticsAndAnythingElseIsBoltzmann)
         {"Fermi-Dirac", twelve + "statistics=fermi-dirac\r\n", Statistics::FermiDirac},
         {"LF only, no end", twelve + "statistics=fermi-dirac", Statistics::FermiDirac},
         {"written Boltzmann", twelve + "statistics=boltzmann\r\n", Statistics::Boltzmann},
-        {"unknown", twelve + "statistics=quantum\r\n", Statistics::Boltzmann},
-        {"other case", twelve + "Statistics=Fermi-Dirac\r\n", Statistics::Boltzmann},
-        {"empty line", twelve + "\r\nstatistics=fermi-dirac\r\n", Statistics::Boltzmann},
+        {"other case", twelve + "Statistics=Fermi-Dirac\r\n", Statistics::FermiDirac},
+        {"upper case", twelve + "STATISTICS=FERMI-DIRAC\r\n", Statistics::FermiDirac},
+        {"spaces", twelve + " statistics = fermi-dirac \r\n", Statistics::FermiDirac},
+        {"tabs", twelve + "\tstatistics\t=\tfermi-dirac\n", Statistics::FermiDirac},
+        {"trailing space", twelve + "statistics=fermi-dirac \r\n", Statistics::FermiDirac},
+        {"byte-order mark", twelve + "\xEF\xBB\xBFstatistics=fermi-dirac\r\n",
+         Statistics::FermiDirac},
+        {"empty line first", twelve + "\r\nstatistics=fermi-dirac\r\n", Statistics::FermiDirac},
         {"long line", twelve + std::string(80, 's') + "\r\n", Statistics::Boltzmann},
-        {"fourteenth line", twelve + "x\r\nstatistics=fermi-dirac\r\n", Statistics::Boltzmann},
+        {"line without =", twelve + "x\r\nstatistics=fermi-dirac\r\n", Statistics::FermiDirac},
+        {"unknown keys", twelve + "colour=blue\r\nstatistics=fermi-dirac\r\nsize=9\r\n",
+         Statistics::FermiDirac},
+        {"later line wins", twelve + "statistics=fermi-dirac\r\nstatistics=boltzmann\r\n",
+         Statistics::Boltzmann},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,6 +64,92 @@ TEST(OptionLines, TheThirteenthLineNamesTheStatisticsAndAnythingElseIsBoltzmann)
         EXPECT_EQ(read.texts[7], "1E16");
         EXPECT_EQ(read.material, 1);
     }
+}
+
+TEST(OptionLines, AKnownKeyWithAValueItDoesNotTakeIsRefusedNamingTheLine) {
+    const std::string twelve = testing::kWorkedExampleFile;
+    const struct {
+        const char* name;
+        std::string lines;
+        std::string message;
+    } cases[] = {
+        {"statistics", "statistics=fermi_dirac\r\n",
+         "13 行目「statistics=fermi_dirac」は読めません（boltzmann か fermi-dirac）"},
+        {"statistics later", "colour=red\r\n\r\nstatistics=quantum\r\n",
+         "15 行目「statistics=quantum」は読めません（boltzmann か fermi-dirac）"},
+        {"empty statistics", "statistics=\r\n",
+         "13 行目「statistics=」は読めません（boltzmann か fermi-dirac）"},
+        {"constants", "constants=textbook\r\n",
+         "13 行目「constants=textbook」は読めません（designed か literature）"},
+        {"intrinsic", "intrinsic=yes\r\n",
+         "13 行目「intrinsic=yes」は読めません（refused か allowed）"},
+        {"mass not a number", "m_n=heavy\r\n", "13 行目「m_n=heavy」は読めません（正の数）"},
+        {"mass zero", "M_P = 0\r\n", "13 行目「M_P = 0」は読めません（正の数）"},
+        {"negative gap", "eg0_eV=-1\r\n", "13 行目「eg0_eV=-1」は読めません（正の数）"},
+        {"negative alpha", "alpha_eV_per_K=-1e-4\r\n",
+         "13 行目「alpha_eV_per_K=-1e-4」は読めません（0 以上の数）"},
+        {"valleys beyond range", "valleys_v=1e999\r\n",
+         "13 行目「valleys_v=1e999」は読めません（正の数）"},
+        {"empty crystal", "crystal=\r\n",
+         "13 行目「crystal=」は読めません（結晶の名前 1〜32 バイト）"},
+        {"control byte",
+         "crystal=a\x01"
+         "b\r\n",
+         "13 行目「crystal=a\\x01b」は読めません（結晶の名前 1〜32 バイト）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(twelve + c.lines);
+        try {
+            (void)readParameterFile(in);
+            ADD_FAILURE() << "read without a word";
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+}
+
+TEST(OptionLines, EveryChoiceIsReadInAnyOrderAndWrittenBackAsItWasRead) {
+    const std::string twelve = testing::kWorkedExampleFile;
+    const std::string lines = "intrinsic = Allowed\r\n"
+                              "m_p=0.81\r\n"
+                              "Crystal=My SiC\r\n"
+                              "VALLEYS_V=1\r\n"
+                              "constants=LITERATURE\r\n"
+                              "mu_n300 = 950\r\n"
+                              "statistics=fermi-dirac\r\n";
+    std::istringstream in(twelve + lines);
+    const ParameterFileOptions read = readParameterFile(in).options;
+    EXPECT_EQ(read.statistics, Statistics::FermiDirac);
+    EXPECT_EQ(read.intrinsic, IntrinsicRuns::Computed);
+    EXPECT_EQ(read.choice.crystal, "My SiC");
+    EXPECT_EQ(read.choice.set, ConstantSet::Literature);
+    EXPECT_EQ(read.choice.overrides[keyIndex(ConstantKey::HoleMass)], 0.81);
+    EXPECT_EQ(read.choice.overrides[keyIndex(ConstantKey::ValenceValleys)], 1.0);
+    EXPECT_EQ(read.choice.overrides[keyIndex(ConstantKey::ElectronMobility300)], 950.0);
+    EXPECT_FALSE(read.choice.overrides[keyIndex(ConstantKey::ElectronMass)].has_value());
+
+    const std::vector<std::string> written = optionLines(read);
+    EXPECT_EQ(written, (std::vector<std::string>{"statistics=fermi-dirac", "crystal=My SiC",
+                                                 "constants=literature", "m_p=0.81", "valleys_v=1",
+                                                 "mu_n300=950", "intrinsic=allowed"}));
+    std::string again = twelve;
+    for (const std::string& line : written) {
+        again += line + "\r\n";
+    }
+    std::istringstream reread(again);
+    EXPECT_EQ(readParameterFile(reread).options, read);
+}
+
+TEST(OptionLines, ARecordWithNothingChosenIsTheTwelveDesignedLines) {
+    // Designed choices spelled out (Designed set, refused intrinsic runs) write nothing either.
+    RunModel model{materialConstantsFor(kGermanium), Statistics::Boltzmann};
+    model.choice.set = ConstantSet::Designed;
+    model.intrinsic = IntrinsicRuns::Refused;
+    ParameterRecord record;
+    record.empty();
+    record.fill({testing::workedExampleParameters(), model});
+    EXPECT_EQ(record.text(), testing::kWorkedExampleFile);
 }
 
 class StatisticsFileOnDisk : public testing::ScratchFolder {};

@@ -49,5 +49,22 @@ TEST(RunLabel, AFermiDiracRunStandsApartFromTheDesignedModel) {
               "Si ND1=1E19 ⊿ED1=45 FD");
 }
 
+TEST(RunLabel, ACrystalBeyondTheDesignedSampleGoesByItsName) {
+    const struct {
+        MaterialChoice choice;
+        MaterialCode code;
+        const char* label;
+    } cases[] = {
+        {{"4H-SiC", ConstantSet::Literature, {}}, 0, "4H-SiC NA1=1E17 ⊿EA1=230"},
+        {{"My SiC", ConstantSet::Designed, {}}, 0, "My SiC NA1=1E17 ⊿EA1=230"},
+        {{"", ConstantSet::Literature, {}}, kSilicon, "Si 文献値 NA1=1E17 ⊿EA1=230"},
+    };
+    for (const auto& c : cases) {
+        RunModel model{{}, Statistics::Boltzmann};
+        model.choice = c.choice;
+        EXPECT_EQ(runLabel({onlyRows(c.code, 0, 0, 1e17, 230), model}), c.label);
+    }
+}
+
 } // namespace
 } // namespace quibrel

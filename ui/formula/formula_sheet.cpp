@@ -46,6 +46,8 @@ class Formulas {
 
     FormulaBox electronDensity() const { return carrierDensity("n", "n", "C", "F", "C"); }
     FormulaBox holeDensity() const { return carrierDensity("p", "p", "F", "V", "C"); }
+    // The same with the valence band's own valley count M_V.
+    FormulaBox holeDensityOwnValleys() const { return carrierDensity("p", "p", "F", "V", "V"); }
 
     // N_Di⁺(T) = N_Di [1 − 1/(1 + ½ exp((E_Di − E_F)/kT))]
     FormulaBox ionisedDonors() const {
@@ -66,9 +68,15 @@ class Formulas {
     }
 
     // n(T) = N_C F_1/2(η_C),  η_C = (E_F − E_C)/kT,  N_C = 2 (2π m_n k T / h²)^(3/2) M_C
-    FormulaBox fermiDiracElectrons() const { return fermiDiracDensity("n", "C", "n", "F", "C"); }
+    FormulaBox fermiDiracElectrons() const {
+        return fermiDiracDensity("n", "C", "n", "F", "C", "C");
+    }
     // p(T) = N_V F_1/2(η_V),  η_V = (E_V − E_F)/kT,  N_V = 2 (2π m_p k T / h²)^(3/2) M_C
-    FormulaBox fermiDiracHoles() const { return fermiDiracDensity("p", "V", "p", "V", "F"); }
+    FormulaBox fermiDiracHoles() const { return fermiDiracDensity("p", "V", "p", "V", "F", "C"); }
+    // The same with M_V.
+    FormulaBox fermiDiracHolesOwnValleys() const {
+        return fermiDiracDensity("p", "V", "p", "V", "F", "V");
+    }
 
     // F_1/2(η) = 2/√π ∫₀^∞ √x dx / (1 + exp(x − η)), normalised so that it tends to e^η
     FormulaBox fermiDiracIntegral() const {
@@ -162,7 +170,7 @@ class Formulas {
 
     // x(T) = N_B F_1/2(η_B),  η_B = (E_a − E_b)/kT,  N_B = 2 (2π m k T / h²)^(3/2) M_C
     FormulaBox fermiDiracDensity(const char* symbol, const char* band, const char* mass,
-                                 const char* upper, const char* lower) const {
+                                 const char* upper, const char* lower, const char* valleys) const {
         const FormulaBox states =
             fraction(formulaRow({up("2\u03c0"), subscripted("m", mass, true), it(" k T")}),
                      formulaScripts(it("h"), FormulaBox{}, small("2")));
@@ -174,7 +182,7 @@ class Formulas {
              halfOrder(), up("("), eta, up("),   "), eta, up(" = "),
              fraction(formulaRow({level(upper), up(" \u2212 "), level(lower)}), it("kT")),
              up(",   "), subscripted("N", band, false), up(" = 2"), power, up(" "),
-             subscripted("M", "C", false)});
+             subscripted("M", valleys, false)});
     }
 
     // F with the order 1/2 below it.
@@ -193,6 +201,8 @@ enum class Formula {
     FermiDiracHoles,
     FermiDiracIntegral,
     FermiDiracLimit,
+    HolesOwnValleys,
+    FermiDiracHolesOwnValleys,
 };
 
 FormulaBox layout(Formula formula, int pixelSize) {
@@ -214,6 +224,10 @@ FormulaBox layout(Formula formula, int pixelSize) {
         return formulas.fermiDiracIntegral();
     case Formula::FermiDiracLimit:
         return formulas.fermiDiracLimit();
+    case Formula::HolesOwnValleys:
+        return formulas.holeDensityOwnValleys();
+    case Formula::FermiDiracHolesOwnValleys:
+        return formulas.fermiDiracHolesOwnValleys();
     case Formula::Neutrality:
         break;
     }
@@ -338,6 +352,19 @@ std::vector<QWidget*> addPicture(QWidget& panel, const Picture& picture) {
     return added;
 }
 
+// Draws the hole picture again, with `own` in place of its formula when `useOwn`.
+void redrawHoles(QWidget& sheet, const Picture& picture, Formula own, bool useOwn) {
+    auto* const image = sheet.findChild<QLabel*>(QString::fromLatin1(picture.imageName));
+    if (image == nullptr) {
+        return;
+    }
+    Picture drawn = picture;
+    if (useOwn) {
+        drawn.formula = own;
+    }
+    image->setPixmap(renderFormula(fitted(drawn), sheet.devicePixelRatioF()));
+}
+
 } // namespace
 
 FormulaSheet::FormulaSheet(QWidget* tabSheet) : QFrame(tabSheet) {
@@ -353,6 +380,23 @@ FormulaSheet::FormulaSheet(QWidget* tabSheet) : QFrame(tabSheet) {
         const std::vector<QWidget*> added = addPicture(*this, picture);
         if (picture.formula == Formula::Electrons || picture.formula == Formula::Holes) {
             boltzmannPictures_.push_back(added.back());
+        }
+    }
+}
+
+void FormulaSheet::setOwnValenceValleys(bool own) {
+    ownValenceValleys_ = own;
+    // The hole pictures are drawn again with M_V or M_C; nothing else changes.
+    for (const Picture& picture : kPictures) {
+        if (picture.formula == Formula::Holes) {
+            redrawHoles(*this, picture, Formula::HolesOwnValleys, own);
+        }
+    }
+    if (!fermiDiracPictures_.empty()) {
+        for (const Picture& picture : kFermiDiracPictures) {
+            if (picture.formula == Formula::FermiDiracHoles) {
+                redrawHoles(*this, picture, Formula::FermiDiracHolesOwnValleys, own);
+            }
         }
     }
 }
@@ -376,6 +420,9 @@ void FormulaSheet::buildFermiDiracPictures() {
         for (QWidget* added : addPicture(*this, picture)) {
             fermiDiracPictures_.push_back(added);
         }
+    }
+    if (ownValenceValleys_) {
+        setOwnValenceValleys(true);
     }
 }
 

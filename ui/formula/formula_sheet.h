@@ -22,12 +22,18 @@ class FormulaSheet : public QFrame {
     void setStatistics(Statistics statistics);
     Statistics statistics() const { return statistics_; }
 
+    // The hole density with the valence band's own valley count M_V (a run whose M_V is not
+    // the conduction band's M_C), or with M_C as designed.
+    void setOwnValenceValleys(bool own);
+    bool ownValenceValleys() const { return ownValenceValleys_; }
+
   private:
     void buildFermiDiracPictures();
 
     std::vector<QWidget*> boltzmannPictures_;
     std::vector<QWidget*> fermiDiracPictures_; // made the first time they are shown
     Statistics statistics_ = Statistics::Boltzmann;
+    bool ownValenceValleys_ = false;
 };
 
 // Builds the sheet as a child of `tabSheet`, showing the designed Boltzmann forms.

@@ -1,5 +1,7 @@
 #include "ui/main_window/Kq.h"
 
+#include "engine/material_resolution.h"
+
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,9 +99,16 @@ void TForm1::setStartState() {
 }
 
 void TForm1::selectMaterial(quibrel::MaterialCode code) {
-    const quibrel::MaterialConstants constants = quibrel::materialConstantsFor(code);
+    const quibrel::MaterialConstants designed = quibrel::materialConstantsFor(code);
+    quibrel::MaterialChoice choice;
+    choice.set =
+        materialChoice.crystal.empty() ? materialChoice.set : quibrel::ConstantSet::Designed;
     materialCode = code;
-    material = constants;
+    material = choice.set == quibrel::ConstantSet::Designed
+                   ? designed
+                   : quibrel::materialConstantsOf(code, choice).value_or(designed);
+    materialChoice = choice;
+    applyHostPresets();
 }
 
 QString TForm1::statusPanelText(int index) const {

@@ -3,7 +3,9 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -44,6 +46,7 @@ class ResultsGridView;
 class ResultsNote;
 class ResultsViews;
 class FormulaSheet;
+class MaterialWindow;
 class ShelfActions;
 class LivePanel;
 } // namespace quibrel::ui
@@ -68,9 +71,23 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     quibrel::MaterialCode materialCode = quibrel::kSilicon;
     quibrel::MaterialConstants material{};
 
-    // Makes crystal `code` (1 to 3) current; any other code throws std::invalid_argument and
+    // Makes crystal `code` (1 to 3) current in the constant set chosen (designed unless the
+    // material window chose literature); any other code throws std::invalid_argument and
     // leaves the current crystal as it was.
     void selectMaterial(quibrel::MaterialCode code);
+
+    // The crystal and constants chosen beyond the designed sample (empty choice: the designed
+    // constants of materialCode); runs and saved files take it with them.
+    quibrel::MaterialChoice materialChoice{};
+    // Makes `choice` current for material code `code` (1 to 3 for a designed crystal, which
+    // its sample radio button then shows; else no radio button is checked), and fits the
+    // impurity presets and the formula sheet to it. A choice without constants changes nothing.
+    void chooseMaterial(quibrel::MaterialCode code, const quibrel::MaterialChoice& choice);
+    // The material window (物性値...), made the first time it is opened.
+    quibrel::ui::MaterialWindow* materialWindow();
+    void openMaterialWindow();
+    // Where crystals of the user's own are kept: quibrel/crystals in the user's data folder.
+    static std::filesystem::path ownCrystalFolder();
 
     // Text of status panel `index` (0 to 2); an index out of range gives the empty text.
     QString statusPanelText(int index) const;
@@ -307,6 +324,9 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QCheckBox* CheckBox6 = nullptr;
     // Runs compute with Fermi-Dirac bands while ticked; unticked at every start.
     QCheckBox* FermiDiracCheckBox = nullptr;
+    // Undoped or exactly compensated runs sweep while ticked; unticked at every start.
+    QCheckBox* IntrinsicCheckBox = nullptr;
+    QPushButton* MaterialButton = nullptr; // opens the material window
     QPushButton* Button4 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
 
@@ -386,6 +406,15 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     // The CSV save dialog: its file type and the name last saved under.
     static quibrel::ui::FileDialogDesign csvDialogDesign();
     quibrel::ui::FileDialogDesign csvDialog_ = csvDialogDesign();
+    // The material window; the designed items of the two impurity combo boxes, put back when
+    // the designed constants are chosen again after host presets replaced them.
+    quibrel::ui::MaterialWindow* materialWindow_ = nullptr;
+    QStringList designedDonorItems_;
+    QStringList designedAcceptorItems_;
+    void applyHostPresets();
+    // Writes the host preset `comboBox` names into `levelEdit` when host presets are on show;
+    // false when the designed presets are (they apply as designed).
+    bool applyHostPreset(const QComboBox* comboBox, QLineEdit* levelEdit);
     bool namingStatistics_ = false;   // a Fermi-Dirac run has been made: name both statistics
     std::filesystem::path startFile_; // opened once the OS family is confirmed
     QString chartImageName_;          // the last name a chart picture was saved under

@@ -151,8 +151,15 @@ void TForm1::buildSettingsPanel() {
                                                     "　不純物帯・バンドギャップの縮小・金属化は\n"
                                                     "　扱いません（高濃度ドープの注意を参照）。"),
               416, 56);
+    IntrinsicCheckBox = makeCheckBox(options, QStringLiteral("IntrinsicCheckBox"),
+                                     QCoreApplication::translate("TForm1", "真性半導体も計算する"),
+                                     {400, 104, 257, 17});
     Button4 = makeButton(Panel1, QStringLiteral("Button4"),
                          QCoreApplication::translate("TForm1", "適用"), {616, 184, 75, 25});
+    MaterialButton =
+        makeButton(Panel1, QStringLiteral("MaterialButton"),
+                   QCoreApplication::translate("TForm1", "物性値..."), {520, 184, 89, 25});
+    connect(MaterialButton, &QPushButton::clicked, this, [this] { openMaterialWindow(); });
     Memo2 = new QPlainTextEdit(Panel1);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(16, 184, 585, 25);

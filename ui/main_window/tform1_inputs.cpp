@@ -87,6 +87,9 @@ void TForm1::CheckBox4Click() {
 }
 
 void TForm1::applyImpurityPreset(const QComboBox* comboBox, QLineEdit* levelEdit) {
+    if (applyHostPreset(comboBox, levelEdit)) {
+        return;
+    }
     const std::string name = comboBox->objectName().toStdString();
     if (const auto level =
             quibrel::ui::impurityLevel(name, comboBox->currentText().toStdString())) {

@@ -40,6 +40,9 @@ quibrel::RunInputs TForm1::inputsOnShow() const {
     inputs.model.constants = material;
     inputs.model.statistics = FermiDiracCheckBox->isChecked() ? quibrel::Statistics::FermiDirac
                                                               : quibrel::Statistics::Boltzmann;
+    inputs.model.choice = materialChoice;
+    inputs.model.intrinsic = IntrinsicCheckBox->isChecked() ? quibrel::IntrinsicRuns::Computed
+                                                            : quibrel::IntrinsicRuns::Refused;
     return inputs;
 }
 

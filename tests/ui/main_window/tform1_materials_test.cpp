@@ -1,0 +1,178 @@
+// The material window, the constant set, the host's impurity presets, intrinsic runs and the
+// user's own crystals, as a teacher meets them in the window; the user's data folder is a
+// scratch folder.
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "engine/crystal_values.h"
+#include "tests/ui/support/main_window_fixture.h"
+#include "ui/formula/formula_sheet.h"
+#include "ui/materials/material_window.h"
+
+namespace quibrel::ui {
+namespace {
+
+class Materials : public testing::FileWindowTest {
+  protected:
+    void SetUp() override {
+        // QStandardPaths reads XDG_DATA_HOME afresh on every call.
+        previousDataHome_ = qgetenv("XDG_DATA_HOME");
+        hadDataHome_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        MainWindowTest::SetUp();
+        confirmOsFamily(1);
+    }
+    void TearDown() override {
+        if (hadDataHome_) {
+            qputenv("XDG_DATA_HOME", previousDataHome_);
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+        }
+    }
+
+    // p-type Si at 300 K only: NA1 1e16 at 45 meV.
+    void enterPTypeAt300() const {
+        switchOn(window->CheckBox3, window->Edit3, "45", window->Edit7, "1e16");
+        setTemperatures("300", "300", "1");
+    }
+
+    QTemporaryDir dataHome;
+
+  private:
+    QByteArray previousDataHome_;
+    bool hadDataHome_ = false;
+};
+
+TEST_F(Materials, LiteratureConstantsAreChosenInTheMaterialWindowAndSavedAsAKeyLine) {
+    window->MaterialButton->click();
+    MaterialWindow* const materials = window->materialWindow();
+    ASSERT_TRUE(materials->isVisible());
+    materials->selectSet(ConstantSet::Literature);
+    materials->applyChoice();
+    EXPECT_EQ(window->materialChoice.set, ConstantSet::Literature);
+    EXPECT_EQ(window->material.valenceValleyCount, 1.0);
+    EXPECT_TRUE(window->Panel3->ownValenceValleys());
+    EXPECT_TRUE(window->RadioButton1->isChecked());
+
+    enterPTypeAt300();
+    run();
+    save(path("literature.np"));
+    EXPECT_EQ(bytes(path("literature.np")),
+              QByteArray("300\r\n300\r\n1\r\n0\r\n0\r\n45\r\n0\r\n0\r\n0\r\n1E16\r\n0\r\n1\r\n"
+                         "constants=literature\r\n"));
+    EXPECT_NE(logText().indexOf(QStringLiteral("0.19449184")), -1) << logText().toStdString();
+
+    // Ge keeps the set; the designed set brings back the designed presets and formula.
+    window->RadioButton2->click();
+    EXPECT_EQ(window->materialChoice.set, ConstantSet::Literature);
+    EXPECT_EQ(window->material.valenceValleyCount, 1.0);
+    materials->selectCrystal(QStringLiteral("Ge"));
+    materials->selectSet(ConstantSet::Designed);
+    materials->applyChoice();
+    EXPECT_EQ(window->material, materialConstantsFor(kGermanium));
+    EXPECT_FALSE(window->Panel3->ownValenceValleys());
+}
+
+TEST_F(Materials, ImpurityPresetsFollowTheHostBeyondTheDesignedConstants) {
+    const QStringList designedDonors = [this] {
+        QStringList items;
+        for (int i = 0; i < window->ComboBox1->count(); ++i) {
+            items << window->ComboBox1->itemText(i);
+        }
+        return items;
+    }();
+    const struct {
+        const char* crystal;
+        ConstantSet set;
+        const char* acceptor;
+        const char* level;
+    } cases[] = {
+        {"Si", ConstantSet::Literature, "In", "156.9"},
+        {"Ge", ConstantSet::Literature, "Ga", "11.32"},
+        {"GaAs", ConstantSet::Literature, "Zn", "30.7"},
+        {"4H-SiC", ConstantSet::Literature, "Al", "200"},
+        {"GaN", ConstantSet::Literature, "Mg", "160"},
+    };
+    MaterialWindow* const materials = window->materialWindow();
+    window->CheckBox3->setChecked(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.crystal);
+        materials->selectCrystal(QString::fromLatin1(c.crystal));
+        materials->selectSet(c.set);
+        materials->applyChoice();
+        window->ComboBox3->setCurrentText(QString::fromLatin1(c.acceptor));
+        window->ComboBox3Change();
+        EXPECT_EQ(window->Edit3->text(), QString::fromLatin1(c.level));
+    }
+    // GaAs with its literature constants offers no P, As or Sb donors.
+    materials->selectCrystal(QStringLiteral("GaAs"));
+    materials->applyChoice();
+    EXPECT_EQ(window->ComboBox1->findText(QStringLiteral("P")), -1);
+    EXPECT_NE(window->ComboBox1->findText(QStringLiteral("Te")), -1);
+
+    // The designed constants: the designed items and levels, exactly.
+    window->RadioButton1->click();
+    materials->selectCrystal(QStringLiteral("Si"));
+    materials->selectSet(ConstantSet::Designed);
+    materials->applyChoice();
+    QStringList now;
+    for (int i = 0; i < window->ComboBox1->count(); ++i) {
+        now << window->ComboBox1->itemText(i);
+    }
+    EXPECT_EQ(now, designedDonors);
+    window->ComboBox3->setCurrentText(QStringLiteral("In"));
+    window->ComboBox3Change();
+    EXPECT_EQ(window->Edit3->text(), QStringLiteral("16"));
+}
+
+TEST_F(Materials, AnIntrinsicRunSweepsOnlyWhenAsked) {
+    setTemperatures("300", "300", "1");
+    run();
+    ASSERT_EQ(dialogs.messages.size(), 1u) << "the designed refusal without any dopant";
+    dialogs.messages.clear();
+    window->IntrinsicCheckBox->setChecked(true);
+    run();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_NE(logText().indexOf(QStringLiteral("  300.000")), -1) << logText().toStdString();
+    save(path("intrinsic.np"));
+    EXPECT_TRUE(bytes(path("intrinsic.np")).endsWith("\r\n1\r\nintrinsic=allowed\r\n"));
+}
+
+TEST_F(Materials, AnOwnCrystalIsSavedChosenWrittenIntoAFileAndOpensOnACleanConfiguration) {
+    MaterialWindow* const materials = window->materialWindow();
+    materials->selectCrystal(QStringLiteral("4H-SiC"));
+    materials->setValue(ConstantKey::GapAtZero, QStringLiteral("3.3"));
+    materials->setOwnName(QStringLiteral("My SiC"));
+    materials->saveOwn();
+    ASSERT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(
+        QFile::exists(dataHome.filePath(QStringLiteral("quibrel/crystals/My%20SiC.crystal"))));
+    materials->applyChoice();
+    EXPECT_EQ(window->materialChoice.crystal, "My SiC");
+    EXPECT_FALSE(window->RadioButton1->isChecked());
+    EXPECT_EQ(window->materialCode, 0);
+
+    enterPTypeAt300();
+    run();
+    const QString shown = logText();
+    save(path("own.np"));
+    const QByteArray saved = bytes(path("own.np"));
+    EXPECT_TRUE(saved.contains("\r\n0\r\ncrystal=My SiC\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\r\neg0_eV=3.3\r\n")) << saved.toStdString();
+
+    // Another machine: no crystals saved, a new window.
+    QTemporaryDir elsewhere;
+    qputenv("XDG_DATA_HOME", elsewhere.path().toLocal8Bit());
+    window = std::make_unique<TForm1>(dialogs);
+    confirmOsFamily(1);
+    open(path("own.np"));
+    EXPECT_EQ(window->materialChoice.crystal, "My SiC");
+    EXPECT_EQ(logText(), shown);
+}
+
+} // namespace
+} // namespace quibrel::ui

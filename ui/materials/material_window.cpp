@@ -1,0 +1,329 @@
+#include "ui/materials/material_window.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "engine/crystal_table.h"
+#include "engine/material_resolution.h"
+#include "files/constant_key_names.h"
+#include "files/number_format.h"
+#include "files/option_lines.h"
+#include "files/own_crystal_file.h"
+#include "results/crystal_sources.h"
+#include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace quibrel::ui {
+
+namespace {
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("MaterialWindow", text);
+}
+
+// What each row means, for people; the key as files write it stands beside it.
+const char* const kMeanings[kConstantKeyCount] = {
+    QT_TRANSLATE_NOOP("MaterialWindow", "電子の有効質量 m_n（1 谷あたり）"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "正孔の有効質量 m_p（状態密度）"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "伝導帯の谷の数 M_C"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "価電子帯の谷の数 M_V"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "0 K のバンドギャップ Eg0"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "Varshni 係数 α"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "Varshni 係数 β"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "比誘電率 ε_r"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "電子の格子移動度（300 K）"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "電子の格子移動度の温度指数 θ"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "電子の伝導度有効質量"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "電子のイオン化不純物散乱の係数"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "正孔の格子移動度（300 K）"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "正孔の格子移動度の温度指数 θ"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "正孔の伝導度有効質量"),
+    QT_TRANSLATE_NOOP("MaterialWindow", "正孔のイオン化不純物散乱の係数"),
+};
+
+constexpr int kValueColumn = 2;
+
+} // namespace
+
+MaterialWindow::MaterialWindow(QWidget* owner, Dialogs& dialogs,
+                               std::function<std::filesystem::path()> ownFolder,
+                               std::function<void(MaterialCode, const MaterialChoice&)> apply)
+    : QWidget(owner, Qt::Window), dialogs_(dialogs), ownFolder_(std::move(ownFolder)),
+      apply_(std::move(apply)) {
+    setObjectName(QStringLiteral("MaterialWindow"));
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("MaterialWindow", "物性値")));
+    auto* const layout = new QVBoxLayout(this);
+    auto* const choices = new QHBoxLayout;
+    choices->addWidget(new QLabel(translated(QT_TRANSLATE_NOOP("MaterialWindow", "結晶")), this));
+    crystalBox_ = new QComboBox(this);
+    crystalBox_->setObjectName(QStringLiteral("CrystalBox"));
+    choices->addWidget(crystalBox_);
+    choices->addWidget(new QLabel(translated(QT_TRANSLATE_NOOP("MaterialWindow", "定数")), this));
+    setBox_ = new QComboBox(this);
+    setBox_->setObjectName(QStringLiteral("ConstantSetBox"));
+    setBox_->addItem(translated(QT_TRANSLATE_NOOP("MaterialWindow", "設計値")));
+    setBox_->addItem(translated(QT_TRANSLATE_NOOP("MaterialWindow", "文献値")));
+    choices->addWidget(setBox_);
+    choices->addStretch();
+    layout->addLayout(choices);
+
+    table_ = new QTableWidget(static_cast<int>(kConstantKeyCount), 5, this);
+    table_->setObjectName(QStringLiteral("ConstantTable"));
+    table_->setHorizontalHeaderLabels({translated(QT_TRANSLATE_NOOP("MaterialWindow", "定数")),
+                                       translated(QT_TRANSLATE_NOOP("MaterialWindow", "キー")),
+                                       translated(QT_TRANSLATE_NOOP("MaterialWindow", "値")),
+                                       translated(QT_TRANSLATE_NOOP("MaterialWindow", "単位")),
+                                       translated(QT_TRANSLATE_NOOP("MaterialWindow", "出典"))});
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table_);
+
+    auto* const own = new QHBoxLayout;
+    own->addWidget(
+        new QLabel(translated(QT_TRANSLATE_NOOP("MaterialWindow", "自分の結晶の名前")), this));
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName(QStringLiteral("OwnNameEdit"));
+    nameEdit_->setMaxLength(static_cast<int>(kMaxCrystalNameLength));
+    own->addWidget(nameEdit_);
+    saveButton_ = new QPushButton(
+        translated(QT_TRANSLATE_NOOP("MaterialWindow", "自分の結晶として保存")), this);
+    saveButton_->setObjectName(QStringLiteral("SaveOwnButton"));
+    own->addWidget(saveButton_);
+    own->addStretch();
+    applyButton_ = new QPushButton(
+        translated(QT_TRANSLATE_NOOP("MaterialWindow", "この結晶で計算する")), this);
+    applyButton_->setObjectName(QStringLiteral("ApplyMaterialButton"));
+    own->addWidget(applyButton_);
+    layout->addLayout(own);
+    resize(900, 520);
+
+    connect(crystalBox_, &QComboBox::currentIndexChanged, this, [this] { fillTable(); });
+    connect(setBox_, &QComboBox::currentIndexChanged, this, [this] { fillTable(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { saveOwn(); });
+    connect(applyButton_, &QPushButton::clicked, this, [this] { applyChoice(); });
+    fillCrystals();
+}
+
+void MaterialWindow::fillCrystals() {
+    const QString current = crystalBox_->currentText();
+    filling_ = true;
+    crystalBox_->clear();
+    for (const BuiltInCrystal& crystal : builtInCrystals()) {
+        const QString name = qtText(crystal.name);
+        if (crystalBox_->findText(name) < 0) {
+            crystalBox_->addItem(name);
+        }
+    }
+    own_ = readOwnCrystals(ownFolder_());
+    for (const MaterialChoice& crystal : own_) {
+        crystalBox_->addItem(QString::fromStdString(crystal.crystal));
+    }
+    filling_ = false;
+    const int index = crystalBox_->findText(current);
+    crystalBox_->setCurrentIndex(index < 0 ? 0 : index);
+    fillTable();
+}
+
+MaterialCode MaterialWindow::chosenCode() const {
+    const BuiltInCrystal* crystal =
+        findBuiltInCrystal(crystalBox_->currentText().toStdString(), ConstantSet::Designed);
+    return crystal != nullptr ? crystal->code : 0;
+}
+
+std::optional<CrystalValues> MaterialWindow::shownBase() const {
+    const std::string name = crystalBox_->currentText().toStdString();
+    const MaterialCode code = chosenCode();
+    MaterialChoice base;
+    if (code == 0) {
+        base.crystal = name;
+        for (const MaterialChoice& crystal : own_) {
+            if (crystal.crystal == name) {
+                base = crystal;
+            }
+        }
+    } else {
+        base.set = setBox_->currentIndex() == 1 ? ConstantSet::Literature : ConstantSet::Designed;
+    }
+    return crystalValuesOf(code, base);
+}
+
+void MaterialWindow::fillTable() {
+    if (filling_) {
+        return;
+    }
+    const MaterialCode code = chosenCode();
+    setBox_->setEnabled(code != 0);
+    const std::optional<CrystalValues> values = shownBase();
+    if (!values) {
+        return;
+    }
+    const std::string name = crystalBox_->currentText().toStdString();
+    const ConstantSet set =
+        setBox_->currentIndex() == 1 ? ConstantSet::Literature : ConstantSet::Designed;
+    for (std::size_t i = 0; i < kConstantKeyCount; ++i) {
+        const ConstantKeyName& key = constantKeyName(static_cast<ConstantKey>(i));
+        const int row = static_cast<int>(i);
+        const auto cell = [this, row](int column, const QString& text, bool editable) {
+            auto* const item = new QTableWidgetItem(text);
+            if (!editable) {
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            }
+            table_->setItem(row, column, item);
+        };
+        cell(0, translated(kMeanings[i]), false);
+        cell(1, qtText(key.name), false);
+        cell(kValueColumn, qtText(FormatShortest((*values)[i], ExponentStyle::Signed)), true);
+        cell(3, qtText(key.unit), false);
+        const std::string_view source = code == 0
+                                            ? crystalSource(name, ConstantSet::Literature, key.key)
+                                            : crystalSource(name, set, key.key);
+        cell(4,
+             source.empty() ? translated(QT_TRANSLATE_NOOP("MaterialWindow", "利用者の値"))
+                            : qtText(source),
+             false);
+    }
+    table_->resizeColumnsToContents();
+}
+
+std::optional<CrystalValues> MaterialWindow::tableValues() const {
+    CrystalValues values{};
+    for (std::size_t i = 0; i < kConstantKeyCount; ++i) {
+        const QTableWidgetItem* item = table_->item(static_cast<int>(i), kValueColumn);
+        const std::string text = item != nullptr ? item->text().toStdString() : std::string();
+        const auto key = static_cast<ConstantKey>(i);
+        try {
+            values[i] = ParseNumber(text);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (!acceptsConstant(key, values[i])) {
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+MaterialChoice MaterialWindow::chosenChoice() const {
+    MaterialChoice choice;
+    const MaterialCode code = chosenCode();
+    const std::string name = crystalBox_->currentText().toStdString();
+    if (code == 0) {
+        choice.crystal = name;
+        for (const MaterialChoice& crystal : own_) {
+            if (crystal.crystal == name) {
+                choice = crystal; // an own crystal carries every constant
+            }
+        }
+    } else {
+        choice.set = setBox_->currentIndex() == 1 ? ConstantSet::Literature : ConstantSet::Designed;
+    }
+    const std::optional<CrystalValues> base = shownBase();
+    const std::optional<CrystalValues> shown = tableValues();
+    if (base && shown) {
+        // Only what was changed is an override: a designed crystal left alone stays designed.
+        for (std::size_t i = 0; i < kConstantKeyCount; ++i) {
+            if ((*shown)[i] != (*base)[i]) {
+                choice.overrides[i] = (*shown)[i];
+            }
+        }
+    }
+    return choice;
+}
+
+void MaterialWindow::showChoice(MaterialCode code, const MaterialChoice& choice) {
+    fillCrystals();
+    if (choice.crystal.empty()) {
+        const BuiltInCrystal* crystal = designedCrystal(code, ConstantSet::Designed);
+        if (crystal != nullptr) {
+            crystalBox_->setCurrentText(qtText(crystal->name));
+        }
+        setBox_->setCurrentIndex(choice.set == ConstantSet::Literature ? 1 : 0);
+    } else {
+        if (crystalBox_->findText(QString::fromStdString(choice.crystal)) < 0) {
+            // A crystal a file brought along: offered with its constants, not saved.
+            own_.push_back(completeOwnCrystal(choice));
+            crystalBox_->addItem(QString::fromStdString(choice.crystal));
+        }
+        crystalBox_->setCurrentText(QString::fromStdString(choice.crystal));
+    }
+    fillTable();
+    if (const auto values = crystalValuesOf(code, choice)) {
+        for (std::size_t i = 0; i < kConstantKeyCount; ++i) {
+            if (choice.overrides[i]) {
+                setValue(static_cast<ConstantKey>(i),
+                         qtText(FormatShortest((*values)[i], ExponentStyle::Signed)));
+            }
+        }
+    }
+}
+
+void MaterialWindow::selectCrystal(const QString& name) {
+    crystalBox_->setCurrentText(name);
+}
+
+void MaterialWindow::selectSet(ConstantSet set) {
+    setBox_->setCurrentIndex(set == ConstantSet::Literature ? 1 : 0);
+}
+
+void MaterialWindow::setValue(ConstantKey key, const QString& text) {
+    table_->item(static_cast<int>(keyIndex(key)), kValueColumn)->setText(text);
+}
+
+void MaterialWindow::setOwnName(const QString& name) {
+    nameEdit_->setText(name);
+}
+
+void MaterialWindow::saveOwn() {
+    const std::string name = nameEdit_->text().trimmed().toStdString();
+    const std::optional<CrystalValues> values = tableValues();
+    if (!isCrystalName(name) || findBuiltInCrystal(name, ConstantSet::Designed) != nullptr ||
+        !values) {
+        dialogs_.message(
+            this,
+            translated(QT_TRANSLATE_NOOP(
+                "MaterialWindow",
+                "名前（1〜32 バイト、組み込みの結晶以外）と、すべての定数に正しい数を"
+                "入力してください。")),
+            translated(QT_TRANSLATE_NOOP("MaterialWindow", " エラー < 入力の間違い >")),
+            MessageButtons::Ok, MessageIcon::Error);
+        return;
+    }
+    MaterialChoice crystal;
+    crystal.crystal = name;
+    for (std::size_t i = 0; i < kConstantKeyCount; ++i) {
+        crystal.overrides[i] = (*values)[i];
+    }
+    try {
+        saveOwnCrystal(ownFolder_(), crystal);
+    } catch (const std::exception& error) {
+        dialogs_.message(
+            this, QString::fromUtf8(error.what()),
+            translated(QT_TRANSLATE_NOOP("MaterialWindow", " エラー < 保存できません >")),
+            MessageButtons::Ok, MessageIcon::Error);
+        return;
+    }
+    fillCrystals();
+    crystalBox_->setCurrentText(QString::fromStdString(name));
+}
+
+void MaterialWindow::applyChoice() {
+    if (!tableValues()) {
+        dialogs_.message(
+            this,
+            translated(
+                QT_TRANSLATE_NOOP("MaterialWindow", "すべての定数に正しい数を入力してください。")),
+            translated(QT_TRANSLATE_NOOP("MaterialWindow", " エラー < 入力の間違い >")),
+            MessageButtons::Ok, MessageIcon::Error);
+        return;
+    }
+    apply_(chosenCode(), chosenChoice());
+}
+
+} // namespace quibrel::ui
