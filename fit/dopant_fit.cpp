@@ -327,7 +327,8 @@ FitResult fitDopants(const MeasuredTable& table, const FitRequest& request,
             if (!undetermined[std::size_t(i)] && !undetermined[std::size_t(j)]) {
                 result.correlation[std::size_t(i)][std::size_t(j)] =
                     i == j ? 1.0
-                           : covariance(i, j) / std::sqrt(covariance(i, i) * covariance(j, j));
+                           : 0.5 * (covariance(i, j) + covariance(j, i)) /
+                                 std::sqrt(covariance(i, i) * covariance(j, j));
             }
         }
     }

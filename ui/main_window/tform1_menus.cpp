@@ -3,6 +3,7 @@
 // designed items, each menu has a group of its own after its saving items: save the shown
 // results as CSV, keep the shown run for comparison, forget the kept runs.
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <vector>
@@ -65,6 +66,14 @@ std::vector<SubmenuDesign> mainMenuDesign() {
            &TForm1::KeepForComparison1Click},
           {QStringLiteral("ClearComparison1"), caption(quibrel::kClearComparisonCaption),
            &TForm1::ClearComparison1Click},
+          {QStringLiteral("MeasuredSeparator1"), kSeparator, nullptr},
+          {QStringLiteral("OpenMeasured1"),
+           QCoreApplication::translate("TForm1", "測定データを開く..."), &TForm1::OpenMeasured1Click},
+          {QStringLiteral("ClearMeasured1"), QCoreApplication::translate("TForm1", "測定データを消去"),
+           &TForm1::ClearMeasured1Click},
+          {QStringLiteral("FitMeasured1"),
+           QCoreApplication::translate("TForm1", "測定データにフィット..."),
+           &TForm1::FitMeasured1Click},
           {QStringLiteral("N1"), kSeparator, nullptr},
           {QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), &TForm1::Exit1Click}}},
         {QStringLiteral("O1"),

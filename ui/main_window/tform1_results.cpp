@@ -28,7 +28,7 @@ void TForm1::buildResultViews() {
                                                            OsFamily);
 }
 
-void TForm1::runOnInputs(quibrel::RunMode mode) {
+quibrel::RunInputs TForm1::currentRunInputs() const {
     quibrel::RunInputs inputs;
     const auto edits = numberEdits();
     for (std::size_t field = 0; field < edits.size(); ++field) {
@@ -40,6 +40,11 @@ void TForm1::runOnInputs(quibrel::RunMode mode) {
     inputs.model.constants = material;
     inputs.model.statistics = FermiDiracCheckBox->isChecked() ? quibrel::Statistics::FermiDirac
                                                               : quibrel::Statistics::Boltzmann;
+    return inputs;
+}
+
+void TForm1::runOnInputs(quibrel::RunMode mode) {
+    const quibrel::RunInputs inputs = currentRunInputs();
     // An error escaping the sweep must not leave its rows held back.
     const auto showHeldBack = qScopeGuard([this] { results_->publish(); });
     quibrel::runCommand(mode, inputs, *this);
