@@ -12,7 +12,7 @@ namespace quibrel::ui {
 
 namespace {
 
-QString text(const char* source) {
+QString mappingText(const char* source) {
     return QCoreApplication::translate("ColumnMappingDialog", source);
 }
 
@@ -24,21 +24,21 @@ constexpr ColumnRole kRoles[] = {ColumnRole::Unused,      ColumnRole::Temperatur
 QString roleName(ColumnRole role) {
     switch (role) {
     case ColumnRole::Unused:
-        return text("使わない");
+        return mappingText("使わない");
     case ColumnRole::Temperature:
-        return text("温度 T");
+        return mappingText("温度 T");
     case ColumnRole::Electrons:
-        return text("電子濃度 n");
+        return mappingText("電子濃度 n");
     case ColumnRole::Holes:
-        return text("正孔濃度 p");
+        return mappingText("正孔濃度 p");
     case ColumnRole::Resistivity:
-        return text("抵抗率 ρ");
+        return mappingText("抵抗率 ρ");
     case ColumnRole::Conductivity:
-        return text("導電率 σ");
+        return mappingText("導電率 σ");
     case ColumnRole::Hall:
         break;
     }
-    return text("ホール係数 R_H");
+    return mappingText("ホール係数 R_H");
 }
 
 QString unitName(ColumnUnit unit) {
@@ -69,7 +69,7 @@ QString unitName(ColumnUnit unit) {
     return QString();
 }
 
-QSettings userSettings() {
+QSettings measuredColumnSettings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quibrel"),
                      QStringLiteral("quibrel"));
 }
@@ -86,14 +86,14 @@ ColumnMappingDialog::ColumnMappingDialog(const MeasuredHeader& header,
                                          const std::vector<ColumnMapping>& start, QWidget* owner)
     : QDialog(owner) {
     setObjectName(QStringLiteral("ColumnMappingDialog"));
-    setWindowTitle(text("測定データの列"));
+    setWindowTitle(mappingText("測定データの列"));
     auto* const layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(text("各列の量と単位を選んでください。"), this));
+    layout->addWidget(new QLabel(mappingText("各列の量と単位を選んでください。"), this));
     auto* const grid = new QGridLayout;
     layout->addLayout(grid);
-    grid->addWidget(new QLabel(text("列"), this), 0, 0);
-    grid->addWidget(new QLabel(text("量"), this), 0, 1);
-    grid->addWidget(new QLabel(text("単位"), this), 0, 2);
+    grid->addWidget(new QLabel(mappingText("列"), this), 0, 0);
+    grid->addWidget(new QLabel(mappingText("量"), this), 0, 1);
+    grid->addWidget(new QLabel(mappingText("単位"), this), 0, 2);
     for (std::size_t i = 0; i < header.names.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         grid->addWidget(new QLabel(QString::fromStdString(header.names[i]), this), row, 0);
@@ -154,7 +154,7 @@ std::vector<ColumnMapping> ColumnMappingDialog::mapping() const {
 }
 
 std::vector<ColumnMapping> startingMapping(const MeasuredHeader& header) {
-    QSettings settings = userSettings();
+    QSettings settings = measuredColumnSettings();
     std::vector<ColumnMapping> mapping;
     for (const std::string& name : header.names) {
         const QStringList remembered = settings.value(settingsKey(name)).toStringList();
@@ -169,7 +169,7 @@ std::vector<ColumnMapping> startingMapping(const MeasuredHeader& header) {
 }
 
 void rememberMapping(const MeasuredHeader& header, const std::vector<ColumnMapping>& mapping) {
-    QSettings settings = userSettings();
+    QSettings settings = measuredColumnSettings();
     for (std::size_t i = 0; i < header.names.size() && i < mapping.size(); ++i) {
         settings.setValue(settingsKey(header.names[i]),
                           QStringList{QString::number(static_cast<int>(mapping[i].role)),

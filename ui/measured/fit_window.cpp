@@ -26,12 +26,12 @@ namespace quibrel::ui {
 
 namespace {
 
-QString text(const char* source) {
+QString fitText(const char* source) {
     return QCoreApplication::translate("FitWindow", source);
 }
 
 // The dopant row (1 to 4) an input belongs to.
-int rowOf(FitParameter parameter) {
+int dopantRowOf(FitParameter parameter) {
     switch (parameter) {
     case FitParameter::Nd1:
     case FitParameter::DEd1:
@@ -47,11 +47,11 @@ int rowOf(FitParameter parameter) {
     }
 }
 
-QString unitOf(FitParameter parameter) {
+QString fitUnitOf(FitParameter parameter) {
     return isDensity(parameter) ? QStringLiteral("cm⁻³") : QStringLiteral("meV");
 }
 
-QString number(double value) {
+QString fitNumber(double value) {
     return QString::number(value, 'g', 5);
 }
 
@@ -89,10 +89,10 @@ QColor quantityColour(MeasuredQuantity quantity) {
 
 } // namespace
 
-FitWindow::FitWindow(MeasuredData& data, Dialogs& dialogs, FitWindowLinks links, QWidget* owner)
-    : QWidget(owner, Qt::Window), data_(data), dialogs_(dialogs), links_(std::move(links)) {
+FitWindow::FitWindow(MeasuredData& measured, Dialogs& dialogs, FitWindowLinks links, QWidget* owner)
+    : QWidget(owner, Qt::Window), data_(measured), dialogs_(dialogs), links_(std::move(links)) {
     setObjectName(QStringLiteral("FitWindow"));
-    setWindowTitle(text("測定データへのフィット"));
+    setWindowTitle(fitText("測定データへのフィット"));
     auto* const layout = new QVBoxLayout(this);
     table_ = new QLabel(this);
     table_->setObjectName(QStringLiteral("FitTableName"));
@@ -100,7 +100,7 @@ FitWindow::FitWindow(MeasuredData& data, Dialogs& dialogs, FitWindowLinks links,
 
     auto* const choices = new QGridLayout;
     layout->addLayout(choices);
-    choices->addWidget(new QLabel(text("合わせる入力:"), this), 0, 0, 1, 4);
+    choices->addWidget(new QLabel(fitText("合わせる入力:"), this), 0, 0, 1, 4);
     for (const FitParameter parameter : kFitParameters) {
         const auto index = static_cast<std::size_t>(parameter);
         auto* const box = new QCheckBox(qtText(fitParameterLabel(parameter)), this);
@@ -114,9 +114,9 @@ FitWindow::FitWindow(MeasuredData& data, Dialogs& dialogs, FitWindowLinks links,
 
     auto* const buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    fitButton_ = new QPushButton(text("合わせる"), this);
+    fitButton_ = new QPushButton(fitText("合わせる"), this);
     fitButton_->setObjectName(QStringLiteral("FitButton"));
-    applyButton_ = new QPushButton(text("入力に反映"), this);
+    applyButton_ = new QPushButton(fitText("入力に反映"), this);
     applyButton_->setObjectName(QStringLiteral("ApplyFitButton"));
     buttons->addWidget(fitButton_);
     buttons->addWidget(applyButton_);
@@ -132,14 +132,14 @@ FitWindow::FitWindow(MeasuredData& data, Dialogs& dialogs, FitWindowLinks links,
     values_ = new QTableWidget(0, 5, this);
     values_->setObjectName(QStringLiteral("FitValues"));
     values_->setHorizontalHeaderLabels(
-        {text("入力"), text("開始値"), text("結果"), text("標準誤差"), text("単位")});
+        {fitText("入力"), fitText("開始値"), fitText("結果"), fitText("標準誤差"), fitText("単位")});
     values_->verticalHeader()->hide();
     values_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     values_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     values_->setMinimumHeight(110);
     layout->addWidget(values_);
 
-    layout->addWidget(new QLabel(text("相関係数:"), this));
+    layout->addWidget(new QLabel(fitText("相関係数:"), this));
     correlation_ = new QTableWidget(0, 0, this);
     correlation_->setObjectName(QStringLiteral("FitCorrelation"));
     correlation_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -151,18 +151,18 @@ FitWindow::FitWindow(MeasuredData& data, Dialogs& dialogs, FitWindowLinks links,
     residuals_->setObjectName(QStringLiteral("ResidualChart"));
     residuals_->setRenderHint(QPainter::Antialiasing);
     residuals_->setMinimumSize(520, 240);
-    residuals_->chart()->setTitle(text("残差 (ln 計算値/測定値、R_H は相対差)"));
+    residuals_->chart()->setTitle(fitText("残差 (ln 計算値/測定値、R_H は相対差)"));
     layout->addWidget(residuals_);
 
     resize(600, 720);
-    data.watch(*this);
+    measured.watch(*this);
     showNoFit();
 }
 
 void FitWindow::showForInputs() {
     for (const FitParameter parameter : kFitParameters) {
         QCheckBox* const box = vary_[static_cast<std::size_t>(parameter)];
-        const bool on = links_.rowOn(rowOf(parameter));
+        const bool on = links_.rowOn(dopantRowOf(parameter));
         box->setEnabled(on);
         if (!on) {
             box->setChecked(false);
@@ -181,7 +181,7 @@ void FitWindow::setVaried(FitParameter parameter, bool varied) {
 void FitWindow::fit() {
     const MeasuredTable* const table = data_.table();
     if (table == nullptr) {
-        refuseFit(text("先に測定データを開いてください").toStdString());
+        refuseFit(fitText("先に測定データを開いてください").toStdString());
         return;
     }
     std::vector<FitParameter> vary;
@@ -191,7 +191,7 @@ void FitWindow::fit() {
             vary.push_back(parameter);
         }
     }
-    summary_->setText(text("計算中..."));
+    summary_->setText(fitText("計算中..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     runFitCommand(links_.inputs(), *table, vary, {links_.hallFactor()}, *this);
     QApplication::restoreOverrideCursor();
@@ -200,7 +200,7 @@ void FitWindow::fit() {
 void FitWindow::showFitProgress(int evaluations) {
     // A fit of a few parameters takes a fraction of a second; a long one says how far it is.
     if (evaluations % 50 == 0) {
-        summary_->setText(text("計算中... モデル評価 %1 回").arg(evaluations));
+        summary_->setText(fitText("計算中... モデル評価 %1 回").arg(evaluations));
         summary_->repaint();
     }
 }
@@ -208,7 +208,7 @@ void FitWindow::showFitProgress(int evaluations) {
 void FitWindow::showFit(const FitResult& result) {
     result_ = result;
     applyButton_->setEnabled(true);
-    summary_->setText(text("%1 点 (%2)、%3、反復 %4 回、rms 残差 %5")
+    summary_->setText(fitText("%1 点 (%2)、%3、反復 %4 回、rms 残差 %5")
                           .arg(result.points)
                           .arg([&] {
                               QStringList names;
@@ -219,17 +219,17 @@ void FitWindow::showFit(const FitResult& result) {
                           }())
                           .arg(qtText(fitEndText(result.end)))
                           .arg(result.iterations)
-                          .arg(number(result.rmsResidual)));
+                          .arg(fitNumber(result.rmsResidual)));
     const int k = static_cast<int>(result.parameters.size());
     values_->setRowCount(k);
     QStringList labels;
     for (int i = 0; i < k; ++i) {
         const FittedValue& value = result.parameters[static_cast<std::size_t>(i)];
         labels.append(qtText(fitParameterLabel(value.parameter)));
-        const QStringList cells{labels.back(), number(value.start), number(value.value),
-                                value.standardError ? number(*value.standardError)
-                                                    : text("決まりません"),
-                                unitOf(value.parameter)};
+        const QStringList cells{labels.back(), fitNumber(value.start), fitNumber(value.value),
+                                value.standardError ? fitNumber(*value.standardError)
+                                                    : fitText("決まりません"),
+                                fitUnitOf(value.parameter)};
         for (int c = 0; c < cells.size(); ++c) {
             values_->setItem(i, c, new QTableWidgetItem(cells[c]));
         }
@@ -256,9 +256,9 @@ void FitWindow::drawResiduals(const FitResult& result) {
         delete axis;
     }
     auto* const x = new QValueAxis;
-    x->setTitleText(text("温度 T [K]"));
+    x->setTitleText(fitText("温度 T [K]"));
     auto* const y = new QValueAxis;
-    y->setTitleText(text("残差"));
+    y->setTitleText(fitText("残差"));
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     double largest = 0;
@@ -292,7 +292,7 @@ void FitWindow::drawResiduals(const FitResult& result) {
 
 void FitWindow::refuseFit(std::string_view message) {
     summary_->setText(QString());
-    dialogs_.message(this, qtText(message), text(" フィット"), MessageButtons::Ok,
+    dialogs_.message(this, qtText(message), fitText(" フィット"), MessageButtons::Ok,
                      MessageIcon::Error);
 }
 
@@ -304,13 +304,13 @@ void FitWindow::applyToInputs() {
     emit applied();
 }
 
-void FitWindow::measuredDataChanged(const MeasuredData& data) {
-    table_->setText(data.table() != nullptr
-                        ? text("測定データ: %1 (%2 点)")
-                              .arg(QString::fromStdString(data.name()))
-                              .arg(data.table()->temperatures.size())
-                        : text("測定データがありません"));
-    fitButton_->setEnabled(data.table() != nullptr);
+void FitWindow::measuredDataChanged(const MeasuredData& measured) {
+    table_->setText(measured.table() != nullptr
+                        ? fitText("測定データ: %1 (%2 点)")
+                              .arg(QString::fromStdString(measured.name()))
+                              .arg(measured.table()->temperatures.size())
+                        : fitText("測定データがありません"));
+    fitButton_->setEnabled(measured.table() != nullptr);
     showNoFit();
 }
 

@@ -41,14 +41,14 @@ QColor markerColour(MarkedQuantity quantity) {
     }
 }
 
-const MeasuredColumn* columnOf(const MeasuredTable& table, MeasuredQuantity quantity) {
+const MeasuredColumn* measuredColumnOf(const MeasuredTable& table, MeasuredQuantity quantity) {
     const auto found = std::find_if(table.columns.begin(), table.columns.end(),
                                     [&](const MeasuredColumn& c) { return c.quantity == quantity; });
     return found != table.columns.end() ? &*found : nullptr;
 }
 
 // Widens `axis` so that [low, high] lies inside it; a logarithmic axis by whole decades.
-void widen(QAbstractAxis* axis, double low, double high) {
+void widenToInclude(QAbstractAxis* axis, double low, double high) {
     if (auto* const log = qobject_cast<QLogValueAxis*>(axis)) {
         const double min = std::min(log->min(), std::pow(10.0, std::floor(std::log10(low))));
         const double max = std::max(log->max(), std::pow(10.0, std::ceil(std::log10(high))));
@@ -67,20 +67,20 @@ std::vector<std::pair<double, double>> markedPoints(const MeasuredTable& table,
     bool magnitude = false;
     switch (quantity) {
     case MarkedQuantity::Electrons:
-        column = columnOf(table, MeasuredQuantity::Electrons);
+        column = measuredColumnOf(table, MeasuredQuantity::Electrons);
         break;
     case MarkedQuantity::Holes:
-        column = columnOf(table, MeasuredQuantity::Holes);
+        column = measuredColumnOf(table, MeasuredQuantity::Holes);
         break;
     case MarkedQuantity::Resistivity:
-        column = columnOf(table, MeasuredQuantity::Resistivity);
+        column = measuredColumnOf(table, MeasuredQuantity::Resistivity);
         if (column == nullptr) {
-            column = columnOf(table, MeasuredQuantity::Conductivity);
+            column = measuredColumnOf(table, MeasuredQuantity::Conductivity);
             reciprocal = true;
         }
         break;
     case MarkedQuantity::HallMagnitude:
-        column = columnOf(table, MeasuredQuantity::Hall);
+        column = measuredColumnOf(table, MeasuredQuantity::Hall);
         magnitude = true;
         break;
     }
@@ -162,8 +162,8 @@ void MeasuredMarkers::draw(const MarkedChart& marked) {
         chart.addSeries(series);
         series->attachAxis(horizontal.first());
         series->attachAxis(vertical.first());
-        widen(horizontal.first(), xLow, xHigh);
-        widen(vertical.first(), yLow, yHigh);
+        widenToInclude(horizontal.first(), xLow, xHigh);
+        widenToInclude(vertical.first(), yLow, yHigh);
     }
 }
 

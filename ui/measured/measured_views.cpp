@@ -15,7 +15,7 @@ namespace quibrel::ui {
 
 namespace {
 
-QString text(const char* source) {
+QString viewsText(const char* source) {
     return QCoreApplication::translate("MeasuredViews", source);
 }
 
@@ -35,7 +35,7 @@ MeasuredViews::MeasuredViews(QWidget& owner, MeasuredData& data, Dialogs& dialog
 
 void MeasuredViews::open() {
     const std::optional<QString> path = dialogs_.openFileName(
-        &owner_, text("測定データ (*.csv *.tsv *.txt *.dat);;すべてのファイル (*)"), QString());
+        &owner_, viewsText("測定データ (*.csv *.tsv *.txt *.dat);;すべてのファイル (*)"), QString());
     if (path) {
         openPath(*path);
     }
@@ -48,11 +48,11 @@ bool MeasuredViews::openPath(const QString& path) {
             return false;
         }
     } catch (const MeasuredDataError& error) {
-        dialogs_.message(&owner_, qtText(measuredDataMessage(error)), text(" エラー < 測定データ >"),
+        dialogs_.message(&owner_, qtText(measuredDataMessage(error)), viewsText(" エラー < 測定データ >"),
                          MessageButtons::Ok, MessageIcon::Error);
         return false;
     } catch (const FileError& error) {
-        dialogs_.message(&owner_, qtText(error.what()), text(" エラー < 測定データ >"),
+        dialogs_.message(&owner_, qtText(error.what()), viewsText(" エラー < 測定データ >"),
                          MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
