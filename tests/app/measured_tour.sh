@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A lab student's last step, on a virtual X display: the program opens a start for Si:P
+# (examples/si-p-fit-start.np), then ファイル → 測定データを開く... reads the table of n(T)
+# (examples/si-p-measured-n.csv) and its points appear over the electron charts; the fit window
+# fits ND1 and ΔED1, 入力に反映 puts them into the inputs, and Run draws the fitted curve through
+# the points. One screenshot per step in OUTDIR. Not part of ctest: run it by hand and look.
+# Usage: measured_tour.sh PROGRAM OUTDIR
+# Needs what tour_steps.sh needs.
+set -euo pipefail
+program=$(realpath "$1")
+out=$(realpath -m "$2")
+examples=$(realpath "$(dirname "$0")/../../examples")
+
+source "$(dirname "$0")/tour_steps.sh"
+
+# The file menu's items counted up from its first, wrapping round to the last (終了): the
+# measured-data group sits just above it, and the arrow keys skip separators and disabled items.
+file_item_up() {
+  keys alt+f
+  for _ in $(seq "$1"); do xdotool key Up; sleep 0.1; done
+  xdotool key Return
+  sleep 0.6
+}
+
+start "$examples/si-p-fit-start.np"
+confirm_family
+shot start-replayed 1.5
+
+file_item_up 4
+answer '.' type --delay 20 "$examples/si-p-measured-n.csv"
+xdotool key Return
+sleep 1
+shot measured-opened
+click 250 39; shot carriers-with-points
+click 297 494; shot carriers-inverse-with-points; click 297 494
+
+file_item_up 2
+sleep 1
+fit=$(xdotool search --onlyvisible --name 'フィット' | tail -1)
+screen fit-window
+# 合わせる, then 入力に反映.
+xdotool mousemove --window "$fit" "${QUIBREL_FIT_BUTTON_X:-50}" "${QUIBREL_FIT_BUTTON_Y:-109}" click 1
+sleep 1.5
+screen fitted
+xdotool mousemove --window "$fit" "${QUIBREL_APPLY_BUTTON_X:-137}" "${QUIBREL_APPLY_BUTTON_Y:-109}" click 1
+sleep 0.8
+screen applied
+xdotool windowunmap "$fit" || true
+sleep 0.5
+click 70 39; shot inputs-after-apply
+# Run, then the electrons against T and 1000/T with the fitted curve through the points.
+keys F5
+sleep 1
+click 250 39; shot run-with-points
+click 297 494; shot run-inverse-with-points
+echo "screenshots in $out"
