@@ -21,9 +21,9 @@
 #include "results/csv_text.h"
 #include "results/degeneracy_texts.h"
 #include "results/fit_texts.h"
-#include "results/measured_texts.h"
 #include "results/heavy_doping_texts.h"
 #include "results/log_text.h"
+#include "results/measured_texts.h"
 #include "results/run_messages.h"
 #include "results/transport_csv_text.h"
 
@@ -470,7 +470,8 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
         return kExitUsage;
     }
     if (hallFactor && !transport && !analysis && !fitData) {
-        err << "quibrel-sweep: --hall-factor goes with --transport, --analysis or --fit\n" << usage();
+        err << "quibrel-sweep: --hall-factor goes with --transport or --analysis, or --fit\n"
+            << usage();
         return kExitUsage;
     }
     const OutputForm form = csv         ? OutputForm::Csv

@@ -22,7 +22,8 @@ std::string measuredFileText(const std::filesystem::path& path);
 
 // The table of `text`, mapped by its names or by `ask` (nothing when the user cancelled).
 // Bad data throws MeasuredDataError.
-std::optional<MeasuredTable> measuredTableOf(std::string_view text, const ColumnMappingQuestion& ask);
+std::optional<MeasuredTable> measuredTableOf(std::string_view text,
+                                             const ColumnMappingQuestion& ask);
 
 // Opens `path` into `data`. Cancelled: false and nothing changes. Any error is thrown
 // (FileError, MeasuredDataError) before `data` changes, so a bad file leaves the table on show,

@@ -201,8 +201,9 @@ ColumnMapping guessedMapping(std::string_view name) {
                                             "ohm\xC2\xB7m", "s/m", "per_m"}) &&
                         !mentionsAny(lower, {"cm"});
     if (word == "t" || word.starts_with("temp")) {
-        const bool celsius =
-            mentionsAny(lower, {"\xC2\xB0" "c", "degc", "_c", "(c)", "[c]", "celsius"});
+        const bool celsius = mentionsAny(lower, {"\xC2\xB0"
+                                                 "c",
+                                                 "degc", "_c", "(c)", "[c]", "celsius"});
         return {ColumnRole::Temperature, celsius ? ColumnUnit::Celsius : ColumnUnit::Kelvin};
     }
     if (word == "n" || word == "p") {
@@ -268,8 +269,9 @@ MeasuredTable readMeasuredTable(std::string_view text, const std::vector<ColumnM
         throw MeasuredDataError(MeasuredProblem::NoQuantity, 0, 0, {});
     }
     const std::size_t fieldsNeeded =
-        std::max(*temperatureColumn, *std::max_element(quantityColumns.begin(),
-                                                       quantityColumns.end())) + 1;
+        std::max(*temperatureColumn,
+                 *std::max_element(quantityColumns.begin(), quantityColumns.end())) +
+        1;
 
     MeasuredTable table;
     for (const std::size_t column : quantityColumns) {
@@ -308,10 +310,9 @@ MeasuredTable readMeasuredTable(std::string_view text, const std::vector<ColumnM
             const double value = valueAt(column);
             const bool hall = mapping[column].role == ColumnRole::Hall;
             if (hall ? value == 0 : !(value > 0)) {
-                throw MeasuredDataError(hall ? MeasuredProblem::ZeroHall
-                                             : MeasuredProblem::NotPositive,
-                                        lines.number(), int(column) + 1,
-                                        std::string(fields[column]));
+                throw MeasuredDataError(
+                    hall ? MeasuredProblem::ZeroHall : MeasuredProblem::NotPositive, lines.number(),
+                    int(column) + 1, std::string(fields[column]));
             }
             table.columns[q].values.push_back(value);
         }

@@ -14,8 +14,19 @@ namespace quibrel {
 enum class ColumnRole { Unused, Temperature, Electrons, Holes, Resistivity, Conductivity, Hall };
 
 // The unit a column is written in; each role takes its two (see unitsOf).
-enum class ColumnUnit { Kelvin, Celsius, PerCm3, PerM3, OhmCm, OhmM, SiemensPerCm, SiemensPerM,
-                        Cm3PerCoulomb, M3PerCoulomb, None };
+enum class ColumnUnit {
+    Kelvin,
+    Celsius,
+    PerCm3,
+    PerM3,
+    OhmCm,
+    OhmM,
+    SiemensPerCm,
+    SiemensPerM,
+    Cm3PerCoulomb,
+    M3PerCoulomb,
+    None
+};
 
 struct ColumnMapping {
     ColumnRole role = ColumnRole::Unused;
@@ -33,7 +44,7 @@ struct MeasuredColumn {
 };
 
 struct MeasuredTable {
-    std::vector<double> temperatures; // T [K], in the file's order
+    std::vector<double> temperatures;    // T [K], in the file's order
     std::vector<MeasuredColumn> columns; // in the file's column order
 };
 

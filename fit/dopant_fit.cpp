@@ -14,9 +14,9 @@
 namespace quibrel {
 
 FitError::FitError(FitProblem problem, std::optional<FitParameter> parameter)
-    : std::runtime_error("fit request refused" +
-                         (parameter ? ": " + std::string(fitParameterKey(*parameter))
-                                    : std::string())),
+    : std::runtime_error(
+          "fit request refused" +
+          (parameter ? ": " + std::string(fitParameterKey(*parameter)) : std::string())),
       problem_(problem), parameter_(parameter) {}
 
 namespace {
@@ -293,7 +293,8 @@ FitResult fitDopants(const MeasuredTable& table, const FitRequest& request,
             if (d > 0) {
                 Matrix reduced(m, d);
                 for (int j = 0; j < d; ++j) {
-                    reduced.col(j) = jacobian.col(kept[std::size_t(j)]) / scale(kept[std::size_t(j)]);
+                    reduced.col(j) =
+                        jacobian.col(kept[std::size_t(j)]) / scale(kept[std::size_t(j)]);
                 }
                 const Eigen::JacobiSVD<Matrix> svd(reduced, Eigen::ComputeThinV);
                 const Vector inverseSquares =
@@ -305,7 +306,8 @@ FitResult fitDopants(const MeasuredTable& table, const FitRequest& request,
                     for (int b = 0; b < d; ++b) {
                         const int i = kept[std::size_t(a)];
                         const int j = kept[std::size_t(b)];
-                        covariance(i, j) = variance * scaledCovariance(a, b) / (scale(i) * scale(j));
+                        covariance(i, j) =
+                            variance * scaledCovariance(a, b) / (scale(i) * scale(j));
                     }
                 }
             }

@@ -15,15 +15,15 @@
 namespace quibrel {
 
 struct FitRequest {
-    RunSettings start;               // the start values and every input not varied
-    std::vector<FitParameter> vary;  // distinct, at least one
-    TransportOptions transport{};    // for rho, sigma and R_H
+    RunSettings start;              // the start values and every input not varied
+    std::vector<FitParameter> vary; // distinct, at least one
+    TransportOptions transport{};   // for rho, sigma and R_H
 };
 
 // How the minimiser stopped.
 enum class FitEnd {
-    Converged,          // the sum of squares or the step stopped changing within the tolerances
-    PrecisionLimit,     // no further reduction possible in double precision (a fit to the noise floor)
+    Converged,      // the sum of squares or the step stopped changing within the tolerances
+    PrecisionLimit, // no further reduction possible in double precision (a fit to the noise floor)
     TooManyEvaluations, // gave up before converging
     ModelFailed,        // the model could not be evaluated at a trial point
 };
@@ -44,18 +44,18 @@ struct FitResidual {
 };
 
 struct FitResult {
-    std::size_t points = 0;               // temperatures of the table
+    std::size_t points = 0; // temperatures of the table
     std::vector<MeasuredQuantity> quantities;
     FitEnd end = FitEnd::Converged;
-    bool converged = false;               // end is Converged or PrecisionLimit
+    bool converged = false; // end is Converged or PrecisionLimit
     int iterations = 0;
-    int evaluations = 0;                  // of the model, the Jacobian's included
-    double rmsResidual = 0;               // root mean square of the residuals
-    std::vector<FittedValue> parameters;  // in the request's order
+    int evaluations = 0;                 // of the model, the Jacobian's included
+    double rmsResidual = 0;              // root mean square of the residuals
+    std::vector<FittedValue> parameters; // in the request's order
     // correlation[i][j] between parameters i and j; nothing where either is undetermined.
     std::vector<std::vector<std::optional<double>>> correlation;
-    std::vector<FitResidual> residuals;   // at the fitted values, column by column
-    RunSettings fitted;                   // the start with the fitted values put in
+    std::vector<FitResidual> residuals; // at the fitted values, column by column
+    RunSettings fitted;                 // the start with the fitted values put in
 };
 
 enum class FitProblem {

@@ -11,7 +11,8 @@ namespace quibrel {
 
 namespace {
 
-std::vector<ResultRow> solvedRows(const RunSettings& settings, std::span<const double> temperatures) {
+std::vector<ResultRow> solvedRows(const RunSettings& settings,
+                                  std::span<const double> temperatures) {
     const DopantSet dopants = toDopantSet(settings.parameters);
     std::vector<SimulationState> states(temperatures.size());
     if (settings.model.statistics == Statistics::FermiDirac) {
@@ -36,9 +37,8 @@ bool needsTransport(const MeasuredTable& table) {
 
 } // namespace
 
-std::vector<std::vector<double>> modelOfTable(const RunSettings& settings,
-                                              const MeasuredTable& table,
-                                              TransportOptions transport) {
+std::vector<std::vector<double>>
+modelOfTable(const RunSettings& settings, const MeasuredTable& table, TransportOptions transport) {
     const std::vector<ResultRow> rows = solvedRows(settings, table.temperatures);
     std::vector<TransportRow> conduction;
     if (needsTransport(table)) {

@@ -14,8 +14,7 @@ namespace quibrel {
 // column order and the program's units. Each temperature is solved on its own, exactly as a sweep
 // solves it; rho, sigma and R_H come from the transport model. A density overflowing m^-3 throws
 // std::overflow_error as a run would.
-std::vector<std::vector<double>> modelOfTable(const RunSettings& settings,
-                                              const MeasuredTable& table,
-                                              TransportOptions transport);
+std::vector<std::vector<double>>
+modelOfTable(const RunSettings& settings, const MeasuredTable& table, TransportOptions transport);
 
 } // namespace quibrel

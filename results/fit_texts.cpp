@@ -44,8 +44,7 @@ std::string fitJson(const FitResult& result) {
     text += ", \"end\": \"";
     text += fitEndKey(result.end);
     text += "\",\n \"iterations\": " + std::to_string(result.iterations) +
-            ", \"evaluations\": " + std::to_string(result.evaluations) +
-            ", \"rms_log_residual\": ";
+            ", \"evaluations\": " + std::to_string(result.evaluations) + ", \"rms_log_residual\": ";
     appendNumber(text, result.rmsResidual);
     text += ",\n \"parameters\": [";
     for (std::size_t i = 0; i < result.parameters.size(); ++i) {

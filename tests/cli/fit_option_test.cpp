@@ -15,8 +15,6 @@
 namespace quibrel {
 namespace {
 
-
-
 struct FitOutcome {
     int code;
     std::string out;
@@ -25,9 +23,10 @@ struct FitOutcome {
 
 class FitOption : public ::testing::Test {
   protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                   ("quibrel-fit-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("quibrel-fit-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -44,7 +43,8 @@ class FitOption : public ::testing::Test {
         return {code, out.str(), err.str()};
     }
     // The number after "name": in the parameter object of `key`.
-    static double valueOf(const std::string& json, const std::string& key, const std::string& name) {
+    static double valueOf(const std::string& json, const std::string& key,
+                          const std::string& name) {
         const std::regex pattern("\"name\": \"" + key + "\"[^}]*\"" + name + "\": ([^,}]+)");
         std::smatch match;
         if (!std::regex_search(json, match, pattern)) {
@@ -68,7 +68,7 @@ TEST_F(FitOption, ANoiseFreeTableOfTheSweepToolGivesItsInputsBack) {
         ASSERT_EQ(table.code, kExitOk) << table.err;
         const std::string data = file("truth.csv", table.out);
         const FitOutcome fit = run({"--fit", data, "--vary", "nd1,ded1,na1",
-                                 "--statistics=" + statistics, file("guess.np", kGuess)});
+                                    "--statistics=" + statistics, file("guess.np", kGuess)});
         ASSERT_EQ(fit.code, kExitOk) << fit.err;
         EXPECT_EQ(fit.err, "");
         EXPECT_TRUE(fit.out.starts_with("{\"points\": 49, \"quantities\": [\"n_cm3\", \"p_cm3\", "
@@ -127,9 +127,9 @@ TEST_F(FitOption, BadDataAndBadChoicesExitOneWithAMessage) {
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
-    EXPECT_EQ(run({"--fit", file("none.csv", "x"), "--vary", "nd1", (dir / "missing.np").string()})
-                  .code,
-              kExitError);
+    EXPECT_EQ(
+        run({"--fit", file("none.csv", "x"), "--vary", "nd1", (dir / "missing.np").string()}).code,
+        kExitError);
 }
 
 TEST_F(FitOption, UsageErrors) {

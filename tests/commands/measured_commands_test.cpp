@@ -38,25 +38,28 @@ TEST(OpenMeasured, BadDataOrACancelLeavesTheTableOnShow) {
         ++asked;
         EXPECT_EQ(header.names, (std::vector<std::string>{"Temp", "n (m^-3)"}));
         return std::optional<std::vector<ColumnMapping>>(
-            {{ColumnRole::Temperature, ColumnUnit::Celsius}, {ColumnRole::Electrons, ColumnUnit::PerM3}});
+            {{ColumnRole::Temperature, ColumnUnit::Celsius},
+             {ColumnRole::Electrons, ColumnUnit::PerM3}});
     };
-    const auto good = writtenTable("quibrel-measured-good.csv",
-                                   "T_K,n_cm3\n100,1e15\n200,2e15\n300,3e15\n");
+    const auto good =
+        writtenTable("quibrel-measured-good.csv", "T_K,n_cm3\n100,1e15\n200,2e15\n300,3e15\n");
     ASSERT_TRUE(openMeasuredFile(good, ask, data));
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(observer.changes, 1);
     EXPECT_EQ(data.name(), "quibrel-measured-good.csv");
     const MeasuredTable* shown = data.table();
 
-    const auto bad = writtenTable("quibrel-measured-bad.csv", "T_K,n_cm3\n100,1e15\n200,-2\n300,3\n");
+    const auto bad =
+        writtenTable("quibrel-measured-bad.csv", "T_K,n_cm3\n100,1e15\n200,-2\n300,3\n");
     EXPECT_THROW(openMeasuredFile(bad, ask, data), MeasuredDataError);
-    EXPECT_THROW(openMeasuredFile(std::filesystem::temp_directory_path() / "quibrel-none.csv", ask, data),
-                 FileError);
+    EXPECT_THROW(
+        openMeasuredFile(std::filesystem::temp_directory_path() / "quibrel-none.csv", ask, data),
+        FileError);
     const auto unnamed = writtenTable("quibrel-measured-unnamed.csv",
                                       "Temp;n (m^-3)\n-173.15;1e21\n26.85;2e21\n126.85;3e21\n");
-    EXPECT_FALSE(openMeasuredFile(unnamed, [](const MeasuredHeader&) {
-        return std::optional<std::vector<ColumnMapping>>();
-    }, data));
+    EXPECT_FALSE(openMeasuredFile(
+        unnamed, [](const MeasuredHeader&) { return std::optional<std::vector<ColumnMapping>>(); },
+        data));
     EXPECT_EQ(observer.changes, 1);
     EXPECT_EQ(data.table(), shown);
 

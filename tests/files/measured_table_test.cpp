@@ -40,16 +40,15 @@ TEST(MeasuredTable, TheTransportHeaderOfTheSweepToolMapsWithoutAsking) {
                                "rho_Ohm_cm,R_H_cm3_per_C,mu_H_cm2_per_Vs\n";
     const auto mapping = knownMapping(readMeasuredHeader(header).names);
     ASSERT_TRUE(mapping);
-    const std::vector<ColumnMapping> expected{
-        {ColumnRole::Temperature, ColumnUnit::Kelvin},
-        {ColumnRole::Electrons, ColumnUnit::PerCm3},
-        {ColumnRole::Holes, ColumnUnit::PerCm3},
-        {},
-        {},
-        {ColumnRole::Conductivity, ColumnUnit::SiemensPerCm},
-        {ColumnRole::Resistivity, ColumnUnit::OhmCm},
-        {ColumnRole::Hall, ColumnUnit::Cm3PerCoulomb},
-        {}};
+    const std::vector<ColumnMapping> expected{{ColumnRole::Temperature, ColumnUnit::Kelvin},
+                                              {ColumnRole::Electrons, ColumnUnit::PerCm3},
+                                              {ColumnRole::Holes, ColumnUnit::PerCm3},
+                                              {},
+                                              {},
+                                              {ColumnRole::Conductivity, ColumnUnit::SiemensPerCm},
+                                              {ColumnRole::Resistivity, ColumnUnit::OhmCm},
+                                              {ColumnRole::Hall, ColumnUnit::Cm3PerCoulomb},
+                                              {}};
     EXPECT_EQ(*mapping, expected);
     EXPECT_FALSE(knownMapping(readMeasuredHeader("T_K,n\n").names));
     EXPECT_FALSE(knownMapping(readMeasuredHeader("Temperature (K),n_cm3\n").names));
@@ -74,19 +73,18 @@ TEST(MeasuredTable, EachUnitIsConvertedToTheProgramsUnit) {
     for (const auto& c : cases) {
         const std::string v = std::to_string(c.written);
         const std::string text = "a,b\n100," + v + "\n200," + v + "\n300," + v + "\n";
-        const MeasuredTable table =
-            readMeasuredTable(text, {{ColumnRole::Temperature, ColumnUnit::Kelvin},
-                                     {c.role, c.unit}});
+        const MeasuredTable table = readMeasuredTable(
+            text, {{ColumnRole::Temperature, ColumnUnit::Kelvin}, {c.role, c.unit}});
         EXPECT_DOUBLE_EQ(table.columns[0].values[1], c.expected) << v;
     }
-    const MeasuredTable celsius = readMeasuredTable(
-        "a,b\n-173.15,1\n26.85,2\n126.85,3\n",
-        {{ColumnRole::Temperature, ColumnUnit::Celsius}, {ColumnRole::Electrons, ColumnUnit::PerCm3}});
+    const MeasuredTable celsius = readMeasuredTable("a,b\n-173.15,1\n26.85,2\n126.85,3\n",
+                                                    {{ColumnRole::Temperature, ColumnUnit::Celsius},
+                                                     {ColumnRole::Electrons, ColumnUnit::PerCm3}});
     EXPECT_NEAR(celsius.temperatures[0], 100.0, 1e-12);
     EXPECT_NEAR(celsius.temperatures[2], 400.0, 1e-12);
-    for (const ColumnRole role : {ColumnRole::Temperature, ColumnRole::Electrons, ColumnRole::Holes,
-                                  ColumnRole::Resistivity, ColumnRole::Conductivity,
-                                  ColumnRole::Hall}) {
+    for (const ColumnRole role :
+         {ColumnRole::Temperature, ColumnRole::Electrons, ColumnRole::Holes,
+          ColumnRole::Resistivity, ColumnRole::Conductivity, ColumnRole::Hall}) {
         EXPECT_EQ(unitsOf(role).size(), 2u);
     }
 }
@@ -99,11 +97,15 @@ TEST(MeasuredTable, BadDataNamesItsLineAndColumn) {
         int line;
         int column;
     } cases[] = {
-        {"unreadable number", "T,n\n100,1e15\n200,1,5e15\n300,abc\n", MeasuredProblem::Unreadable, 4, 2},
+        {"unreadable number", "T,n\n100,1e15\n200,1,5e15\n300,abc\n", MeasuredProblem::Unreadable,
+         4, 2},
         {"empty field", "T,n\n100,1e15\n200,\n300,1e15\n", MeasuredProblem::Unreadable, 3, 2},
-        {"decimal comma", "T;n\n100;1e15\n200,5;1e15\n300;1e15\n", MeasuredProblem::Unreadable, 3, 1},
-        {"too cold", "T,n\n100,1e15\n9.99,1e15\n300,1e15\n", MeasuredProblem::TemperatureRange, 3, 1},
-        {"too hot", "# a\nT,n\n100,1e15\n1000.5,1e15\n300,1e15\n", MeasuredProblem::TemperatureRange, 4, 1},
+        {"decimal comma", "T;n\n100;1e15\n200,5;1e15\n300;1e15\n", MeasuredProblem::Unreadable, 3,
+         1},
+        {"too cold", "T,n\n100,1e15\n9.99,1e15\n300,1e15\n", MeasuredProblem::TemperatureRange, 3,
+         1},
+        {"too hot", "# a\nT,n\n100,1e15\n1000.5,1e15\n300,1e15\n",
+         MeasuredProblem::TemperatureRange, 4, 1},
         {"zero density", "T,n\n100,1e15\n200,0\n300,1e15\n", MeasuredProblem::NotPositive, 3, 2},
         {"negative density", "T,n\n100,-1e15\n", MeasuredProblem::NotPositive, 2, 2},
         {"missing field", "T,n\n100,1e15\n200\n", MeasuredProblem::FieldCount, 3, 2},

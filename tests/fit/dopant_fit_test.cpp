@@ -85,15 +85,26 @@ TEST(DopantFit, NoiseFreeTablesGiveTheirInputsBack) {
         std::vector<MeasuredQuantity> quantities;
         std::vector<FitParameter> vary;
     } cases[] = {
-        {"Si:P n(T)", siliconDonor(), Statistics::Boltzmann, {MeasuredQuantity::Electrons},
+        {"Si:P n(T)",
+         siliconDonor(),
+         Statistics::Boltzmann,
+         {MeasuredQuantity::Electrons},
          {FitParameter::Nd1, FitParameter::DEd1}},
-        {"Si:P n(T), compensation too", siliconDonor(), Statistics::FermiDirac,
-         {MeasuredQuantity::Electrons}, {FitParameter::Nd1, FitParameter::DEd1, FitParameter::Na1}},
-        {"p-Ge rho and R_H", germaniumAcceptor(), Statistics::Boltzmann,
+        {"Si:P n(T), compensation too",
+         siliconDonor(),
+         Statistics::FermiDirac,
+         {MeasuredQuantity::Electrons},
+         {FitParameter::Nd1, FitParameter::DEd1, FitParameter::Na1}},
+        {"p-Ge rho and R_H",
+         germaniumAcceptor(),
+         Statistics::Boltzmann,
          {MeasuredQuantity::Resistivity, MeasuredQuantity::Hall},
          {FitParameter::Na1, FitParameter::DEa1}},
-        {"p-Ge sigma", germaniumAcceptor(), Statistics::FermiDirac,
-         {MeasuredQuantity::Conductivity}, {FitParameter::Na1, FitParameter::DEa1}},
+        {"p-Ge sigma",
+         germaniumAcceptor(),
+         Statistics::FermiDirac,
+         {MeasuredQuantity::Conductivity},
+         {FitParameter::Na1, FitParameter::DEa1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,10 +177,14 @@ TEST(DopantFit, WhatTheDataCannotTellIsUndetermined) {
         std::vector<FitParameter> vary;
         std::vector<bool> determined;
     } cases[] = {
-        {"a level without dopants", siliconDonor(),
-         {FitParameter::Nd1, FitParameter::DEd2}, {true, false}},
-        {"two donors at one level", twin,
-         {FitParameter::Nd1, FitParameter::Nd2, FitParameter::DEd1}, {false, false, true}},
+        {"a level without dopants",
+         siliconDonor(),
+         {FitParameter::Nd1, FitParameter::DEd2},
+         {true, false}},
+        {"two donors at one level",
+         twin,
+         {FitParameter::Nd1, FitParameter::Nd2, FitParameter::DEd1},
+         {false, false, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,8 +197,7 @@ TEST(DopantFit, WhatTheDataCannotTellIsUndetermined) {
             EXPECT_EQ(result.parameters[i].standardError.has_value(), c.determined[i])
                 << fitParameterKey(c.vary[i]);
             for (std::size_t j = 0; j < c.vary.size(); ++j) {
-                EXPECT_EQ(result.correlation[i][j].has_value(),
-                          c.determined[i] && c.determined[j]);
+                EXPECT_EQ(result.correlation[i][j].has_value(), c.determined[i] && c.determined[j]);
             }
         }
     }

@@ -11,7 +11,8 @@
 
 void TForm1::buildMeasuredViews(QWidget& transportSheet, quibrel::ui::TransportViews& transport) {
     using quibrel::ui::MarkedQuantity;
-    auto* const resistivity = transportSheet.findChild<QChartView*>(QStringLiteral("ResistivityChart"));
+    auto* const resistivity =
+        transportSheet.findChild<QChartView*>(QStringLiteral("ResistivityChart"));
     auto* const hall = transportSheet.findChild<QChartView*>(QStringLiteral("HallChart"));
     std::vector<quibrel::ui::MarkedChart> charts{
         {Chart1, {MarkedQuantity::Electrons}, false},
@@ -29,10 +30,9 @@ void TForm1::buildMeasuredViews(QWidget& transportSheet, quibrel::ui::TransportV
             const std::array<QCheckBox*, 4> boxes{CheckBox1, CheckBox2, CheckBox3, CheckBox4};
             return row >= 1 && row <= 4 && boxes[static_cast<std::size_t>(row - 1)]->isChecked();
         },
-        [&transport] { return transport.hallFactor(); },
-        this};
+        [&transport] { return transport.hallFactor(); }, this};
     measuredViews_ = std::make_unique<quibrel::ui::MeasuredViews>(*this, measured_, dialogs_,
-                                                                   std::move(charts), links);
+                                                                  std::move(charts), links);
     // The transport sheet replaces every series of its charts when it draws them.
     connect(&transport, &quibrel::ui::TransportViews::chartsRedrawn, measuredViews_.get(),
             [this, resistivity, hall] {
@@ -48,8 +48,9 @@ void TForm1::buildMeasuredViews(QWidget& transportSheet, quibrel::ui::TransportV
                                  .arg(name));
             });
     connect(&measuredViews_->fitWindow(), &quibrel::ui::FitWindow::applied, this, [this] {
-        setStatusPanelText(0, QCoreApplication::translate(
-                                  "TForm1", "フィットの値を入力に反映しました。実行で確かめられます"));
+        setStatusPanelText(0,
+                           QCoreApplication::translate(
+                               "TForm1", "フィットの値を入力に反映しました。実行で確かめられます"));
     });
 }
 

@@ -16,10 +16,9 @@ QString mappingText(const char* source) {
     return QCoreApplication::translate("ColumnMappingDialog", source);
 }
 
-constexpr ColumnRole kRoles[] = {ColumnRole::Unused,      ColumnRole::Temperature,
-                                 ColumnRole::Electrons,   ColumnRole::Holes,
-                                 ColumnRole::Resistivity, ColumnRole::Conductivity,
-                                 ColumnRole::Hall};
+constexpr ColumnRole kRoles[] = {
+    ColumnRole::Unused,      ColumnRole::Temperature,  ColumnRole::Electrons, ColumnRole::Holes,
+    ColumnRole::Resistivity, ColumnRole::Conductivity, ColumnRole::Hall};
 
 QString roleName(ColumnRole role) {
     switch (role) {
@@ -108,9 +107,8 @@ ColumnMappingDialog::ColumnMappingDialog(const MeasuredHeader& header,
         grid->addWidget(unit, row, 2);
         roles_.push_back(role);
         units_.push_back(unit);
-        connect(role, &QComboBox::currentIndexChanged, this, [this, i] {
-            fillUnits(i, ColumnUnit::None);
-        });
+        connect(role, &QComboBox::currentIndexChanged, this,
+                [this, i] { fillUnits(i, ColumnUnit::None); });
         setMapping(i, i < start.size() ? start[i] : ColumnMapping{});
     }
     auto* const buttons =

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -131,8 +131,8 @@ FitWindow::FitWindow(MeasuredData& measured, Dialogs& dialogs, FitWindowLinks li
 
     values_ = new QTableWidget(0, 5, this);
     values_->setObjectName(QStringLiteral("FitValues"));
-    values_->setHorizontalHeaderLabels(
-        {fitText("入力"), fitText("開始値"), fitText("結果"), fitText("標準誤差"), fitText("単位")});
+    values_->setHorizontalHeaderLabels({fitText("入力"), fitText("開始値"), fitText("結果"),
+                                        fitText("標準誤差"), fitText("単位")});
     values_->verticalHeader()->hide();
     values_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     values_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -240,9 +240,10 @@ void FitWindow::showFit(const FitResult& result) {
     correlation_->setVerticalHeaderLabels(labels);
     for (int i = 0; i < k; ++i) {
         for (int j = 0; j < k; ++j) {
-            const auto& r = result.correlation[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-            correlation_->setItem(i, j, new QTableWidgetItem(r ? QString::number(*r, 'f', 3)
-                                                               : QStringLiteral("—")));
+            const auto& r =
+                result.correlation[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            correlation_->setItem(
+                i, j, new QTableWidgetItem(r ? QString::number(*r, 'f', 3) : QStringLiteral("—")));
         }
     }
     drawResiduals(result);
@@ -305,11 +306,10 @@ void FitWindow::applyToInputs() {
 }
 
 void FitWindow::measuredDataChanged(const MeasuredData& measured) {
-    table_->setText(measured.table() != nullptr
-                        ? fitText("測定データ: %1 (%2 点)")
-                              .arg(QString::fromStdString(measured.name()))
-                              .arg(measured.table()->temperatures.size())
-                        : fitText("測定データがありません"));
+    table_->setText(measured.table() != nullptr ? fitText("測定データ: %1 (%2 点)")
+                                                      .arg(QString::fromStdString(measured.name()))
+                                                      .arg(measured.table()->temperatures.size())
+                                                : fitText("測定データがありません"));
     fitButton_->setEnabled(measured.table() != nullptr);
     showNoFit();
 }

@@ -23,10 +23,10 @@ class Dialogs;
 
 // What the window reads from the main window when it fits.
 struct FitWindowLinks {
-    std::function<RunInputs()> inputs;   // as Run would read them
-    std::function<bool(int row)> rowOn;  // dopant row 1 to 4 ticked
-    std::function<double()> hallFactor;  // the transport sheet's r_H
-    InputTarget* target = nullptr;       // where 入力に反映 writes
+    std::function<RunInputs()> inputs;  // as Run would read them
+    std::function<bool(int row)> rowOn; // dopant row 1 to 4 ticked
+    std::function<double()> hallFactor; // the transport sheet's r_H
+    InputTarget* target = nullptr;      // where 入力に反映 writes
 };
 
 class FitWindow final : public QWidget, public FitSink, public MeasuredDataObserver {

@@ -42,8 +42,9 @@ QColor markerColour(MarkedQuantity quantity) {
 }
 
 const MeasuredColumn* measuredColumnOf(const MeasuredTable& table, MeasuredQuantity quantity) {
-    const auto found = std::find_if(table.columns.begin(), table.columns.end(),
-                                    [&](const MeasuredColumn& c) { return c.quantity == quantity; });
+    const auto found =
+        std::find_if(table.columns.begin(), table.columns.end(),
+                     [&](const MeasuredColumn& c) { return c.quantity == quantity; });
     return found != table.columns.end() ? &*found : nullptr;
 }
 

@@ -35,7 +35,8 @@ MeasuredViews::MeasuredViews(QWidget& owner, MeasuredData& data, Dialogs& dialog
 
 void MeasuredViews::open() {
     const std::optional<QString> path = dialogs_.openFileName(
-        &owner_, viewsText("測定データ (*.csv *.tsv *.txt *.dat);;すべてのファイル (*)"), QString());
+        &owner_, viewsText("測定データ (*.csv *.tsv *.txt *.dat);;すべてのファイル (*)"),
+        QString());
     if (path) {
         openPath(*path);
     }
@@ -48,8 +49,9 @@ bool MeasuredViews::openPath(const QString& path) {
             return false;
         }
     } catch (const MeasuredDataError& error) {
-        dialogs_.message(&owner_, qtText(measuredDataMessage(error)), viewsText(" エラー < 測定データ >"),
-                         MessageButtons::Ok, MessageIcon::Error);
+        dialogs_.message(&owner_, qtText(measuredDataMessage(error)),
+                         viewsText(" エラー < 測定データ >"), MessageButtons::Ok,
+                         MessageIcon::Error);
         return false;
     } catch (const FileError& error) {
         dialogs_.message(&owner_, qtText(error.what()), viewsText(" エラー < 測定データ >"),
