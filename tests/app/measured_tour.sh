@@ -3,7 +3,7 @@
 # (examples/si-p-fit-start.np), then ファイル → 測定データを開く... reads the table of n(T)
 # (examples/si-p-measured-n.csv) and its points appear over the electron charts; the fit window
 # fits ND1 and ΔED1, 入力に反映 puts them into the inputs, and Run draws the fitted curve through
-# the points. One screenshot per step in OUTDIR. Not part of ctest: run it by hand and look.
+# the points, and the chart is saved as a picture with them. One screenshot per step in OUTDIR. Not part of ctest: run it by hand and look.
 # Usage: measured_tour.sh PROGRAM OUTDIR
 # Needs what tour_steps.sh needs.
 set -euo pipefail
@@ -53,4 +53,11 @@ keys F5
 sleep 1
 click 250 39; shot run-with-points
 click 297 494; shot run-inverse-with-points
+# The electrons' chart saved as a picture from its menu: the points go with it.
+xdotool mousemove --window "$win" $(sheet 180 200) click 3
+sleep 0.6
+xdotool key Down Return
+answer '.' type --delay 20 "$out/saved-electrons-with-points.png"
+xdotool key Return
+sleep 1
 echo "screenshots in $out"
