@@ -486,13 +486,17 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                   QString::fromLatin1(submenus[i].first));
     }
     // The designed items in their order; the commands added beside the design (CSV, runs kept
-    // for comparison) in a group of their own after the designed saving item.
+    // for comparison; measured data) in groups of their own after the designed saving item.
     expectMenu(tops[0]->menu(), {{"Open1", "開く(&O)"},
                                  {"S1", "計算結果を保存(&S)"},
                                  {"CompareExportSeparator1", "-"},
                                  {"ExportCsv1", "計算結果をCSVで保存..."},
                                  {"KeepForComparison1", "比較用に保持"},
                                  {"ClearComparison1", "比較を消去"},
+                                 {"MeasuredSeparator1", "-"},
+                                 {"OpenMeasured1", "測定データを開く..."},
+                                 {"ClearMeasured1", "測定データを消去"},
+                                 {"FitMeasured1", "測定データにフィット..."},
                                  {"N1", "-"},
                                  {"Exit1", "終了(&X)"}});
     expectMenu(tops[1]->menu(), {{"E1", "環境設定(&E)"},
