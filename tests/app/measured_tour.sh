@@ -3,7 +3,9 @@
 # (examples/si-p-fit-start.np), then ファイル → 測定データを開く... reads the table of n(T)
 # (examples/si-p-measured-n.csv) and its points appear over the electron charts; the fit window
 # fits ND1 and ΔED1, 入力に反映 puts them into the inputs, and Run draws the fitted curve through
-# the points, and the chart is saved as a picture with them. One screenshot per step in OUTDIR. Not part of ctest: run it by hand and look.
+# the points, and the chart is saved as a picture with them; then a table with headers of its
+# own goes through the column dialog, and p-Ge's rho and R_H are marked on 輸送特性. One
+# screenshot per step in OUTDIR. Not part of ctest: run it by hand and look.
 # Usage: measured_tour.sh PROGRAM OUTDIR
 # Needs what tour_steps.sh needs.
 set -euo pipefail
@@ -60,4 +62,23 @@ xdotool key Down Return
 answer '.' type --delay 20 "$out/saved-electrons-with-points.png"
 xdotool key Return
 sleep 1
+
+# A table of the lab's own: °C and m^-3 under names of its own, asked about in the column dialog.
+printf '# our Hall bar, sample 3\nTemp (C);n (m^-3)\n-223.15;2.1e19\n-173.15;3.9e20\n-73.15;9.6e20\n26.85;1.0e21\n' >"$work/lab.csv"
+file_item_up 4
+answer '.' type --delay 20 "$work/lab.csv"
+xdotool key Return
+screen column-dialog
+answer '測定データの列' key Return
+click 250 39; click 297 494; shot lab-table-points
+
+# p-Ge: its start opened, then its rho and R_H, marked on 輸送特性.
+keys alt+f o
+answer '.' type --delay 20 "$examples/ge-p-fit-start.np"
+xdotool key Return
+sleep 1.5
+file_item_up 4
+answer '.' type --delay 20 "$examples/ge-p-measured-rho-hall.csv"
+xdotool key Return
+click "${QUIBREL_TRANSPORT_TAB_X:-720}" 39; shot transport-with-points 1.5
 echo "screenshots in $out"
