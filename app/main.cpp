@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/start_arguments.h"
+#include "ui/main_window/language_setting.h"
 #include "ui/program_windows.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/error_report.h"
@@ -50,8 +51,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<quibrel::ui::ProgramWindows> windows;
     const bool started = quibrel::ui::runGuarded(dialogs, [&] {
         quibrel::ui::installFontSubstitutions();
-        // Qt's own texts (Yes and No, the file dialogs) in the program's language.
-        quibrel::ui::installQtTranslations(app);
+        // The program's texts and Qt's own (Yes and No, the file dialogs) in the language of
+        // the command line, else the one chosen last; Japanese when none was ever chosen.
+        quibrel::ui::installLanguage(
+            app, request.language.value_or(
+                     quibrel::ui::savedLanguage().value_or(quibrel::Language::Japanese)));
         QApplication::setWindowIcon(quibrel::ui::programWindowIcon());
         windows = std::make_unique<quibrel::ui::ProgramWindows>(dialogs);
         if (!request.file.empty()) {

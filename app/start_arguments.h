@@ -3,9 +3,12 @@
 // are taken out by Qt before these are read.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "translations/language.h"
 
 namespace quibrel {
 
@@ -18,15 +21,16 @@ enum class StartAction {
 
 struct StartRequest {
     StartAction action = StartAction::Start;
-    std::string file;    // empty: none
-    std::string message; // for Refuse; the user's text in it is escaped
+    std::string file;                 // empty: none
+    std::string message;              // for Refuse; the user's text in it is escaped
+    std::optional<Language> language; // --language=en|ja; nullopt: the saved choice
 };
 
 inline constexpr int kStartUsageError = 2;
 
 // Reads the arguments after the program name. "--help" or "--version" anywhere before "--"
-// wins over everything else; then an unknown option or more than one file refuses; "--" makes
-// every later argument a file name.
+// wins over everything else; then an unknown option, a language other than en or ja, or more
+// than one file refuses; the last --language counts; "--" makes every later argument a file name.
 StartRequest readStartArguments(std::span<const std::string_view> arguments);
 
 // How to start the program, in English, ending with a line feed.

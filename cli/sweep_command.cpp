@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "commands/load_command.h"
 #include "commands/open_measured_command.h"
 #include "commands/run_command.h"
+#include "files/errors.h"
 #include "files/escaped_text.h"
 #include "results/analysis_texts.h"
 #include "results/csv_text.h"
@@ -26,6 +28,7 @@
 #include "results/measured_texts.h"
 #include "results/run_messages.h"
 #include "results/transport_csv_text.h"
+#include "translations/program_translations.h"
 
 namespace quibrel {
 
@@ -34,9 +37,9 @@ namespace {
 // The thresholds stand as placeholders, filled from the analysis by usage().
 constexpr std::string_view kUsageTemplate =
     R"(Usage: quibrel-sweep [--csv | --analysis | --transport] [--hall-factor=X]
-                     [--statistics=boltzmann|fermi-dirac] FILE.np
+                     [--statistics=boltzmann|fermi-dirac] [--language=en|ja] FILE.np
        quibrel-sweep --fit DATA.csv --vary NAME,... [--hall-factor=X]
-                     [--statistics=boltzmann|fermi-dirac] FILE.np
+                     [--statistics=boltzmann|fermi-dirac] [--language=en|ja] FILE.np
        quibrel-sweep --help
 
 Computes the temperature sweep saved in the parameter file FILE.np exactly as the
@@ -70,6 +73,10 @@ Quibrel window does after opening it, and prints the results to standard output
   --fit DATA.csv --vary NAME,...
               fit the named inputs of FILE.np to the measured table DATA.csv
               instead, and print the fit as JSON (see "The fit" below)
+  --language=en|ja
+              the language of the log's header line and of the messages on
+              standard error: English or Japanese (the default). The CSV forms and
+              the JSON are the same in both
   --help      this text
 
 The file's values go through the same text round trip as the window's edits. A
@@ -300,6 +307,7 @@ int runFit(std::string_view data, std::string_view vary, std::string_view file,
 
 constexpr std::string_view kStatisticsOption = "--statistics=";
 constexpr std::string_view kHallFactorOption = "--hall-factor=";
+constexpr std::string_view kLanguageOption = "--language=";
 
 // The value of --hall-factor=: a decimal number above 0 and finite; nothing otherwise.
 std::optional<double> hallFactorNamed(std::string_view text) {
@@ -327,12 +335,13 @@ std::optional<Statistics> statisticsNamed(std::string_view name) {
 // here: the log (or CSV, or the analysis) goes to `out`, the run's messages to `err`.
 class PrintingSink final : public ResultsSink {
   public:
-    PrintingSink(OutputForm form, TransportOptions transport, std::ostream& out, std::ostream& err)
-        : form_(form), transport_(transport), out_(out), err_(err) {}
+    PrintingSink(OutputForm form, TransportOptions transport, const TextCatalogue& texts,
+                 std::ostream& out, std::ostream& err)
+        : form_(form), transport_(transport), texts_(texts), out_(out), err_(err) {}
 
     void prepareResults() override {}
     void showRunMessage(RunCheck check) override {
-        err_ << "quibrel-sweep: " << runCheckMessage(check).text << '\n';
+        err_ << "quibrel-sweep: " << texts_.text(runCheckMessage(check).text.data()) << '\n';
     }
     void showIntrinsicCarrier() override {}
     void showWorkingStatus(std::string_view) override {}
@@ -341,7 +350,7 @@ class PrintingSink final : public ResultsSink {
         if (form_ == OutputForm::Csv) {
             out_ << csvHeaderLine() << '\n';
         } else if (form_ == OutputForm::Log) {
-            out_ << logHeaderText(settings.model.statistics) << '\n';
+            out_ << logHeaderText(settings.model.statistics, texts_) << '\n';
         }
     }
     void setProgressMaximum(int) override {}
@@ -357,11 +366,12 @@ class PrintingSink final : public ResultsSink {
     }
     void reportExpOverflow() override { err_ << kExpOverflowText << '\n'; }
     void warnDegenerate(const DegeneracyReport& report) override {
-        err_ << "quibrel-sweep: " << degeneracyWarningText(report, kCommandDegeneracyRemedy)
+        err_ << "quibrel-sweep: "
+             << degeneracyWarningText(report, texts_.text(kCommandDegeneracyRemedy.data()), texts_)
              << '\n';
     }
     void warnHeavyDoping(const HeavyDoping& doping) override {
-        err_ << "quibrel-sweep: " << heavyDopingWarningText(doping) << '\n';
+        err_ << "quibrel-sweep: " << heavyDopingWarningText(doping, texts_) << '\n';
     }
     void showFinishedSweep(const FinishedSweep& sweep) override {
         if (form_ == OutputForm::Analysis) {
@@ -379,6 +389,7 @@ class PrintingSink final : public ResultsSink {
   private:
     OutputForm form_;
     TransportOptions transport_;
+    const TextCatalogue& texts_;
     std::ostream& out_;
     std::ostream& err_;
 };
@@ -392,6 +403,7 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
     bool transport = false;
     std::optional<double> hallFactor;
     std::optional<Statistics> statistics;
+    Language language = Language::Japanese;
     std::string_view file;
     std::optional<std::string_view> fitData;
     std::optional<std::string_view> vary;
@@ -447,6 +459,16 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
                 err << "quibrel-sweep: --vary needs the inputs to vary\n" << usage();
                 return kExitUsage;
             }
+        } else if (!filesOnly && argument.starts_with(kLanguageOption)) {
+            const std::optional<Language> named =
+                languageNamed(argument.substr(kLanguageOption.size()));
+            if (!named) {
+                err << "quibrel-sweep: the language is en or ja, not "
+                    << escapedText(argument.substr(kLanguageOption.size())) << "\n"
+                    << usage();
+                return kExitUsage;
+            }
+            language = *named;
         } else if (!filesOnly && argument == "--") {
             filesOnly = true;
         } else if (!filesOnly && argument.size() > 1 && argument.front() == '-') {
@@ -486,6 +508,16 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
         return runFit(*fitData, *vary, file, statistics, hallFactor.value_or(1.0), out, err);
     }
 
+    // The log's header and the messages in the chosen language; the CSV forms and the JSON
+    // are the same in every language.
+    std::unique_ptr<QTranslator> translator;
+    try {
+        translator = programTranslator(language);
+    } catch (const std::exception& error) {
+        err << "quibrel-sweep: " << error.what() << '\n';
+        return kExitError;
+    }
+    const TranslatorTexts texts(translator.get());
     try {
         // The file goes into the inputs as the window's Open puts it into its controls; a
         // material code other than 1 to 3 keeps the sample on show at start-up, Si.
@@ -494,7 +526,7 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
         if (statistics) {
             inputs.setStatistics(*statistics);
         }
-        PrintingSink sink(form, {hallFactor.value_or(1.0)}, out, err);
+        PrintingSink sink(form, {hallFactor.value_or(1.0)}, texts, out, err);
         if (runCommand(RunMode::Replay, inputs.runInputs(), sink) != RunCheck::Passed) {
             return kExitError;
         }
@@ -504,6 +536,9 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
             return kExitError;
         }
         return kExitOk;
+    } catch (const TextError& error) {
+        err << "quibrel-sweep: " << error.messageIn(texts) << '\n';
+        return kExitError;
     } catch (const std::exception& error) {
         err << "quibrel-sweep: " << error.what() << '\n';
         return kExitError;

@@ -59,17 +59,17 @@ ShelfChange RunShelf::clear() {
     return tell({.kept = true});
 }
 
-std::string shownRunName(const FinishedSweep& shown) {
-    return runLabel(shown.settings) + std::string(shownRunMark());
+std::string shownRunName(const FinishedSweep& shown, const TextCatalogue& texts) {
+    return runLabel(shown.settings) + texts.text(shownRunMark().data());
 }
 
-std::vector<NamedAnalysis> fitsToCompare(const RunShelf& shelf) {
+std::vector<NamedAnalysis> fitsToCompare(const RunShelf& shelf, const TextCatalogue& texts) {
     std::vector<NamedAnalysis> runs;
     if (shelf.kept().empty()) {
         return runs;
     }
     if (const FinishedSweep* const shown = shelf.shown()) {
-        runs.push_back({shownRunName(*shown), &shown->analysis});
+        runs.push_back({shownRunName(*shown, texts), &shown->analysis});
     }
     for (const KeptRun& kept : shelf.kept()) {
         runs.push_back({kept.label, &kept.sweep->analysis});

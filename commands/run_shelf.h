@@ -4,6 +4,8 @@
 // runs of its own.
 #pragma once
 
+#include "files/text_catalogue.h"
+
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -73,11 +75,12 @@ class RunShelf {
 };
 
 // The name of the run on show beside kept runs: its label marked as the one on show (UTF-8).
-std::string shownRunName(const FinishedSweep& shown);
+std::string shownRunName(const FinishedSweep& shown, const TextCatalogue& texts = sourceTexts());
 
 // The fits to compare on the analysis sheet: none while no run is kept; else the run on show
 // (its label marked as such), when there is one, then the kept runs, oldest first. The
 // analyses belong to `shelf` and stay valid until its next change.
-std::vector<NamedAnalysis> fitsToCompare(const RunShelf& shelf);
+std::vector<NamedAnalysis> fitsToCompare(const RunShelf& shelf,
+                                         const TextCatalogue& texts = sourceTexts());
 
 } // namespace quibrel

@@ -6,43 +6,58 @@ namespace quibrel {
 
 namespace {
 
-std::string aboutFile(const std::filesystem::path& path, std::string_view rest) {
-    // Appended piece by piece: GCC 12 at -O3 takes a literal + string&& for an overlapping copy.
-    std::string message = "ファイル ";
-    message += escapedText(path.native());
-    message += ' ';
-    message += rest;
-    return message;
+LocalText aboutFile(const std::filesystem::path& path, const char* pattern) {
+    return {pattern, {escapedText(path.native())}};
 }
 
 } // namespace
 
+LocalText cannotOpenText(const std::filesystem::path& path) {
+    return aboutFile(path, QT_TRANSLATE_NOOP("quibrel", "ファイル %1 を開けません"));
+}
+
+LocalText cannotReadText(const std::filesystem::path& path) {
+    return aboutFile(path, QT_TRANSLATE_NOOP("quibrel", "ファイル %1 を読み込めません"));
+}
+
+LocalText cannotCreateText(const std::filesystem::path& path) {
+    return aboutFile(path, QT_TRANSLATE_NOOP("quibrel", "ファイル %1 を作成できません"));
+}
+
+LocalText cannotWriteText(const std::filesystem::path& path) {
+    return aboutFile(path, QT_TRANSLATE_NOOP("quibrel", "ファイル %1 に書き込めません"));
+}
+
+LocalText foreignEncodingText(const std::filesystem::path& path, std::string_view encoding) {
+    if (!path.empty()) {
+        return {QT_TRANSLATE_NOOP("quibrel", "ファイル %1 は %2 のテキストです。BOM のない ASCII "
+                                             "のテキストで保存してください"),
+                {escapedText(path.native()), std::string(encoding)}};
+    }
+    return {QT_TRANSLATE_NOOP(
+                "quibrel",
+                "ファイルは %1 のテキストです。BOM のない ASCII のテキストで保存してください"),
+            {std::string(encoding)}};
+}
+
 std::string cannotOpenMessage(const std::filesystem::path& path) {
-    return aboutFile(path, "を開けません");
+    return shownText(cannotOpenText(path), sourceTexts());
 }
 
 std::string cannotReadMessage(const std::filesystem::path& path) {
-    return aboutFile(path, "を読み込めません");
+    return shownText(cannotReadText(path), sourceTexts());
 }
 
 std::string cannotCreateMessage(const std::filesystem::path& path) {
-    return aboutFile(path, "を作成できません");
+    return shownText(cannotCreateText(path), sourceTexts());
 }
 
 std::string cannotWriteMessage(const std::filesystem::path& path) {
-    return aboutFile(path, "に書き込めません");
+    return shownText(cannotWriteText(path), sourceTexts());
 }
 
 std::string foreignEncodingMessage(const std::filesystem::path& path, std::string_view encoding) {
-    std::string rest = "は ";
-    rest += encoding;
-    rest += " のテキストです。BOM のない ASCII のテキストで保存してください";
-    if (!path.empty()) {
-        return aboutFile(path, rest);
-    }
-    std::string message = "ファイル";
-    message += rest;
-    return message;
+    return shownText(foreignEncodingText(path, encoding), sourceTexts());
 }
 
 } // namespace quibrel

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/text_catalogue.h"
+
 namespace quibrel {
 
 // "ファイル %s を開けません": missing, not a regular file, no permission.
@@ -24,5 +26,13 @@ std::string cannotWriteMessage(const std::filesystem::path& path);
 // with no path shown when `path` is empty (a file read from a stream). `encoding` names the
 // encoding, e.g. "UTF-16LE".
 std::string foreignEncodingMessage(const std::filesystem::path& path, std::string_view encoding);
+
+// The same sentences kept apart from their path, for an error that may be shown in another
+// language (see TextError).
+LocalText cannotOpenText(const std::filesystem::path& path);
+LocalText cannotReadText(const std::filesystem::path& path);
+LocalText cannotCreateText(const std::filesystem::path& path);
+LocalText cannotWriteText(const std::filesystem::path& path);
+LocalText foreignEncodingText(const std::filesystem::path& path, std::string_view encoding);
 
 } // namespace quibrel

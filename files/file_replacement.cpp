@@ -65,15 +65,15 @@ std::optional<ReplacedFile> inspectTarget(const fs::path& target, const fs::path
         if (errno == ENOENT) {
             return std::nullopt;
         }
-        throw FileError(cannotCreateMessage(shown));
+        throw FileError(cannotCreateText(shown));
     }
     if (!S_ISREG(status.st_mode)) {
-        throw FileError(cannotCreateMessage(shown));
+        throw FileError(cannotCreateText(shown));
     }
     const UniqueFd probe(
         ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (!probe.valid() || ::fstat(probe.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        throw FileError(cannotCreateMessage(shown));
+        throw FileError(cannotCreateText(shown));
     }
     return ReplacedFile{status.st_uid, status.st_gid, status.st_mode & ACCESSPERMS};
 }
@@ -134,7 +134,7 @@ TemporaryFile createTemporaryBeside(const fs::path& target, bool replacing, cons
             break;
         }
     }
-    throw FileError(cannotCreateMessage(shown));
+    throw FileError(cannotCreateText(shown));
 }
 
 // The owner may be kept only by root, the group only by its members; a file that cannot keep
@@ -175,11 +175,11 @@ bool syncFolder(const fs::path& target) {
 
 void replaceFileContents(const fs::path& path, std::string_view bytes) {
     if (!path.has_filename()) {
-        throw FileError(cannotCreateMessage(path));
+        throw FileError(cannotCreateText(path));
     }
     const std::optional<fs::path> target = linkTarget(path);
     if (!target) {
-        throw FileError(cannotCreateMessage(path));
+        throw FileError(cannotCreateText(path));
     }
     const std::optional<ReplacedFile> replaced = inspectTarget(*target, path);
     TemporaryFile temporary = createTemporaryBeside(*target, replaced.has_value(), path);
@@ -188,18 +188,18 @@ void replaceFileContents(const fs::path& path, std::string_view bytes) {
         takeOver(fd, *replaced);
         // After fchown: a change of owner may reset mode bits.
         if (::fchmod(fd, replaced->permissions) != 0) {
-            throw FileError(cannotCreateMessage(path));
+            throw FileError(cannotCreateText(path));
         }
     }
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0 || !temporary.fd().close()) {
-        throw FileError(cannotWriteMessage(path));
+        throw FileError(cannotWriteText(path));
     }
     if (::rename(temporary.path().c_str(), target->c_str()) != 0) {
-        throw FileError(cannotCreateMessage(path));
+        throw FileError(cannotCreateText(path));
     }
     temporary.markRenamed();
     if (!syncFolder(*target)) {
-        throw FileError(cannotWriteMessage(path));
+        throw FileError(cannotWriteText(path));
     }
 }
 

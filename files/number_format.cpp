@@ -96,18 +96,20 @@ std::string quoted(std::string_view text) {
     return shown;
 }
 
-std::string tooLargeMessage(std::string_view text) {
-    return quoted(text) + " は大きすぎて浮動小数点数で表せません";
+LocalText tooLargeMessage(std::string_view text) {
+    return {QT_TRANSLATE_NOOP("quibrel", "%1 は大きすぎて浮動小数点数で表せません"),
+            {quoted(text)}};
 }
 
 // Below the smallest subnormal: refused like a magnitude too large, since reading it as 0
 // would change what the user or the file said.
-std::string tooSmallMessage(std::string_view text) {
-    return quoted(text) + " は小さすぎて浮動小数点数で表せません";
+LocalText tooSmallMessage(std::string_view text) {
+    return {QT_TRANSLATE_NOOP("quibrel", "%1 は小さすぎて浮動小数点数で表せません"),
+            {quoted(text)}};
 }
 
-std::string floatMessage(std::string_view text) {
-    return quoted(text) + " は浮動小数点数ではありません";
+LocalText floatMessage(std::string_view text) {
+    return {QT_TRANSLATE_NOOP("quibrel", "%1 は浮動小数点数ではありません"), {quoted(text)}};
 }
 
 bool isDigit(char c) {
@@ -273,7 +275,10 @@ double ParseNumber(std::string_view text) {
 }
 
 std::int32_t ParseInteger(std::string_view text) {
-    const auto fail = [&] { return ConversionError(quoted(text) + " は整数ではありません"); };
+    const auto fail = [&] {
+        return ConversionError(
+            LocalText{QT_TRANSLATE_NOOP("quibrel", "%1 は整数ではありません"), {quoted(text)}});
+    };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') {
         ++i;

@@ -23,11 +23,11 @@ bool isRegularFile(const struct stat& status) {
 UniqueFd openRegularFile(const std::filesystem::path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !isRegularFile(status)) {
-        throw FileError(cannotOpenMessage(path));
+        throw FileError(cannotOpenText(path));
     }
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.valid() || ::fstat(fd.get(), &status) != 0 || !isRegularFile(status)) {
-        throw FileError(cannotOpenMessage(path));
+        throw FileError(cannotOpenText(path));
     }
     return fd;
 }
@@ -51,7 +51,7 @@ RegularFileBuffer::int_type RegularFileBuffer::underflow() {
             return traits_type::eof();
         }
         if (errno != EINTR) {
-            throw FileError(cannotReadMessage(path_));
+            throw FileError(cannotReadText(path_));
         }
     }
 }

@@ -71,77 +71,89 @@ FitInput fitInput(const ActivationFit& fit) {
     return input;
 }
 
-// The words of the paragraphs for the majority kind.
+// The words of the paragraphs for the majority kind, in the catalogue's language.
 struct Majority {
-    const char* carrier;     // n, p
-    const char* dopant;      // ドナー, アクセプタ
-    const char* density;     // ND, NA
-    const char* compensator; // NA, ND
-    const char* level;       // ⊿ED, ⊿EA
-    const char* band;        // Nc, Nv
-    const char* degeneracy;  // 2, 4
+    std::string carrier;     // n, p
+    std::string dopant;      // ドナー, アクセプタ
+    std::string density;     // ND, NA
+    std::string compensator; // NA, ND
+    std::string level;       // ⊿ED, ⊿EA
+    std::string band;        // Nc, Nv
+    std::string degeneracy;  // 2, 4
 };
 
-Majority majorityOf(ConductionType type) {
+Majority majorityOf(ConductionType type, const TextCatalogue& texts) {
     if (type == ConductionType::N) {
-        return {"n", "ドナー", "ND", "NA", "⊿ED", "Nc", "2"};
+        return {"n", texts.text(QT_TRANSLATE_NOOP("quibrel", "ドナー")), "ND", "NA", "⊿ED", "Nc",
+                "2"};
     }
-    return {"p", "アクセプタ", "NA", "ND", "⊿EA", "Nv", "4"};
+    return {"p", texts.text(QT_TRANSLATE_NOOP("quibrel", "アクセプタ")), "NA", "ND", "⊿EA", "Nv",
+            "4"};
 }
 
-std::string slopeParagraph(const Majority& m) {
-    const std::string c = m.carrier;
-    return std::string("【傾きの意味】ln ") + c +
-           " を 1/T "
-           "に対して描くと、キャリアを生み出すのに要るエネルギーが直線の傾きに現れます。フリーズア"
-           "ウト領域では" +
-           m.dopant + "の一部しかイオン化しておらず、" + c + " ≈ √(" + m.band + "·" + m.density +
-           "/" + m.degeneracy + ")·exp(−" + m.level + "/2kT) です。" + m.band +
-           " は T^(3/2) に比例するので、ln(" + c +
-           "·T^(−3/4)) を 1/T に対して直線で当てはめると傾きは −" + m.level +
-           "/2k となり、傾きのエネルギー k·|傾き| の 2 倍が " + m.level +
-           " の推定値です。飽和領域では" + m.dopant + "がすべてイオン化して " + c +
-           " ≈ Nnet となり、傾きはほぼ 0 です。真性領域では ni = √(Nc·Nv)·exp(−Eg/2kT) "
-           "なので、ln(ni·T^(−3/2)) の傾きのエネルギーの 2 倍がバンドギャップを与えます。";
+// `pattern` (a marked source text) in the catalogue's language with the majority's words as
+// %1 carrier, %2 dopant, %3 density, %4 compensator, %5 level, %6 band, %7 degeneracy, and
+// `extra` as %8.
+std::string majorityText(const char* pattern, const Majority& m, const TextCatalogue& texts,
+                         std::string_view extra = {}) {
+    return filledText(texts.text(pattern), {m.carrier, m.dopant, m.density, m.compensator, m.level,
+                                            m.band, m.degeneracy, extra});
 }
 
-std::string compensationParagraph(const Majority& m, double compensating) {
-    const std::string c = m.carrier;
-    std::string text =
-        std::string("【補償があると傾きは 2 倍】反対の型の不純物 (補償不純物 ") + m.compensator +
-        ") があると、低温では" + m.dopant + "のキャリアがまず補償不純物を埋めるので、イオン化した" +
-        m.dopant + "は少なくとも " + m.compensator + " だけ残ります。" + c + " ≪ " + m.compensator +
-        " の温度では " + c + " ≈ " + m.band + "·(" + m.density + " − " + m.compensator + ")/(" +
-        m.degeneracy + m.compensator + ")·exp(−" + m.level +
-        "/kT) となり、指数の分母の 2 が消えるので傾きは補償のない場合の 2 "
-        "倍になります。この式は、" +
-        "イオン化した" + m.dopant + "を " + m.compensator + " と、中性の" + m.dopant +
-        "を Nnet (= " + m.density + " − " + m.compensator + ") と置いた近似なので、" + c + " ≪ " +
-        m.compensator + " と " + c + " ≪ Nnet の両方が要ります。そこで " + c + " ≤ " +
-        factor(AnalysisThresholds::compensatedFitUpTo) + "·" + m.compensator + " かつ " + c +
-        " ≤ " + factor(AnalysisThresholds::compensatedFitUpTo) + "·Nnet の点では ln(" + c +
-        "·T^(−3/2)) の傾きのエネルギーがそのまま " + m.level +
-        " の推定値です。補償のない式で読むと " + m.level + " を 2 倍に見積もってしまいます。";
+std::string slopeParagraph(const Majority& m, const TextCatalogue& texts) {
+    return majorityText(
+        QT_TRANSLATE_NOOP(
+            "quibrel", "【傾きの意味】ln %1 を 1/T "
+                       "に対して描くと、キャリアを生み出すのに要るエネルギーが直線の傾きに現れま"
+                       "す。フリーズアウト領域では%2の一部しかイオン化しておらず、%1 ≈ "
+                       "√(%6·%3/%7)·exp(−%5/2kT) です。%6 は T^(3/2) に比例するので、ln(%1·T^(−"
+                       "3/4)) を 1/T に対して直線で当てはめると傾きは −%5/2k となり、傾きのエネル"
+                       "ギー k·|傾き| の 2 倍が %5 の推定値です。飽和領域では%2がすべてイオン化し"
+                       "て %1 ≈ Nnet となり、傾きはほぼ 0 です。真性領域では ni = "
+                       "√(Nc·Nv)·exp(−Eg/2kT) なので、ln(ni·T^(−3/2)) の傾きのエネルギーの 2 倍"
+                       "がバンドギャップを与えます。"),
+        m, texts);
+}
+
+std::string compensationParagraph(const Majority& m, double compensating,
+                                  const TextCatalogue& texts) {
+    std::string text = majorityText(
+        QT_TRANSLATE_NOOP("quibrel",
+                          "【補償があると傾きは 2 倍】反対の型の不純物 (補償不純物 %4) があると、低"
+                          "温では%2のキャリアがまず補償不純物を埋めるので、イオン化した%2は少なくと"
+                          "も %4 だけ残ります。%1 ≪ %4 の温度では %1 ≈ %6·(%3 − %4)/(%7%4)·exp(−%5"
+                          "/kT) となり、指数の分母の 2 が消えるので傾きは補償のない場合の 2 倍にな"
+                          "ります。この式は、イオン化した%2を %4 と、中性の%2を Nnet (= %3 − %4) と"
+                          "置いた近似なので、%1 ≪ %4 と %1 ≪ Nnet の両方が要ります。そこで %1 ≤ "
+                          "%8·%4 かつ %1 ≤ %8·Nnet の点では ln(%1·T^(−3/2)) の傾きのエネルギーがそ"
+                          "のまま %5 の推定値です。補償のない式で読むと %5 を 2 倍に見積もってしま"
+                          "います。"),
+        m, texts, factor(AnalysisThresholds::compensatedFitUpTo));
     if (!(compensating > 0)) {
-        text += "この試料には補償不純物がないので、この当てはめは行いません。";
+        text += texts.text(QT_TRANSLATE_NOOP(
+            "quibrel", "この試料には補償不純物がないので、この当てはめは行いません。"));
     }
     return text;
 }
 
-std::string gapParagraph(const SweepAnalysis& a) {
-    std::string text =
+std::string gapParagraph(const SweepAnalysis& a, const TextCatalogue& texts) {
+    std::string text = texts.text(QT_TRANSLATE_NOOP(
+        "quibrel",
         "【真性領域の推定値は Eg(0) ではない】バンドギャップは温度とともに狭くなります (Eg(T) = "
         "Eg0 − αT²/(T + β))。ni ∝ T^(3/2)·exp(−Eg(T)/2kT) なので、ln(ni·T^(−3/2)) の傾きが与える"
         "のは、当てはめた温度範囲で Eg(T) を直線 a − bT で近似したときの a、つまりその直線を 0 K "
         "まで延ばした値です。Eg(T) は下に曲がっている (上に凸の) ので、その直線 (接線) は曲線の上"
         "にあり、0 K での値 a は Eg(0) より大きくなります。入力値の欄には、同じ点で Eg(T)/T を 1/T "
         "に対して最小二乗で当てはめた傾き (ボルツマン統計なら推定値と一致する値) を示すので、差は"
-        "統計の違いだけを表します。";
+        "統計の違いだけを表します。"));
     for (const ActivationFit& fit : a.fits) {
         if (fit.kind == FitKind::Intrinsic && fit.inputEv) {
-            text += "この計算では、その値は " + energy(*fit.inputEv, true) + "、Eg(0) は " +
-                    energy(a.gapAtZeroEv, true) + "、傾きからの推定値は " +
-                    energy(fit.estimateEv, true) + " です。";
+            text += filledText(
+                texts.text(QT_TRANSLATE_NOOP(
+                    "quibrel",
+                    "この計算では、その値は %1、Eg(0) は %2、傾きからの推定値は %3 です。")),
+                {energy(*fit.inputEv, true), energy(a.gapAtZeroEv, true),
+                 energy(fit.estimateEv, true)});
         }
     }
     return text;
@@ -156,6 +168,11 @@ std::string levelMark(EstimatedInput input) {
     return " (" + std::string(estimatedInputName(input)) + ") ";
 }
 
+// A fit's name in the catalogue's language.
+std::string fitNameIn(FitKind kind, const TextCatalogue& texts) {
+    return texts.text(fitName(kind).data());
+}
+
 const MajorityLevel* levelOf(const SweepAnalysis& a, EstimatedInput input) {
     for (const MajorityLevel& level : a.levels) {
         if (level.input == input) {
@@ -165,132 +182,170 @@ const MajorityLevel* levelOf(const SweepAnalysis& a, EstimatedInput input) {
     return nullptr;
 }
 
-std::string levelsParagraph(const SweepAnalysis& a, const Majority& m) {
-    const std::string c = m.carrier;
-    std::string text =
-        std::string("【準位が 2 つあるとき】") + m.dopant +
-        "の準位ごとに当てはめます。補償不純物 (" + m.compensator +
-        ") は浅い準位から順にイオン化させるので、Ncomp と Nnet は準位ごとに、その準位"
-        "とそれより浅い準位の " +
-        m.density + " の和から数えます (";
+std::string levelsParagraph(const SweepAnalysis& a, const Majority& m, const TextCatalogue& texts) {
+    std::string list;
     for (std::size_t i = 0; i < a.levels.size(); ++i) {
         const MajorityLevel& level = a.levels[i];
-        text += std::string(i > 0 ? "、" : "") + std::string(estimatedInputName(level.input)) +
-                " = " + energy(level.depthEv, false) + ": ";
+        list += std::string(i > 0 ? texts.text(QT_TRANSLATE_NOOP("quibrel", "、")) : "") +
+                std::string(estimatedInputName(level.input)) + " = " +
+                energy(level.depthEv, false) + ": ";
         if (!(level.net > 0)) {
-            text += "補償不純物にすべて空にされ、フリーズアウトしません";
+            list += texts.text(
+                QT_TRANSLATE_NOOP("quibrel", "補償不純物にすべて空にされ、フリーズアウトしません"));
         } else if (level.plateau > 0) {
-            text += "B = " + density(level.plateau) + "、Nnet = " + density(level.net);
+            list += filledText(texts.text(QT_TRANSLATE_NOOP("quibrel", "B = %1、Nnet = %2")),
+                               {density(level.plateau), density(level.net)});
         } else {
-            text += "Ncomp = " + density(level.compensating) + "、Nnet = " + density(level.net);
+            list += filledText(texts.text(QT_TRANSLATE_NOOP("quibrel", "Ncomp = %1、Nnet = %2")),
+                               {density(level.compensating), density(level.net)});
         }
     }
-    text += ")。";
+    std::string text = majorityText(
+        QT_TRANSLATE_NOOP(
+            "quibrel", "【準位が 2 つあるとき】%2の準位ごとに当てはめます。補償不純物 (%4) は浅い"
+                       "準位から順にイオン化させるので、Ncomp と Nnet は準位ごとに、その準位とそ"
+                       "れより浅い準位の %3 の和から数えます (%8)。"),
+        m, texts, list);
     for (const MajorityLevel& level : a.levels) {
         if (level.plateau > 0 && level.net > 0) {
             const std::string name(estimatedInputName(level.input));
-            text += "深い準位 " + name + " は、浅い準位がイオン化しきって " + c +
-                    " が平坦になった (" + c + " ≈ B) 後でイオン化します。イオン化した数は " + c +
-                    " − B、中性の数は Nnet − " + c + " なので " + c + "·(" + c + " − B)/(Nnet − " +
-                    c + ") = (" + m.band + "/" + m.degeneracy + ")·exp(−" + name +
-                    "/kT) が成り立ち、ln(" + c + "·(" + c + " − B)/(Nnet − " + c +
-                    ")·T^(−3/2)) の傾きのエネルギーがそのまま " + name +
-                    " の推定値です (フリーズアウト (平坦部の上))。";
+            text += majorityText(
+                QT_TRANSLATE_NOOP(
+                    "quibrel", "深い準位 %8 は、浅い準位がイオン化しきって %1 が平坦になった (%1 "
+                               "≈ B) 後でイオン化します。イオン化した数は %1 − B、中性の数は Nnet "
+                               "− %1 なので %1·(%1 − B)/(Nnet − %1) = (%6/%7)·exp(−%8/kT) が成り"
+                               "立ち、ln(%1·(%1 − B)/(Nnet − %1)·T^(−3/2)) の傾きのエネルギーがそ"
+                               "のまま %8 の推定値です (フリーズアウト (平坦部の上))。"),
+                m, texts, name);
             break;
         }
     }
-    text += withAnalysisThresholds(
-        "一つの準位の当てはめには、他の準位・補償不純物・少数キャリアの寄与が "
-        "{otherChargesPercent} % "
-        "以下の点だけを使うので、当てはめが平坦部をまたぐことはありません。");
+    text += withAnalysisThresholds(texts.text(QT_TRANSLATE_NOOP(
+        "quibrel", "一つの準位の当てはめには、他の準位・補償不純物・少数キャリアの寄与が "
+                   "{otherChargesPercent} % "
+                   "以下の点だけを使うので、当てはめが平坦部をまたぐことはありません。")));
     return text;
 }
 
-std::string betweenParagraph(const ActivationFit& fit, const SweepAnalysis& a, const Majority& m) {
+std::string betweenParagraph(const ActivationFit& fit, const SweepAnalysis& a, const Majority& m,
+                             const TextCatalogue& texts) {
     const std::string shallow(estimatedInputName(fit.between[0]));
     const std::string deep(estimatedInputName(fit.between[1]));
-    std::string text = "※ " + kelvin(fit.fromK) + "–" + kelvin(fit.toK) +
-                       " K では、補償不純物が浅い準位 " + shallow + " をちょうど空にし、深い準位 " +
-                       deep +
-                       " は中性のままなので、フェルミ準位が二つの準位の間に固定されます。この"
-                       "とき " +
-                       m.carrier + " ∝ exp(−(" + shallow + " + " + deep +
-                       ")/2kT) となり、フリーズアウト (準位の間) の傾きのエネルギーは両者の平均 (" +
-                       shallow + " + " + deep + ")/2";
+    std::string mean;
     const MajorityLevel* const first = levelOf(a, fit.between[0]);
     const MajorityLevel* const second = levelOf(a, fit.between[1]);
     if (first != nullptr && second != nullptr) {
-        text += " = " + energy((first->depthEv + second->depthEv) / 2.0, false);
+        mean = " = " + energy((first->depthEv + second->depthEv) / 2.0, false);
     }
-    return text + " の推定値です。一つの入力とは比べません。";
+    return filledText(
+        texts.text(QT_TRANSLATE_NOOP(
+            "quibrel", "※ %1–%2 K では、補償不純物が浅い準位 %3 をちょうど空にし、深い準位 %4 は"
+                       "中性のままなので、フェルミ準位が二つの準位の間に固定されます。このとき %5 "
+                       "∝ exp(−(%3 + %4)/2kT) となり、フリーズアウト (準位の間) の傾きのエネルギ"
+                       "ーは両者の平均 (%3 + %4)/2%6 の推定値です。一つの入力とは比べません。")),
+        {kelvin(fit.fromK), kelvin(fit.toK), shallow, deep, m.carrier, mean});
 }
 
-std::string degeneracyParagraph(const SweepAnalysis& a, const Majority& m) {
-    std::string text = "【縮退】";
+std::string degeneracyParagraph(const SweepAnalysis& a, const Majority& m,
+                                const TextCatalogue& texts) {
+    std::string text = texts.text(QT_TRANSLATE_NOOP("quibrel", "【縮退】"));
     for (const DegenerateRun& run : a.degenerate) {
-        text += std::string(run.band == Band::Conduction ? "伝導帯" : "価電子帯") + "は " +
-                kelvin(run.fromK) + "–" + kelvin(run.toK) + " K で、";
+        text +=
+            filledText(texts.text(run.band == Band::Conduction
+                                      ? QT_TRANSLATE_NOOP("quibrel", "伝導帯は %1–%2 K で、")
+                                      : QT_TRANSLATE_NOOP("quibrel", "価電子帯は %1–%2 K で、")),
+                       {kelvin(run.fromK), kelvin(run.toK)});
     }
-    text += std::string("縮退しています (フェルミ準位がバンド端から 3kT 以内、η > −3)。そこでは ") +
-            m.carrier +
-            " の式がボルツマン近似から外れるので、多数キャリアの帯が縮退した点はどの当てはめにも"
-            "使いません。";
+    text += majorityText(
+        QT_TRANSLATE_NOOP(
+            "quibrel", "縮退しています (フェルミ準位がバンド端から 3kT 以内、η > −3)。そこでは %1 "
+                       "の式がボルツマン近似から外れるので、多数キャリアの帯が縮退した点はどの当"
+                       "てはめにも使いません。"),
+        m, texts);
     for (const ActivationFit& fit : a.fits) {
         if (fit.degenerateRowsLeftOut > 0) {
-            text += std::string(fitName(fit.kind)) + levelMark(fit.estimates) +
-                    "の当てはめからは、縮退した " + std::to_string(fit.degenerateRowsLeftOut) +
-                    " 点を除きました。";
+            text +=
+                filledText(texts.text(QT_TRANSLATE_NOOP(
+                               "quibrel", "%1%2の当てはめからは、縮退した %3 点を除きました。")),
+                           {fitNameIn(fit.kind, texts), levelMark(fit.estimates),
+                            std::to_string(fit.degenerateRowsLeftOut)});
         }
     }
     return text;
 }
 
-std::string missingFitAdvice(const SweepAnalysis& a, const MissingFit& missing) {
-    std::string text = "※ " + std::string(fitName(missing.kind)) + levelMark(missing.level) +
-                       "の当てはめはできませんでした: ";
+std::string missingFitAdvice(const SweepAnalysis& a, const MissingFit& missing,
+                             const TextCatalogue& texts) {
+    const std::string text =
+        filledText(texts.text(QT_TRANSLATE_NOOP("quibrel", "※ %1%2の当てはめはできませんでした: ")),
+                   {fitNameIn(missing.kind, texts), levelMark(missing.level)});
+    const auto said = [&texts](const char* source) { return texts.text(source); };
     switch (missing.why) {
     case FitShortfall::TooFewRows:
-        return text + "条件を満たす点が " + std::to_string(missing.rows) + " 点しかありません (" +
-               std::to_string(AnalysisThresholds::minimumFitRows) +
-               " 点以上必要)。温度間隔を小さくしてください。";
+        return text + filledText(said(QT_TRANSLATE_NOOP(
+                                     "quibrel", "条件を満たす点が %1 点しかありません (%2 点以上必"
+                                                "要)。温度間隔を小さくしてください。")),
+                                 {std::to_string(missing.rows),
+                                  std::to_string(AnalysisThresholds::minimumFitRows)});
     case FitShortfall::NoRowsInSweep:
         if (missing.kind == FitKind::Intrinsic) {
             return text +
                    (a.lastK < 1000.0
-                        ? "真性領域に届いていません。終了温度を上げてください (1000 K まで)。"
-                        : "1000 K "
-                          "までに真性領域に届きません。ドーピングを下げると真性領域が現れます。");
+                        ? said(QT_TRANSLATE_NOOP("quibrel", "真性領域に届いていません。終了温"
+                                                            "度を上げてください (1000 K まで)。"))
+                        : said(QT_TRANSLATE_NOOP("quibrel", "1000 K までに真性領域に届きませ"
+                                                            "ん。ドーピングを下げると真性領域"
+                                                            "が現れます。")));
         }
         if (missing.beyondLastRow) {
-            return text + (a.lastK < 1000.0 ? "条件を満たす温度は計算範囲より高温側にあります。終"
-                                              "了温度を上げてください (1000 K まで)。"
-                                            : "1000 K までに条件を満たす温度がありません。");
+            return text +
+                   (a.lastK < 1000.0
+                        ? said(QT_TRANSLATE_NOOP("quibrel", "条件を満たす温度は計算範囲より高"
+                                                            "温側にあります。終了温度を上げて"
+                                                            "ください (1000 K まで)。"))
+                        : said(QT_TRANSLATE_NOOP("quibrel",
+                                                 "1000 K までに条件を満たす温度がありません。")));
         }
-        return text + (a.firstK > 10.0 ? "条件を満たす温度が計算範囲にありません。開始温度を下げて"
-                                         "ください (10 K まで)。"
-                                       : "10 K 以上では条件を満たす温度がありません。");
+        return text +
+               (a.firstK > 10.0
+                    ? said(QT_TRANSLATE_NOOP("quibrel", "条件を満たす温度が計算範囲にありませ"
+                                                        "ん。開始温度を下げてください (10 K "
+                                                        "まで)。"))
+                    : said(QT_TRANSLATE_NOOP("quibrel",
+                                             "10 K 以上では条件を満たす温度がありません。")));
     case FitShortfall::OutOfReach:
         if (missing.kind == FitKind::FreezeOut) {
-            return text + factor(AnalysisThresholds::freezeOutFitAbove) + "·Ncomp = " +
-                   density(AnalysisThresholds::freezeOutFitAbove * missing.compensating) + " が " +
-                   factor(AnalysisThresholds::freezeOutFitUpTo) +
-                   "·Nnet = " + density(AnalysisThresholds::freezeOutFitUpTo * missing.net) +
-                   withAnalysisThresholds(" を超えるので、補償のない式の条件 "
-                                          "{freezeOutFitAbove}·Ncomp ≤ m ≤ {freezeOutFitUpTo}·Nnet "
-                                          "を満たす濃度がありません。");
+            return text +
+                   withAnalysisThresholds(filledText(
+                       said(QT_TRANSLATE_NOOP(
+                           "quibrel",
+                           "%1·Ncomp = %2 が %3·Nnet = %4 を超えるので、補償のない式の条件 "
+                           "{freezeOutFitAbove}·Ncomp ≤ m ≤ {freezeOutFitUpTo}·Nnet "
+                           "を満たす濃度がありません。")),
+                       {factor(AnalysisThresholds::freezeOutFitAbove),
+                        density(AnalysisThresholds::freezeOutFitAbove * missing.compensating),
+                        factor(AnalysisThresholds::freezeOutFitUpTo),
+                        density(AnalysisThresholds::freezeOutFitUpTo * missing.net)}));
         }
-        return text + "この濃度では条件を満たす点がありえません。";
+        return text +
+               said(QT_TRANSLATE_NOOP("quibrel", "この濃度では条件を満たす点がありえません。"));
     case FitShortfall::OtherCharges:
         return text +
-               withAnalysisThresholds(
-                   "条件の濃度範囲にある点はどれも、他の準位・補償不純物・少数キャリアの寄与が "
-                   "{otherChargesPercent} % を超え、この準位だけでは決まりません。");
+               withAnalysisThresholds(said(QT_TRANSLATE_NOOP(
+                   "quibrel", "条件の濃度範囲にある点はどれも、他の準位・補償不純物・少数キャ"
+                              "リアの寄与が {otherChargesPercent} % を超え、この準位だけでは決"
+                              "まりません。")));
     case FitShortfall::Degenerate:
-        return text + "条件を満たす点では多数キャリアの帯が縮退しており (η > −3)、この式は成り立ち"
-                      "ません。ドーピングを下げると使える点が現れます。";
+        return text +
+               said(QT_TRANSLATE_NOOP("quibrel", "条件を満たす点では多数キャリアの帯が縮退して"
+                                                 "おり (η > −3)、この式は成り立ちません。ドー"
+                                                 "ピングを下げると使える点が現れます。"));
     case FitShortfall::OutsideGap:
-        return text + "この準位はバンドギャップ (Eg(0) = " + energy(a.gapAtZeroEv, true) +
-               ") より深く、帯の中にあってイオン化しないので、どの当てはめもこの値を推定しません。";
+        return text + filledText(said(QT_TRANSLATE_NOOP(
+                                     "quibrel", "この準位はバンドギャップ (Eg(0) = %1) より深く、帯"
+                                                "の中にあってイオン化しないので、どの当てはめもこの"
+                                                "値を推定しません。")),
+                                 {energy(a.gapAtZeroEv, true)});
     }
     return text;
 }
@@ -300,13 +355,13 @@ std::string missingFitAdvice(const SweepAnalysis& a, const MissingFit& missing) 
 std::string_view regimeName(Regime regime) {
     switch (regime) {
     case Regime::FreezeOut:
-        return "フリーズアウト領域";
+        return QT_TRANSLATE_NOOP("quibrel", "フリーズアウト領域");
     case Regime::Extrinsic:
-        return "飽和領域 (外因性)";
+        return QT_TRANSLATE_NOOP("quibrel", "飽和領域 (外因性)");
     case Regime::Transition:
-        return "遷移領域";
+        return QT_TRANSLATE_NOOP("quibrel", "遷移領域");
     case Regime::Intrinsic:
-        return "真性領域";
+        return QT_TRANSLATE_NOOP("quibrel", "真性領域");
     }
     return "";
 }
@@ -314,15 +369,15 @@ std::string_view regimeName(Regime regime) {
 std::string_view fitName(FitKind kind) {
     switch (kind) {
     case FitKind::FreezeOut:
-        return "フリーズアウト";
+        return QT_TRANSLATE_NOOP("quibrel", "フリーズアウト");
     case FitKind::FreezeOutCompensated:
-        return "フリーズアウト (補償)";
+        return QT_TRANSLATE_NOOP("quibrel", "フリーズアウト (補償)");
     case FitKind::FreezeOutOverPlateau:
-        return "フリーズアウト (平坦部の上)";
+        return QT_TRANSLATE_NOOP("quibrel", "フリーズアウト (平坦部の上)");
     case FitKind::FreezeOutBetweenLevels:
-        return "フリーズアウト (準位の間)";
+        return QT_TRANSLATE_NOOP("quibrel", "フリーズアウト (準位の間)");
     case FitKind::Intrinsic:
-        return "真性";
+        return QT_TRANSLATE_NOOP("quibrel", "真性");
     }
     return "";
 }
@@ -338,81 +393,102 @@ std::string_view estimatedInputName(EstimatedInput input) {
     case EstimatedInput::AcceptorLevel2:
         return "⊿EA2";
     case EstimatedInput::Gap:
-        return "Eg (0 K へ外挿)";
+        return QT_TRANSLATE_NOOP("quibrel", "Eg (0 K へ外挿)");
     case EstimatedInput::None:
         break;
     }
     return "―";
 }
 
-std::string analysisSummaryText(const SweepAnalysis& a) {
-    return std::string(a.type == ConductionType::N ? "ｎ形" : "ｐ形") +
-           "　　正味のドーピング Nnet = |ND1 + ND2 − NA1 − NA2| = " + density(a.netDoping) +
-           " cm^-3　　補償 Ncomp = " + density(a.compensatingDoping) + " cm^-3";
+std::string analysisSummaryText(const SweepAnalysis& a, const TextCatalogue& texts) {
+    return filledText(
+        texts.text(QT_TRANSLATE_NOOP("quibrel", "%1　　正味のドーピング Nnet = |ND1 + ND2 − NA1 − "
+                                                "NA2| = %2 cm^-3　　補償 Ncomp = %3 cm^-3")),
+        {texts.text(a.type == ConductionType::N ? QT_TRANSLATE_NOOP("quibrel", "ｎ形")
+                                                : QT_TRANSLATE_NOOP("quibrel", "ｐ形")),
+         density(a.netDoping), density(a.compensatingDoping)});
 }
 
-TextTable regimeTable(const SweepAnalysis& a) {
-    TextTable table{{"領域", "開始 T [K]", "終了 T [K]", "点数"}, {}};
+TextTable regimeTable(const SweepAnalysis& a, const TextCatalogue& texts) {
+    TextTable table{{texts.text(QT_TRANSLATE_NOOP("quibrel", "領域")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "開始 T [K]")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "終了 T [K]")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "点数"))},
+                    {}};
     for (const RegimeRun& run : a.regimes) {
-        table.rows.push_back({std::string(regimeName(run.regime)), kelvin(run.fromK),
+        table.rows.push_back({texts.text(regimeName(run.regime).data()), kelvin(run.fromK),
                               kelvin(run.toK), std::to_string(run.lastRow - run.firstRow + 1)});
     }
     return table;
 }
 
-TextTable fitTable(const SweepAnalysis& a) {
-    TextTable table{{"当てはめ", "温度範囲 [K]", "点数", "傾きのエネルギー", "推定値", "推定する量",
-                     "入力値", "差"},
+TextTable fitTable(const SweepAnalysis& a, const TextCatalogue& texts) {
+    TextTable table{{texts.text(QT_TRANSLATE_NOOP("quibrel", "当てはめ")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "温度範囲 [K]")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "点数")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "傾きのエネルギー")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "推定値")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "推定する量")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "入力値")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "差"))},
                     {}};
     for (const ActivationFit& fit : a.fits) {
         const bool gap = fit.kind == FitKind::Intrinsic;
         const FitInput input = fitInput(fit);
         table.rows.push_back(
-            {std::string(fitName(fit.kind)), kelvin(fit.fromK) + " – " + kelvin(fit.toK),
+            {fitNameIn(fit.kind, texts), kelvin(fit.fromK) + " – " + kelvin(fit.toK),
              std::to_string(fit.points), energy(fit.slopeEnergyEv, gap),
-             energy(fit.estimateEv, gap), std::string(estimatedInputName(fit.estimates)),
+             energy(fit.estimateEv, gap), texts.text(estimatedInputName(fit.estimates).data()),
              input.value, input.difference});
     }
     return table;
 }
 
-TextTable fitComparisonTable(const std::vector<NamedAnalysis>& runs) {
-    TextTable table{{"計算", "当てはめ", "温度範囲 [K]", "推定値", "推定する量", "入力値", "差"},
+TextTable fitComparisonTable(const std::vector<NamedAnalysis>& runs, const TextCatalogue& texts) {
+    TextTable table{{texts.text(QT_TRANSLATE_NOOP("quibrel", "計算")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "当てはめ")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "温度範囲 [K]")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "推定値")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "推定する量")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "入力値")),
+                     texts.text(QT_TRANSLATE_NOOP("quibrel", "差"))},
                     {}};
     for (const NamedAnalysis& run : runs) {
         if (run.analysis->fits.empty()) {
-            table.rows.push_back({run.name, "当てはめなし", "―", "―", "―", "―", "―"});
+            table.rows.push_back({run.name,
+                                  texts.text(QT_TRANSLATE_NOOP("quibrel", "当てはめなし")), "―",
+                                  "―", "―", "―", "―"});
         }
         for (const ActivationFit& fit : run.analysis->fits) {
             const FitInput input = fitInput(fit);
-            table.rows.push_back({run.name, std::string(fitName(fit.kind)),
+            table.rows.push_back({run.name, fitNameIn(fit.kind, texts),
                                   kelvin(fit.fromK) + " – " + kelvin(fit.toK),
                                   energy(fit.estimateEv, fit.kind == FitKind::Intrinsic),
-                                  std::string(estimatedInputName(fit.estimates)), input.value,
+                                  texts.text(estimatedInputName(fit.estimates).data()), input.value,
                                   input.difference});
         }
     }
     return table;
 }
 
-std::vector<std::string> analysisParagraphs(const SweepAnalysis& a) {
-    const Majority m = majorityOf(a.type);
-    std::vector<std::string> paragraphs{slopeParagraph(m),
-                                        compensationParagraph(m, a.compensatingDoping)};
+std::vector<std::string> analysisParagraphs(const SweepAnalysis& a, const TextCatalogue& texts) {
+    const Majority m = majorityOf(a.type, texts);
+    std::vector<std::string> paragraphs{slopeParagraph(m, texts),
+                                        compensationParagraph(m, a.compensatingDoping, texts)};
     if (a.levels.size() > 1) {
-        paragraphs.push_back(levelsParagraph(a, m));
+        paragraphs.push_back(levelsParagraph(a, m, texts));
     }
     for (const ActivationFit& fit : a.fits) {
         if (fit.kind == FitKind::FreezeOutBetweenLevels) {
-            paragraphs.push_back(betweenParagraph(fit, a, m));
+            paragraphs.push_back(betweenParagraph(fit, a, m, texts));
         }
     }
-    paragraphs.push_back(gapParagraph(a));
+    paragraphs.push_back(gapParagraph(a, texts));
     if (!a.degenerate.empty()) {
-        paragraphs.push_back(degeneracyParagraph(a, m));
+        paragraphs.push_back(degeneracyParagraph(a, m, texts));
     }
     for (const MissingFit& missing : a.missing) {
-        paragraphs.push_back(missingFitAdvice(a, missing));
+        paragraphs.push_back(missingFitAdvice(a, missing, texts));
     }
     return paragraphs;
 }
@@ -440,8 +516,9 @@ std::string withAnalysisThresholds(std::string_view text) {
     return filled;
 }
 
-std::string analysisThresholdsText() {
-    return withAnalysisThresholds(
+std::string analysisThresholdsText(const TextCatalogue& texts) {
+    return withAnalysisThresholds(texts.text(QT_TRANSLATE_NOOP(
+        "quibrel",
         "領域の判定 (各温度で上から順に。m は多数キャリア濃度、ni = √(n·p))\n"
         "　真性領域: ni ≥ Nnet\n"
         "　フリーズアウト領域: m < {freezeOutBelow}·Nnet\n"
@@ -458,21 +535,24 @@ std::string analysisThresholdsText() {
         "{compensatedFitUpTo}·Nnet、y = m·T^(−3/2)\n"
         "　平坦部の上: B < m < Nnet、y = m(m − B)/(Nnet − m)·T^(−3/2)\n"
         "　準位の間: y = m·T^(−3/2)\n"
-        "　真性: y = ni·T^(−3/2)");
+        "　真性: y = ni·T^(−3/2)")));
 }
 
 std::string_view fitComparisonHeading() {
-    return "【比較用に保持した計算の推定値】表示中の計算と並べて示します。";
+    return QT_TRANSLATE_NOOP("quibrel",
+                             "【比較用に保持した計算の推定値】表示中の計算と並べて示します。");
 }
 
 std::string_view shownRunMark() {
-    return "（表示中）";
+    return QT_TRANSLATE_NOOP("quibrel", "（表示中）");
 }
 
 std::string_view analysisAwaitingText() {
-    return "計算を実行すると、キャリア濃度の温度依存性からフリーズアウト・飽和・真性の各領域と、"
-           "傾きから読み取った活性化エネルギーをここに示します。グラフ１にも領域の帯と当てはめた直"
-           "線が描かれます。";
+    return QT_TRANSLATE_NOOP(
+        "quibrel",
+        "計算を実行すると、キャリア濃度の温度依存性からフリーズアウト・飽和・真性の各領域と、"
+        "傾きから読み取った活性化エネルギーをここに示します。グラフ１にも領域の帯と当てはめた直"
+        "線が描かれます。");
 }
 
 } // namespace quibrel

@@ -3,6 +3,8 @@
 // thresholds the analysis uses.
 #pragma once
 
+#include "files/text_catalogue.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,8 @@ std::string_view fitName(FitKind kind);
 std::string_view estimatedInputName(EstimatedInput input);
 
 // The type, Nnet and Ncomp in one line.
-std::string analysisSummaryText(const SweepAnalysis& analysis);
+std::string analysisSummaryText(const SweepAnalysis& analysis,
+                                const TextCatalogue& texts = sourceTexts());
 
 struct TextTable {
     std::vector<std::string> headers;
@@ -27,10 +30,10 @@ struct TextTable {
 };
 
 // One row per regime: name, first and last temperature, number of rows.
-TextTable regimeTable(const SweepAnalysis& analysis);
+TextTable regimeTable(const SweepAnalysis& analysis, const TextCatalogue& texts = sourceTexts());
 // One row per fit: name, temperature range, points, slope energy, estimate, the input it
 // estimates, that input, and the difference in per cent.
-TextTable fitTable(const SweepAnalysis& analysis);
+TextTable fitTable(const SweepAnalysis& analysis, const TextCatalogue& texts = sourceTexts());
 
 // A run's fits beside those of other runs: the run's name (UTF-8) and its analysis.
 struct NamedAnalysis {
@@ -40,7 +43,8 @@ struct NamedAnalysis {
 // One row per fit of each run, in the order given: the run's name, the fit, its temperature
 // range, estimate, the input it estimates, that input and the difference in per cent; a run
 // without fits gets one row saying so.
-TextTable fitComparisonTable(const std::vector<NamedAnalysis>& runs);
+TextTable fitComparisonTable(const std::vector<NamedAnalysis>& runs,
+                             const TextCatalogue& texts = sourceTexts());
 // The heading of that table on the sheet.
 std::string_view fitComparisonHeading();
 // The name of the run on show in it, after its label.
@@ -49,10 +53,11 @@ std::string_view shownRunMark();
 // The paragraphs under the tables: what the slopes mean, why compensation doubles the slope,
 // why the intrinsic estimate is not Eg(0) (with this sweep's figures), then one line per
 // missing fit saying what to change.
-std::vector<std::string> analysisParagraphs(const SweepAnalysis& analysis);
+std::vector<std::string> analysisParagraphs(const SweepAnalysis& analysis,
+                                            const TextCatalogue& texts = sourceTexts());
 
 // The regime and fit thresholds, as the analysis applies them.
-std::string analysisThresholdsText();
+std::string analysisThresholdsText(const TextCatalogue& texts = sourceTexts());
 
 // `text` with each threshold's placeholder ({freezeOutBelow}, {extrinsicUpTo}, {fitFloor},
 // {minimumFitRows}, {freezeOutFitAbove}, {freezeOutFitUpTo}, {compensatedFitUpTo},

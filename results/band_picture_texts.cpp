@@ -91,45 +91,56 @@ std::string carrierLabelText(bool electrons, double perCm3) {
     return joined(electrons ? "n(E):  n = " : "p(E):  p = ", shortDensity(perCm3), " cm^-3");
 }
 
-std::vector<std::string> bandPictureCaption(const BandPicture& picture) {
+std::vector<std::string> bandPictureCaption(const BandPicture& picture,
+                                            const TextCatalogue& texts) {
     const ResultRow& row = picture.row;
     std::vector<std::string> lines;
-    lines.push_back(joined("T = ", FormatFixed(row.temperature, 3),
-                           " K　Eg = ", FormatFixed(row.bandGapEv, 8),
-                           " eV　EF = ", FormatFixed(row.fermiLevelEv, 8),
-                           " eV　kT = ", kTText(picture.kTEv), " meV"));
+    lines.push_back(joined(
+        "T = ", FormatFixed(row.temperature, 3),
+        texts.text(QT_TRANSLATE_NOOP("quibrel", " K　Eg = ")), FormatFixed(row.bandGapEv, 8),
+        texts.text(QT_TRANSLATE_NOOP("quibrel", " eV　EF = ")), FormatFixed(row.fermiLevelEv, 8),
+        texts.text(QT_TRANSLATE_NOOP("quibrel", " eV　kT = ")), kTText(picture.kTEv), " meV"));
     lines.push_back(joined("n = ", FormatGeneral(row.electrons),
-                           " cm^-3　p = ", FormatGeneral(row.holes), " cm^-3"));
-    const auto peak = [](std::string_view name, double perCm3, const BandCarriers& carriers) {
-        return perCm3 > 0.0 ? joined(name, " ", shortDensity(carriers.peakDensity))
-                            : joined(name, " は描画なし (", name.substr(0, 1), " = 0)");
+                           texts.text(QT_TRANSLATE_NOOP("quibrel", " cm^-3　p = ")),
+                           FormatGeneral(row.holes), " cm^-3"));
+    const auto peak = [&texts](std::string_view name, double perCm3, const BandCarriers& carriers) {
+        return perCm3 > 0.0
+                   ? joined(name, " ", shortDensity(carriers.peakDensity))
+                   : filledText(texts.text(QT_TRANSLATE_NOOP("quibrel", "%1 は描画なし (%2 = 0)")),
+                                {name, name.substr(0, 1)});
     };
-    lines.push_back(
-        joined("n(E) = g(E)f(E) と p(E) = g(E)(1−f(E)) はそれぞれの最大値 (",
-               peak("n(E)", row.electrons, picture.electrons), ", ",
-               peak("p(E)", row.holes, picture.holes),
-               " cm^-3 eV^-1) を、g(E) ∝ √|E−Ec|, √|Ev−E| は範囲の端の値を枠の幅に拡大。"));
+    lines.push_back(filledText(
+        texts.text(QT_TRANSLATE_NOOP("quibrel",
+                                     "n(E) = g(E)f(E) と p(E) = g(E)(1−f(E)) はそれぞれの最大値 "
+                                     "(%1, %2 cm^-3 eV^-1) を、g(E) ∝ √|E−Ec|, √|Ev−E| "
+                                     "は範囲の端の値を枠の幅に拡大。")),
+        {peak("n(E)", row.electrons, picture.electrons), peak("p(E)", row.holes, picture.holes)}));
     if (picture.statistics == Statistics::Boltzmann) {
-        lines.emplace_back(
-            "帯の中の分布はこの計算と同じボルツマン近似 f(E) ≈ exp(−(E−EF)/kT)、f(E) "
-            "の曲線はフェルミ・ディラック分布 1/(1+exp((E−EF)/kT)) です。");
+        lines.push_back(texts.text(QT_TRANSLATE_NOOP(
+            "quibrel", "帯の中の分布はこの計算と同じボルツマン近似 f(E) ≈ exp(−(E−EF)/kT)、f(E) "
+                       "の曲線はフェルミ・ディラック分布 1/(1+exp((E−EF)/kT)) です。")));
     } else {
-        lines.emplace_back("帯の中の分布も f(E) の曲線もフェルミ・ディラック分布 "
-                           "f(E) = 1/(1+exp((E−EF)/kT)) です。");
+        lines.push_back(texts.text(
+            QT_TRANSLATE_NOOP("quibrel", "帯の中の分布も f(E) の曲線もフェルミ・ディラック分布 "
+                                         "f(E) = 1/(1+exp((E−EF)/kT)) です。")));
     }
     if (!picture.levels.empty()) {
-        lines.emplace_back("準位の % はイオン化率 ND⁺/ND = 1/(1+2exp((EF−ED)/kT)), "
-                           "NA⁻/NA = 1/(1+4exp((EA−EF)/kT))。");
+        lines.push_back(texts.text(
+            QT_TRANSLATE_NOOP("quibrel", "準位の % はイオン化率 ND⁺/ND = 1/(1+2exp((EF−ED)/kT)), "
+                                         "NA⁻/NA = 1/(1+4exp((EA−EF)/kT))。")));
     }
     if (picture.axis.broken()) {
-        lines.emplace_back("灰色の帯の所はエネルギー軸を縮めてあります (ほかは同じ縮尺)。");
+        lines.push_back(texts.text(QT_TRANSLATE_NOOP(
+            "quibrel", "灰色の帯の所はエネルギー軸を縮めてあります (ほかは同じ縮尺)。")));
     }
     return lines;
 }
 
 std::string_view bandPictureAwaitingText() {
-    return "計算を実行すると、選んだ温度のエネルギー帯図をここに描きます。温度は上のスライダーと"
-           "数値欄のほか、計算結果の表の行やグラフ上の点をクリックしても選べます。";
+    return QT_TRANSLATE_NOOP(
+        "quibrel",
+        "計算を実行すると、選んだ温度のエネルギー帯図をここに描きます。温度は上のスライダーと"
+        "数値欄のほか、計算結果の表の行やグラフ上の点をクリックしても選べます。");
 }
 
 } // namespace quibrel

@@ -3,6 +3,8 @@
 // the sheet says before any run.
 #pragma once
 
+#include "files/text_catalogue.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +30,8 @@ std::string carrierLabelText(bool electrons, double perCm3);
 // The caption under the picture, one text per line: T, Eg, EF (the grid's forms) and kT; n and
 // p (the grid's forms); what is scaled; which occupancy the band distributions use; what the
 // per cent figures are (only with levels); where the energy axis is squeezed (only when it is).
-std::vector<std::string> bandPictureCaption(const BandPicture& picture);
+std::vector<std::string> bandPictureCaption(const BandPicture& picture,
+                                            const TextCatalogue& texts = sourceTexts());
 
 // What the sheet says before any run and after Clear.
 std::string_view bandPictureAwaitingText();

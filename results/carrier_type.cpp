@@ -1,5 +1,7 @@
 #include "carrier_type.h"
 
+#include "files/text_catalogue.h"
+
 #include <stdexcept>
 
 namespace quibrel {
@@ -17,9 +19,11 @@ CarrierType carrierTypeOf(double electrons, double holes) {
 CarrierTexts carrierTexts(CarrierType type) {
     switch (type) {
     case CarrierType::NType:
-        return {"    電 子", "  ｎ形半導体"};
+        return {QT_TRANSLATE_NOOP("quibrel", "    電 子"),
+                QT_TRANSLATE_NOOP("quibrel", "  ｎ形半導体")};
     case CarrierType::PType:
-        return {"    正 孔", "  ｐ形半導体"};
+        return {QT_TRANSLATE_NOOP("quibrel", "    正 孔"),
+                QT_TRANSLATE_NOOP("quibrel", "  ｐ形半導体")};
     case CarrierType::Undecided:
         break;
     }
@@ -27,15 +31,16 @@ CarrierTexts carrierTexts(CarrierType type) {
 }
 
 CarrierTexts carrierStartTexts() {
-    return {"　判定待ち", "　判定待ち"};
+    return {QT_TRANSLATE_NOOP("quibrel", "　判定待ち"), QT_TRANSLATE_NOOP("quibrel", "　判定待ち")};
 }
 
 CarrierTexts carrierAwaitingTexts() {
-    return {"  判定待ち", "  判定待ち"};
+    return {QT_TRANSLATE_NOOP("quibrel", "  判定待ち"), QT_TRANSLATE_NOOP("quibrel", "  判定待ち")};
 }
 
 CarrierTexts carrierIntrinsicTexts() {
-    return {" 電子か正孔", " 真性半導体"};
+    return {QT_TRANSLATE_NOOP("quibrel", " 電子か正孔"),
+            QT_TRANSLATE_NOOP("quibrel", " 真性半導体")};
 }
 
 } // namespace quibrel

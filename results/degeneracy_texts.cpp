@@ -8,15 +8,15 @@ namespace {
 
 // "300 K" for one temperature, "250～700 K" for a span; several spans joined as a list,
 // "26～183 K、794～1000 K", so the temperatures between them are not claimed.
-std::string temperaturesText(const TemperatureSpans& spans) {
+std::string temperaturesText(const TemperatureSpans& spans, const TextCatalogue& texts) {
     std::string text;
     for (const TemperatureSpan& span : spans.spans()) {
         if (!text.empty()) {
-            text += "、";
+            text += texts.text(QT_TRANSLATE_NOOP("quibrel", "、"));
         }
         text += FormatGeneral(span.first);
         if (span.last != span.first) {
-            text += "～";
+            text += texts.text(QT_TRANSLATE_NOOP("quibrel", "～"));
             text += FormatGeneral(span.last);
         }
         text += " K";
@@ -24,40 +24,48 @@ std::string temperaturesText(const TemperatureSpans& spans) {
     return text;
 }
 
-struct BandWords {
-    std::string_view band;     // 伝導帯
-    std::string_view edge;     // 伝導帯端
-    std::string_view carriers; // 電子濃度
+// The band's two sentences, each with its temperatures as %1.
+struct BandSentences {
+    const char* degenerate;
+    const char* atEdge;
 };
 
-void appendBand(std::string& text, const BandDegeneracy& band, const BandWords& words) {
+void appendBand(std::string& text, const BandDegeneracy& band, const BandSentences& sentences,
+                const TextCatalogue& texts) {
     if (!band.degenerate.found()) {
         return;
     }
-    text += words.band;
-    text += "では ";
-    text += temperaturesText(band.degenerate);
-    text += " でフェルミ準位がバンド端から 3kT 以内にあり、ボルツマン統計による";
-    text += words.carriers;
-    text += "は過大です。";
+    text +=
+        filledText(texts.text(sentences.degenerate), {temperaturesText(band.degenerate, texts)});
     if (band.atEdge.found()) {
-        text += temperaturesText(band.atEdge);
-        text += " ではフェルミ準位が";
-        text += words.edge;
-        text += "に張り付いており（中性条件の解がバンドギャップの外にあります）、その結果は意味を"
-                "持ちません。";
+        text += filledText(texts.text(sentences.atEdge), {temperaturesText(band.atEdge, texts)});
     }
 }
 
 } // namespace
 
-std::string degeneracyWarningText(const DegeneracyReport& report, std::string_view remedy) {
+std::string degeneracyWarningText(const DegeneracyReport& report, std::string_view remedy,
+                                  const TextCatalogue& texts) {
     if (!report.any()) {
         return {};
     }
-    std::string text = "縮退の警告：";
-    appendBand(text, report.conduction, {"伝導帯", "伝導帯端", "電子濃度"});
-    appendBand(text, report.valence, {"価電子帯", "価電子帯端", "正孔濃度"});
+    std::string text = texts.text(QT_TRANSLATE_NOOP("quibrel", "縮退の警告："));
+    appendBand(
+        text, report.conduction,
+        {QT_TRANSLATE_NOOP("quibrel", "伝導帯では %1 でフェルミ準位がバンド端から 3kT "
+                                      "以内にあり、ボルツマン統計による電子濃度は過大です。"),
+         QT_TRANSLATE_NOOP("quibrel", "%1 ではフェルミ準位が伝導帯端に張り付いており（中性"
+                                      "条件の解がバンドギャップの外にあります）、その結果は"
+                                      "意味を持ちません。")},
+        texts);
+    appendBand(
+        text, report.valence,
+        {QT_TRANSLATE_NOOP("quibrel", "価電子帯では %1 でフェルミ準位がバンド端から 3kT "
+                                      "以内にあり、ボルツマン統計による正孔濃度は過大です。"),
+         QT_TRANSLATE_NOOP("quibrel", "%1 ではフェルミ準位が価電子帯端に張り付いており（中"
+                                      "性条件の解がバンドギャップの外にあります）、その結果"
+                                      "は意味を持ちません。")},
+        texts);
     text += remedy;
     return text;
 }

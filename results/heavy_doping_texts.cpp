@@ -19,42 +19,42 @@ std::string_view crystalName(MaterialCode host) {
     }
 }
 
-// "ドナー密度 1E20 cm^-3 は Si のドナーのモット密度（約 3.7E18 cm^-3）"
-std::string kindClause(std::string_view kind, double density, double mott, MaterialCode host) {
-    std::string text(kind);
-    text += "密度 ";
-    text += FormatGeneral(density);
-    text += " cm^-3 は ";
-    text += crystalName(host);
-    text += " の";
-    text += kind;
-    text += "のモット密度（約 ";
-    text += FormatGeneral(mott);
-    text += " cm^-3）";
-    return text;
+// Which densities pass the host's Mott density, as one sentence: %1 the host, %2 and %3 the
+// donors' density and Mott density, %4 and %5 the acceptors'.
+const char* exceedingSentence(const HeavyDoping& doping) {
+    if (doping.donorsAbove && doping.acceptorsAbove) {
+        return QT_TRANSLATE_NOOP("quibrel",
+                                 "高濃度ドープの注意：ドナー密度 %2 cm^-3 は %1 のドナーのモッ"
+                                 "ト密度（約 %3 cm^-3）を、アクセプタ密度 %4 cm^-3 は %1 のア"
+                                 "クセプタのモット密度（約 %5 cm^-3）を超えています。");
+    }
+    if (doping.donorsAbove) {
+        return QT_TRANSLATE_NOOP("quibrel",
+                                 "高濃度ドープの注意：ドナー密度 %2 cm^-3 は %1 のドナーのモッ"
+                                 "ト密度（約 %3 cm^-3）を超えています。");
+    }
+    return QT_TRANSLATE_NOOP("quibrel",
+                             "高濃度ドープの注意：アクセプタ密度 %4 cm^-3 は %1 のアクセプタ"
+                             "のモット密度（約 %5 cm^-3）を超えています。");
 }
 
 } // namespace
 
-std::string heavyDopingWarningText(const HeavyDoping& doping) {
+std::string heavyDopingWarningText(const HeavyDoping& doping, const TextCatalogue& texts) {
     if (!doping.any()) {
         return {};
     }
-    std::string text = "高濃度ドープの注意：";
-    if (doping.donorsAbove) {
-        text += kindClause("ドナー", doping.donors, doping.mott.donors, doping.host);
-    }
-    if (doping.donorsAbove && doping.acceptorsAbove) {
-        text += "を、";
-    }
-    if (doping.acceptorsAbove) {
-        text += kindClause("アクセプタ", doping.acceptors, doping.mott.acceptors, doping.host);
-    }
-    text += "を超えています。この密度では不純物準位どうしが重なって不純物帯となり、実際の結晶は"
-            "金属的になります（金属・絶縁体転移）。このモデルは孤立した不純物準位だけを考えて"
-            "おり、不純物帯、バンドギャップの縮小、金属・絶縁体転移を含みません。フェルミ・ディラ"
-            "ック統計が正すのは縮退したキャリアの統計だけで、どちらの統計でも、イオン化した不純物"
-            "の密度やフリーズアウトは実際の結晶とは異なります。";
+    std::string text = filledText(
+        texts.text(exceedingSentence(doping)),
+        {crystalName(doping.host), FormatGeneral(doping.donors), FormatGeneral(doping.mott.donors),
+         FormatGeneral(doping.acceptors), FormatGeneral(doping.mott.acceptors)});
+    text += texts.text(QT_TRANSLATE_NOOP(
+        "quibrel",
+        "この密度では不純物準位どうしが重なって不純物帯となり、実際の結晶は"
+        "金属的になります（金属・絶縁体転移）。このモデルは孤立した不純物準位だけを考えて"
+        "おり、不純物帯、バンドギャップの縮小、金属・絶縁体転移を含みません。フェルミ・ディラ"
+        "ック統計が正すのは縮退したキャリアの統計だけで、どちらの統計でも、イオン化した不純物"
+        "の密度やフリーズアウトは実際の結晶とは異なります。"));
     return text;
 }
 

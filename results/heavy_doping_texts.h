@@ -2,6 +2,8 @@
 // that Fermi-Dirac statistics do not put it back.
 #pragma once
 
+#include "files/text_catalogue.h"
+
 #include <string>
 
 #include "engine/heavy_doping.h"
@@ -13,6 +15,7 @@ namespace quibrel {
 // and the crystal turns metallic; that the model has isolated levels only, with no impurity
 // band, no band-gap narrowing and no metal-insulator transition; and that Fermi-Dirac statistics
 // set right only the statistics of degenerate carriers. Empty when nothing is above.
-std::string heavyDopingWarningText(const HeavyDoping& doping);
+std::string heavyDopingWarningText(const HeavyDoping& doping,
+                                   const TextCatalogue& texts = sourceTexts());
 
 } // namespace quibrel

@@ -5,16 +5,17 @@
 
 namespace quibrel {
 
-std::string logHeaderText() {
-    return " 温度T[K]   バンドギャップEg[eV]  フェルミ準位EF[eV]  電子濃度n(T)[cm^-3]  "
-           "正孔濃度p(T)[cm^-3]";
+std::string logHeaderText(const TextCatalogue& texts) {
+    return texts.text(QT_TRANSLATE_NOOP("quibrel",
+                                        " 温度T[K]   バンドギャップEg[eV]  フェルミ準位EF[eV]  "
+                                        "電子濃度n(T)[cm^-3]  正孔濃度p(T)[cm^-3]"));
 }
 
-std::string logHeaderText(Statistics statistics) {
-    std::string header = logHeaderText();
+std::string logHeaderText(Statistics statistics, const TextCatalogue& texts) {
+    std::string header = logHeaderText(texts);
     if (statistics == Statistics::FermiDirac) {
         header += "  ";
-        header += kFermiDiracLogMark;
+        header += texts.text(kFermiDiracLogMark.data());
     }
     return header;
 }
@@ -35,9 +36,12 @@ std::string logLineText(const ResultRow& row) {
     return line;
 }
 
-std::array<std::string, 5> gridHeaderTexts() {
-    return {"温度T [K]", "エネルギーギャップEg [eV]", "フェルミ準位EF [eV]", "電子濃度n(T) [cm^-3]",
-            "正孔濃度p(T) [cm^-3]"};
+std::array<std::string, 5> gridHeaderTexts(const TextCatalogue& texts) {
+    return {texts.text(QT_TRANSLATE_NOOP("quibrel", "温度T [K]")),
+            texts.text(QT_TRANSLATE_NOOP("quibrel", "エネルギーギャップEg [eV]")),
+            texts.text(QT_TRANSLATE_NOOP("quibrel", "フェルミ準位EF [eV]")),
+            texts.text(QT_TRANSLATE_NOOP("quibrel", "電子濃度n(T) [cm^-3]")),
+            texts.text(QT_TRANSLATE_NOOP("quibrel", "正孔濃度p(T) [cm^-3]"))};
 }
 
 std::array<std::string, 5> gridCellTexts(const ResultRow& row) {

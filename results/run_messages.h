@@ -2,6 +2,8 @@
 // Save that finds no run to save.
 #pragma once
 
+#include "files/text_catalogue.h"
+
 #include <string_view>
 
 #include "engine/run_check.h"
@@ -23,8 +25,8 @@ RunCheckMessage runCheckMessage(RunCheck check);
 // Save with an empty parameter record (after Clear, or a run stopped by its checks): nothing is
 // written, and the box says why.
 inline constexpr RunCheckMessage kNothingToSaveMessage{
-    "保存する計算条件がありません。先に計算を実行して下さい。", " 情報 < 計算結果の保存 >",
-    MessageIcon::Information};
+    QT_TRANSLATE_NOOP("quibrel", "保存する計算条件がありません。先に計算を実行して下さい。"),
+    QT_TRANSLATE_NOOP("quibrel", " 情報 < 計算結果の保存 >"), MessageIcon::Information};
 
 // The math library's wording for an exponential that overflowed to +infinity; the computation
 // goes on with +infinity. Shown with the error icon under the program's name.
@@ -32,7 +34,7 @@ inline constexpr std::string_view kExpOverflowText = "exp: OVERFLOW error";
 
 // Why a density was refused: in m^-3 it would leave the double range (above about
 // 1.8E302 cm^-3), which the charge balance cannot hold.
-inline constexpr std::string_view kDensityOverflowText =
-    "ドーパント密度が大きすぎます。密度は 1.7E302 [cm^-3] 以下で指定してください";
+inline constexpr std::string_view kDensityOverflowText = QT_TRANSLATE_NOOP(
+    "quibrel", "ドーパント密度が大きすぎます。密度は 1.7E302 [cm^-3] 以下で指定してください");
 
 } // namespace quibrel

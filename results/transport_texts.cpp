@@ -34,9 +34,15 @@ std::string scientific(double value, int digits) {
 
 } // namespace
 
-std::vector<std::string> transportGridHeaders() {
-    return {"T [K]",    "μn [cm²/V·s]", "μp [cm²/V·s]",      "σ [S/cm]",
-            "ρ [Ω·cm]", "R_H [cm³/C]",  "ホール密度 [cm⁻³]", "ホール移動度 [cm²/V·s]"};
+std::vector<std::string> transportGridHeaders(const TextCatalogue& catalogue) {
+    return {"T [K]",
+            "μn [cm²/V·s]",
+            "μp [cm²/V·s]",
+            "σ [S/cm]",
+            "ρ [Ω·cm]",
+            "R_H [cm³/C]",
+            catalogue.text(QT_TRANSLATE_NOOP("quibrel", "ホール密度 [cm⁻³]")),
+            catalogue.text(QT_TRANSLATE_NOOP("quibrel", "ホール移動度 [cm²/V·s]"))};
 }
 
 std::string transportCell(double value) {
@@ -60,55 +66,77 @@ std::vector<std::string> transportGridRow(const TransportRow& row) {
         transportCell(row.conduction.hallDensity), transportCell(row.conduction.hallMobility)};
 }
 
-std::string transportModelText(double hallFactor) {
-    std::string text =
-        "移動度は格子散乱 μL = μL300·(T/300)^−θ、イオン化不純物散乱（この計算の ND⁺ + NA⁻ に"
-        "よる Brooks–Herring / Conwell–Weisskopf、n + p による遮蔽）、中性不純物散乱（Erginsoy）"
-        "を Matthiessen 則 1/μ = 1/μL + 1/μI + 1/μN で合わせたもの。σ = q(nμn + pμp)、ρ = 1/σ、"
-        "R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = ";
-    text += significant(hallFactor, 6);
-    text += hallFactor == 1.0 ? "（単純な模型の値）。" : "（設定値）。";
-    return text;
+std::string transportModelText(double hallFactor, const TextCatalogue& catalogue) {
+    return filledText(
+        catalogue.text(
+            hallFactor == 1.0
+                ? QT_TRANSLATE_NOOP("quibrel",
+                                    "移動度は格子散乱 μL = "
+                                    "μL300·(T/300)^−θ、イオン化不純物散乱（この計算の ND⁺ + NA⁻ に"
+                                    "よる Brooks–Herring / Conwell–Weisskopf、n + p "
+                                    "による遮蔽）、中性不純物散乱（Erginsoy）"
+                                    "を Matthiessen 則 1/μ = 1/μL + 1/μI + 1/μN で合わせたもの。σ "
+                                    "= q(nμn + pμp)、ρ = 1/σ、"
+                                    "R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = "
+                                    "%1（単純な模型の値）。")
+                : QT_TRANSLATE_NOOP(
+                      "quibrel",
+                      "移動度は格子散乱 μL = μL300·(T/300)^−θ、イオン化不純物散乱（この計算の ND⁺ "
+                      "+ NA⁻ に"
+                      "よる Brooks–Herring / Conwell–Weisskopf、n + p "
+                      "による遮蔽）、中性不純物散乱（Erginsoy）"
+                      "を Matthiessen 則 1/μ = 1/μL + 1/μI + 1/μN で合わせたもの。σ = q(nμn + "
+                      "pμp)、ρ = 1/σ、"
+                      "R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = %1（設定値）。")),
+        {significant(hallFactor, 6)});
 }
 
 std::vector<std::string> transportFindingTexts(const TransportAnalysis& transport, double netDoping,
-                                               double hallFactor) {
+                                               double hallFactor, const TextCatalogue& catalogue) {
     std::vector<std::string> texts;
     if (transport.signChangesK.empty()) {
-        texts.push_back("ホール係数の符号はこの温度範囲で変わりません。");
+        texts.push_back(catalogue.text(
+            QT_TRANSLATE_NOOP("quibrel", "ホール係数の符号はこの温度範囲で変わりません。")));
     } else {
-        std::string text = "ホール係数の符号が変わる温度: ";
+        std::string temperatures;
         for (std::size_t i = 0; i < transport.signChangesK.size(); ++i) {
-            text += (i > 0 ? "、" : "") + FormatFixed(transport.signChangesK[i], 1) + " K";
+            temperatures += (i > 0 ? catalogue.text(QT_TRANSLATE_NOOP("quibrel", "、")) : "") +
+                            FormatFixed(transport.signChangesK[i], 1) + " K";
         }
-        text +=
-            "（pμp² = nμn² となる所。電子の移動度が大きいので、p 形でも真性領域では負になる）。";
-        texts.push_back(text);
+        texts.push_back(filledText(
+            catalogue.text(QT_TRANSLATE_NOOP(
+                "quibrel", "ホール係数の符号が変わる温度: %1（pμp² = nμn² となる所。電子の移動度"
+                           "が大きいので、p 形でも真性領域では負になる）。")),
+            {temperatures}));
     }
     if (const auto& gap = transport.conductivityGap) {
-        texts.push_back(
-            "真性領域 " + FormatFixed(gap->fromK, 0) + "〜" + FormatFixed(gap->toK, 0) +
-            " K の ln σ − 1/T の傾きから 2k|傾き| = " + FormatFixed(gap->estimateEv, 3) +
-            " eV。μ ∝ T^−θ のため σ ∝ T^(3/2−θ)·exp(−Eg/2kT) となり、この値は 0 K "
-            "に直線外挿したバンドギャップ " +
-            FormatFixed(gap->extrapolatedGapEv, 3) +
-            " eV より約 (θ − 3/2)·2kT 小さく出ます（θ ≈ 2 なら約 " +
-            FormatFixed(0.5 * 2.0 * PhysicalConstants::boltzmann / PhysicalConstants::charge *
-                            gap->middleK,
-                        3) +
-            " eV）。");
+        texts.push_back(filledText(
+            catalogue.text(QT_TRANSLATE_NOOP(
+                "quibrel", "真性領域 %1〜%2 K の ln σ − 1/T の傾きから 2k|傾き| = %3 eV。μ ∝ T^−θ "
+                           "のため σ ∝ T^(3/2−θ)·exp(−Eg/2kT) となり、この値は 0 K "
+                           "に直線外挿したバンドギャップ %4 eV より約 (θ − 3/2)·2kT 小さく出ます"
+                           "（θ ≈ 2 なら約 %5 eV）。")),
+            {FormatFixed(gap->fromK, 0), FormatFixed(gap->toK, 0), FormatFixed(gap->estimateEv, 3),
+             FormatFixed(gap->extrapolatedGapEv, 3),
+             FormatFixed(0.5 * 2.0 * PhysicalConstants::boltzmann / PhysicalConstants::charge *
+                             gap->middleK,
+                         3)}));
     } else {
-        texts.push_back("真性領域が 5 点に満たないため、ln σ − 1/T の傾きは求めていません。");
+        texts.push_back(catalogue.text(QT_TRANSLATE_NOOP(
+            "quibrel", "真性領域が 5 点に満たないため、ln σ − 1/T の傾きは求めていません。")));
     }
     if (const auto& plateau = transport.hallPlateauDensity) {
-        texts.push_back("外因性領域のホール密度 1/(q|R_H|) は " + scientific(*plateau, 4) +
-                        " cm⁻³（Nnet/r_H = " + scientific(netDoping / hallFactor, 4) + " cm⁻³）。");
+        texts.push_back(filledText(
+            catalogue.text(QT_TRANSLATE_NOOP(
+                "quibrel", "外因性領域のホール密度 1/(q|R_H|) は %1 cm⁻³（Nnet/r_H = %2 cm⁻³）。")),
+            {scientific(*plateau, 4), scientific(netDoping / hallFactor, 4)}));
     }
     return texts;
 }
 
-std::string signChangeName(double temperatureK) {
-    return "反転 " + FormatFixed(temperatureK, 0) + " K";
+std::string signChangeName(double temperatureK, const TextCatalogue& catalogue) {
+    return filledText(catalogue.text(QT_TRANSLATE_NOOP("quibrel", "反転 %1 K")),
+                      {FormatFixed(temperatureK, 0)});
 }
 
 } // namespace quibrel

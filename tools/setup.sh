@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-ebgaramond
   qt6-qpa-plugins xvfb xauth x11-apps x11-utils imagemagick
   dpkg-dev desktop-file-utils shared-mime-info appstream lintian man-db

@@ -1,6 +1,7 @@
 // The program's command line.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,46 @@ TEST(StartArguments, OneFileAtMostHelpAndVersionWinUnknownOptionsRefuse) {
         EXPECT_EQ(request.file, c.file);
         EXPECT_EQ(request.message, c.message);
     }
+}
+
+TEST(StartArguments, LanguageForThisStartOnly) {
+    const struct {
+        std::vector<std::string_view> arguments;
+        StartAction action;
+        std::optional<Language> language;
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {{"a.np"}, StartAction::Start, std::nullopt, "a.np", ""},
+        {{"--language=en"}, StartAction::Start, Language::English, "", ""},
+        {{"--language=ja", "a.np"}, StartAction::Start, Language::Japanese, "a.np", ""},
+        {{"--language=ja", "--language=en"}, StartAction::Start, Language::English, "", ""},
+        {{"--", "--language=en"}, StartAction::Start, std::nullopt, "--language=en", ""},
+        {{"--language=fr"},
+         StartAction::Refuse,
+         std::nullopt,
+         "",
+         "quibrel: the language is en or ja, not fr"},
+        {{"--language="},
+         StartAction::Refuse,
+         std::nullopt,
+         "",
+         "quibrel: the language is en or ja, not "},
+        {{"--language"},
+         StartAction::Refuse,
+         std::nullopt,
+         "",
+         "quibrel: unknown option --language"},
+        {{"--language=fr", "--help"}, StartAction::Help, std::nullopt, "", ""},
+    };
+    for (const auto& c : cases) {
+        const StartRequest request = read(c.arguments);
+        EXPECT_EQ(request.action, c.action) << c.arguments.front();
+        EXPECT_EQ(request.language, c.language) << c.arguments.front();
+        EXPECT_EQ(request.file, c.file);
+        EXPECT_EQ(request.message, c.message);
+    }
+    EXPECT_NE(usageText().find("--language=en|ja"), std::string_view::npos);
 }
 
 } // namespace

@@ -545,3 +545,74 @@ TEST_F(SweepCommand, TransportOptionsRefuseWhatTheyCannotUse) {
 
 } // namespace
 } // namespace quibrel
+
+namespace quibrel {
+namespace {
+
+bool hasJapanese(const std::string& text) {
+    // Every Japanese character (kana, ideographs, the ideographic space and punctuation,
+    // full-width forms) is three bytes in UTF-8 led by 0xE3 to 0xE9 or 0xEF.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte >= 0xE3 && byte <= 0xE9) || byte == 0xEF;
+    });
+}
+
+TEST_F(SweepCommand, EnglishLogHeaderAndMessagesWithTheSameNumbers) {
+    const std::string si = file("si.np", kSiDonor45);
+    const Outcome standard = run({si});
+    const Outcome japanese = run({"--language=ja", si});
+    const Outcome english = run({"--language=en", si});
+    EXPECT_EQ(japanese.out, standard.out);
+    ASSERT_EQ(english.code, 0);
+    const std::vector<std::string> en = lines(english.out);
+    const std::vector<std::string> ja = lines(standard.out);
+    ASSERT_EQ(en.size(), ja.size());
+    EXPECT_EQ(en.front(), " T[K]        Eg[eV]                   EF[eV]                 "
+                          "n(T)[cm^-3]          p(T)[cm^-3]");
+    EXPECT_TRUE(std::equal(en.begin() + 1, en.end(), ja.begin() + 1));
+
+    const Outcome fermiDirac = run({"--language=en", "--statistics=fermi-dirac", si});
+    EXPECT_EQ(lines(fermiDirac.out).front(),
+              en.front() + "  * Calculated with Fermi–Dirac statistics");
+
+    // The machine-read forms are the same in both languages.
+    for (const char* form : {"--csv", "--analysis", "--transport"}) {
+        EXPECT_EQ(run({"--language=en", form, si}).out, run({form, si}).out) << form;
+    }
+}
+
+TEST_F(SweepCommand, EnglishMessagesOnStandardError) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const std::string missing = (dir / "missing.np").string();
+    const std::vector<Case> cases = {
+        {"5\n700\n1\n45\n0\n0\n0\n1E15\n0\n0\n0\n1\n", {}, "The start temperature is too low"},
+        {"10\n700\n1\n0\n0\n0\n0\n0\n0\n0\n0\n1\n",
+         {},
+         "The sample behaves as an intrinsic semiconductor"},
+        {"10\n700\n1\n45\n0\n0\n0\n1E20\n0\n0\n0\n1\n", {}, "Heavy doping: the donor density 1E20"},
+        {"10\n700\n1\n45\n0\n0\n0\n1E19\n0\n0\n0\n1\n", {}, "Degeneracy warning: "},
+        {"10\n700\n1\n45\n0\n0\n0\n1E1x\n0\n0\n0\n1\n", {}, "is not a floating-point number"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"--language=en"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back(file("case.np", c.bytes));
+        const Outcome outcome = run(arguments);
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+        EXPECT_FALSE(hasJapanese(outcome.err)) << outcome.err;
+    }
+    const Outcome notThere = run({"--language=en", missing});
+    EXPECT_EQ(notThere.err, "quibrel-sweep: Cannot open the file " + missing + "\n");
+
+    const Outcome unknown = run({"--language=fr", file("si.np", kSiDonor45)});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_EQ(unknown.err.rfind("quibrel-sweep: the language is en or ja, not fr\n", 0), 0u);
+}
+
+} // namespace
+} // namespace quibrel

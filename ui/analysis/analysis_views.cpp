@@ -1,5 +1,6 @@
 #include "ui/analysis/analysis_views.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -95,11 +96,13 @@ AnalysisViews::AnalysisViews(QWidget& sheet, const AnalysisCharts& charts, RunSh
     summary_ = makeLabel(&sheet, QStringLiteral("AnalysisSummary"), QString(), 12, 8);
     summary_->setFixedSize(725, 16);
 
-    QGroupBox* const regimeBox = makeGroupBox(&sheet, QStringLiteral("RegimeBox"),
-                                              QStringLiteral("温度領域"), {8, 28, 330, 160});
+    QGroupBox* const regimeBox =
+        makeGroupBox(&sheet, QStringLiteral("RegimeBox"),
+                     QCoreApplication::translate("Analysis", "温度領域"), {8, 28, 330, 160});
     regimes_ = makeTable(regimeBox, QStringLiteral("RegimeTable"), {8, 20, 314, 130}, regimeModel_);
-    QGroupBox* const thresholdBox = makeGroupBox(&sheet, QStringLiteral("ThresholdBox"),
-                                                 QStringLiteral("判定の基準"), {346, 28, 391, 160});
+    QGroupBox* const thresholdBox =
+        makeGroupBox(&sheet, QStringLiteral("ThresholdBox"),
+                     QCoreApplication::translate("Analysis", "判定の基準"), {346, 28, 391, 160});
     // The rules outgrow the box once every kind of fit is stated: they scroll within it.
     auto* const thresholdScroll = new QScrollArea(thresholdBox);
     thresholdScroll->setObjectName(QStringLiteral("ThresholdScroll"));
@@ -108,7 +111,7 @@ AnalysisViews::AnalysisViews(QWidget& sheet, const AnalysisCharts& charts, RunSh
     thresholdScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     thresholdScroll->setWidgetResizable(true);
     QLabel* const thresholds = makeLabel(thresholdScroll, QStringLiteral("ThresholdText"),
-                                         qtText(analysisThresholdsText()), 0, 0);
+                                         qtText(analysisThresholdsText(programTexts())), 0, 0);
     thresholds->setWordWrap(true);
     thresholds->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     thresholds->setContentsMargins(2, 2, 2, 2);
@@ -116,7 +119,8 @@ AnalysisViews::AnalysisViews(QWidget& sheet, const AnalysisCharts& charts, RunSh
 
     QGroupBox* const fitBox =
         makeGroupBox(&sheet, QStringLiteral("FitBox"),
-                     QStringLiteral("活性化エネルギー (ln y を 1/T に対して直線で当てはめ)"),
+                     QCoreApplication::translate(
+                         "Analysis", "活性化エネルギー (ln y を 1/T に対して直線で当てはめ)"),
                      {8, 194, 729, 112});
     fits_ = makeTable(fitBox, QStringLiteral("FitTable"), {8, 20, 713, 84}, fitModel_);
 
@@ -136,14 +140,14 @@ void AnalysisViews::shelfChanged(const RunShelf& shelf, const ShelfChange& chang
             clear();
         }
     }
-    showComparison(fitsToCompare(shelf));
+    showComparison(fitsToCompare(shelf, programTexts()));
 }
 
 void AnalysisViews::show(const SweepAnalysis& analysis) {
-    summary_->setText(qtText(analysisSummaryText(analysis)));
-    fill(*regimes_, *regimeModel_, regimeTable(analysis), kRegimeColumns);
-    fill(*fits_, *fitModel_, fitTable(analysis), kFitColumns);
-    paragraphs_ = paragraphsHtml(analysisParagraphs(analysis));
+    summary_->setText(qtText(analysisSummaryText(analysis, programTexts())));
+    fill(*regimes_, *regimeModel_, regimeTable(analysis, programTexts()), kRegimeColumns);
+    fill(*fits_, *fitModel_, fitTable(analysis, programTexts()), kFitColumns);
+    paragraphs_ = paragraphsHtml(analysisParagraphs(analysis, programTexts()));
     showText();
     overlays_.show(analysis);
 }
@@ -151,9 +155,9 @@ void AnalysisViews::show(const SweepAnalysis& analysis) {
 void AnalysisViews::clear() {
     summary_->setText(QString());
     const SweepAnalysis none;
-    fill(*regimes_, *regimeModel_, regimeTable(none), kRegimeColumns);
-    fill(*fits_, *fitModel_, fitTable(none), kFitColumns);
-    paragraphs_ = paragraphsHtml({std::string(analysisAwaitingText())});
+    fill(*regimes_, *regimeModel_, regimeTable(none, programTexts()), kRegimeColumns);
+    fill(*fits_, *fitModel_, fitTable(none, programTexts()), kFitColumns);
+    paragraphs_ = paragraphsHtml({programTexts().text(analysisAwaitingText().data())});
     showText();
     overlays_.clear();
 }
@@ -165,8 +169,8 @@ void AnalysisViews::showComparison(const std::vector<NamedAnalysis>& runs) {
     comparison_.clear();
     if (!runs.empty()) {
         comparison_ = QStringLiteral("<p style=\"margin-top:0; margin-bottom:4px\">") +
-                      qtText(fitComparisonHeading()).toHtmlEscaped() + QStringLiteral("</p>") +
-                      tableHtml(fitComparisonTable(runs));
+                      translatedText(fitComparisonHeading()).toHtmlEscaped() +
+                      QStringLiteral("</p>") + tableHtml(fitComparisonTable(runs, programTexts()));
     }
     showText();
 }

@@ -1,5 +1,6 @@
 #include "ui/band_picture/band_picture_layout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -237,8 +238,8 @@ BandPictureLayout layOutBandPicture(const BandPicture& picture, double width, do
             }
         }
     };
-    bandName(QStringLiteral("伝導帯"), plot.top(), ec);
-    bandName(QStringLiteral("価電子帯"), ev, plot.bottom());
+    bandName(QCoreApplication::translate("BandPicture", "伝導帯"), plot.top(), ec);
+    bandName(QCoreApplication::translate("BandPicture", "価電子帯"), ev, plot.bottom());
     return layout;
 }
 

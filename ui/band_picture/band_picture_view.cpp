@@ -1,5 +1,6 @@
 #include "ui/band_picture/band_picture_view.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -85,10 +86,10 @@ void drawEnergyAxis(QPainter& painter, const EnergyScale& scale, const QRectF& p
 
 void drawTitles(QPainter& painter, const Panels& panels) {
     const std::pair<Panel, QString> titles[] = {
-        {panels.bands, QStringLiteral("エネルギー帯")},
-        {panels.states, QStringLiteral("状態密度 g(E)")},
-        {panels.occupancy, QStringLiteral("占有確率 f(E)")},
-        {panels.carriers, QStringLiteral("キャリア分布 n(E), p(E)")},
+        {panels.bands, QCoreApplication::translate("BandPicture", "エネルギー帯")},
+        {panels.states, QCoreApplication::translate("BandPicture", "状態密度 g(E)")},
+        {panels.occupancy, QCoreApplication::translate("BandPicture", "占有確率 f(E)")},
+        {panels.carriers, QCoreApplication::translate("BandPicture", "キャリア分布 n(E), p(E)")},
     };
     painter.setPen(Qt::black);
     for (const auto& [panel, title] : titles) {

@@ -1,5 +1,6 @@
 #include "ui/band_picture/band_picture_views.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -18,14 +19,15 @@ namespace quibrel::ui {
 
 BandPictureViews::BandPictureViews(QWidget& sheet, RunShelf& shelf)
     : sheet_(&sheet), shelf_(shelf) {
-    makeLabel(&sheet, QStringLiteral("BandTemperatureLabel"), QStringLiteral("温度"), 12, 12);
+    makeLabel(&sheet, QStringLiteral("BandTemperatureLabel"),
+              QCoreApplication::translate("BandPicture", "温度"), 12, 12);
     slider_ = new QSlider(Qt::Horizontal, &sheet);
     slider_->setObjectName(QStringLiteral("BandTemperatureSlider"));
     slider_->setGeometry(48, 8, 560, 22);
     spin_ = new TemperatureSpinBox(&sheet);
     spin_->setObjectName(QStringLiteral("BandTemperatureSpin"));
     spin_->setGeometry(616, 7, 121, 24);
-    picture_ = new BandPictureView(qtText(bandPictureAwaitingText()), &sheet);
+    picture_ = new BandPictureView(translatedText(bandPictureAwaitingText()), &sheet);
     picture_->setGeometry(8, 36, 729, 304);
     caption_ = makeLabel(&sheet, QStringLiteral("BandPictureCaption"), QString(), 8, 344);
     caption_->setGeometry(8, 344, 729, 112);
@@ -148,7 +150,7 @@ void BandPictureViews::draw() {
     BandPicture picture = zoomedBandPicture(sweep()->rows[row_], sweep()->settings, range_,
                                             picture_->plotHeight(), picture_->occupancySamples());
     QStringList lines;
-    for (const std::string& line : bandPictureCaption(picture)) {
+    for (const std::string& line : bandPictureCaption(picture, programTexts())) {
         lines.append(qtText(line));
     }
     caption_->setText(lines.join(QLatin1Char('\n')));

@@ -3,6 +3,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -52,17 +53,18 @@ constexpr QRgb kLightBlue = 0x8080FF;
 constexpr QRgb kMagenta = 0xFF80FF;
 constexpr QRgb kLightYellow = 0xFFFF80;
 
-constexpr const char* kHint =
-    "マウスの右ボタンドラッグでグラフの移動、左ボタンドラッグで拡大できます。";
-constexpr const char* kMergedHint =
-    "マウスの右ボタンドラッグでグラフの移動、左ボタンドラッグで拡大ができます。";
+constexpr const char* kHint = QT_TRANSLATE_NOOP(
+    "Charts", "マウスの右ボタンドラッグでグラフの移動、左ボタンドラッグで拡大できます。");
+constexpr const char* kMergedHint = QT_TRANSLATE_NOOP(
+    "Charts", "マウスの右ボタンドラッグでグラフの移動、左ボタンドラッグで拡大ができます。");
 
-// Ideographic spaces (U+3000) are written as escapes so that they stay visible here.
+// Ideographic spaces (U+3000) are written as escapes so that they stay visible here; before a
+// hex digit the literal is split, which lupdate would otherwise read as part of the escape.
 const std::array<ChartDesign, 8> kCharts{{
     {1,
-     "電子濃度の温度依存性",
-     "温度\u3000T [ K ]",
-     "電子濃度\u3000ln n(T) [ cm^-3 ] ",
+     QT_TRANSLATE_NOOP("Charts", "電子濃度の温度依存性"),
+     QT_TRANSLATE_NOOP("Charts", "温度\u3000T [ K ]"),
+     QT_TRANSLATE_NOOP("Charts", "電子濃度\u3000ln n(T) [ cm^-3 ] "),
      Quantity::Carrier,
      TemperatureScale::Kelvin,
      kWhite,
@@ -70,9 +72,9 @@ const std::array<ChartDesign, 8> kCharts{{
      {{{1, kRed}, {0, 0}}},
      kHint},
     {2,
-     "フェルミ準位の温度依存性",
-     "温度\u30001000/T [ 1000/K ]",
-     "フェルミ準位  EF(T)  [ eV ]",
+     QT_TRANSLATE_NOOP("Charts", "フェルミ準位の温度依存性"),
+     QT_TRANSLATE_NOOP("Charts", "温度\u3000" "1000/T [ 1000/K ]"),
+     QT_TRANSLATE_NOOP("Charts", "フェルミ準位  EF(T)  [ eV ]"),
      Quantity::FermiLevel,
      TemperatureScale::Inverse,
      kWhite,
@@ -80,9 +82,9 @@ const std::array<ChartDesign, 8> kCharts{{
      {{{2, kDarkGreen}, {0, 0}}},
      kHint},
     {3,
-     "フェルミ準位の温度依存性",
-     "温度\u3000T [ K ]",
-     "フェルミ準位\u3000EF(T)  [ eV ]",
+     QT_TRANSLATE_NOOP("Charts", "フェルミ準位の温度依存性"),
+     QT_TRANSLATE_NOOP("Charts", "温度\u3000T [ K ]"),
+     QT_TRANSLATE_NOOP("Charts", "フェルミ準位\u3000" "EF(T)  [ eV ]"),
      Quantity::FermiLevel,
      TemperatureScale::Kelvin,
      kWhite,
@@ -90,9 +92,9 @@ const std::array<ChartDesign, 8> kCharts{{
      {{{3, kDarkGreen}, {0, 0}}},
      kHint},
     {4,
-     "正孔濃度の温度依存性",
-     "温度\u3000T [ K ]",
-     "正孔濃度\u3000ln p(T) [ cm^-3 ]",
+     QT_TRANSLATE_NOOP("Charts", "正孔濃度の温度依存性"),
+     QT_TRANSLATE_NOOP("Charts", "温度\u3000T [ K ]"),
+     QT_TRANSLATE_NOOP("Charts", "正孔濃度\u3000ln p(T) [ cm^-3 ]"),
      Quantity::Carrier,
      TemperatureScale::Kelvin,
      kWhite,
@@ -100,9 +102,9 @@ const std::array<ChartDesign, 8> kCharts{{
      {{{4, kNavy}, {0, 0}}},
      kHint},
     {5,
-     "電子濃度の温度依存性",
-     "温度\u30001000/T [ 1000/K ]",
-     "電子濃度\u3000ln n(T) [ cm^-3 ]",
+     QT_TRANSLATE_NOOP("Charts", "電子濃度の温度依存性"),
+     QT_TRANSLATE_NOOP("Charts", "温度\u3000" "1000/T [ 1000/K ]"),
+     QT_TRANSLATE_NOOP("Charts", "電子濃度\u3000ln n(T) [ cm^-3 ]"),
      Quantity::Carrier,
      TemperatureScale::Inverse,
      kWhite,
@@ -110,9 +112,9 @@ const std::array<ChartDesign, 8> kCharts{{
      {{{5, kRed}, {0, 0}}},
      ""},
     {6,
-     "正孔濃度の温度依存性",
-     "温度\u3000T [ 1000/T ]",
-     "正孔濃度\u3000ln p(T) [ cm^-3 ]",
+     QT_TRANSLATE_NOOP("Charts", "正孔濃度の温度依存性"),
+     QT_TRANSLATE_NOOP("Charts", "温度\u3000T [ 1000/T ]"),
+     QT_TRANSLATE_NOOP("Charts", "正孔濃度\u3000ln p(T) [ cm^-3 ]"),
      Quantity::Carrier,
      TemperatureScale::Inverse,
      kWhite,
@@ -120,9 +122,9 @@ const std::array<ChartDesign, 8> kCharts{{
      {{{6, kNavy}, {0, 0}}},
      ""},
     {7,
-     "電子濃度と正孔濃度の温度依存性",
-     "温度\u30001000/Ｔ [ 1000/K ]",
-     "電子濃度 ln n(T) と 正孔濃度 ln p(T)  [ cm^-3 ]",
+     QT_TRANSLATE_NOOP("Charts", "電子濃度と正孔濃度の温度依存性"),
+     QT_TRANSLATE_NOOP("Charts", "温度\u3000" "1000/Ｔ [ 1000/K ]"),
+     QT_TRANSLATE_NOOP("Charts", "電子濃度 ln n(T) と 正孔濃度 ln p(T)  [ cm^-3 ]"),
      Quantity::Carrier,
      TemperatureScale::Inverse,
      kMagenta,
@@ -130,9 +132,9 @@ const std::array<ChartDesign, 8> kCharts{{
      {{{7, kRed}, {8, kNavy}}},
      kMergedHint},
     {8,
-     "電子濃度と正孔濃度の温度依存性",
-     "温度 T [ K ]",
-     "電子濃度 ln n(T) と 正孔濃度 ln p(T) [ cm^-3 ]",
+     QT_TRANSLATE_NOOP("Charts", "電子濃度と正孔濃度の温度依存性"),
+     QT_TRANSLATE_NOOP("Charts", "温度 T [ K ]"),
+     QT_TRANSLATE_NOOP("Charts", "電子濃度 ln n(T) と 正孔濃度 ln p(T) [ cm^-3 ]"),
      Quantity::Carrier,
      TemperatureScale::Kelvin,
      kMagenta,
@@ -156,7 +158,7 @@ QFont chartFont() {
 }
 
 void styleAxis(QAbstractAxis& axis, const char* title) {
-    axis.setTitleText(QString::fromUtf8(title));
+    axis.setTitleText(QCoreApplication::translate("Charts", title));
     axis.setTitleFont(chartFont());
     axis.setTitleBrush(Qt::black);
     axis.setLabelsFont(chartFont());
@@ -204,7 +206,7 @@ QChart* chartOf(const ChartDesign& design) {
     chart->setObjectName(QStringLiteral("Chart%1Plot").arg(design.number));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->hide();
-    chart->setTitle(QString::fromUtf8(design.title));
+    chart->setTitle(QCoreApplication::translate("Charts", design.title));
     chart->setTitleFont(chartFont());
     chart->setTitleBrush(Qt::black);
     chart->setBackgroundBrush(centreGradient(design.gradientStart, design.gradientEnd));
@@ -248,7 +250,7 @@ QChartView* buildChart(int number, QWidget* parent) {
     auto* view = new DragChartView(chartOf(design), parent);
     view->setObjectName(QStringLiteral("Chart%1").arg(number));
     view->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    view->setToolTip(QString::fromUtf8(design.hint));
+    view->setToolTip(QCoreApplication::translate("Charts", design.hint));
     return view;
 }
 

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -27,7 +28,7 @@ void paintChart(QChartView& view, QPainter& painter, const QSize& size) {
 } // namespace
 
 QString chartImageFilters() {
-    return QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)");
+    return QCoreApplication::translate("Charts", "PNG 画像 (*.png);;SVG 画像 (*.svg)");
 }
 
 ChartImageFormat chartImageFormat(const QString& filter, const QString& path) {

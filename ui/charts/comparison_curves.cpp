@@ -16,6 +16,7 @@
 #include "ui/charts/chart_autorange.h"
 #include "ui/charts/comparison_legend.h"
 #include "ui/charts/series_lines.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace quibrel::ui {
 
@@ -83,7 +84,8 @@ ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts, RunSh
 void ComparisonCurves::shelfChanged(const RunShelf& shelf, const ShelfChange& change) {
     if (change.shown) {
         const FinishedSweep* const shown = shelf.shown();
-        setShownRun(shown != nullptr ? QString::fromStdString(shownRunName(*shown)) : QString());
+        setShownRun(shown != nullptr ? QString::fromStdString(shownRunName(*shown, programTexts()))
+                                     : QString());
     }
     if (!change.kept) {
         return;

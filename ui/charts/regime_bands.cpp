@@ -33,7 +33,8 @@ std::vector<ShadedBand> regimeBands(const SweepAnalysis& analysis, bool inverse)
         const double from = i == 0 ? x(runs[i].fromK) : (x(runs[i - 1].toK) + x(runs[i].fromK)) / 2;
         const double to =
             i + 1 == runs.size() ? x(runs[i].toK) : (x(runs[i].toK) + x(runs[i + 1].fromK)) / 2;
-        bands.push_back({from, to, bandColour(runs[i].regime), qtText(regimeName(runs[i].regime))});
+        bands.push_back(
+            {from, to, bandColour(runs[i].regime), translatedText(regimeName(runs[i].regime))});
     }
     return bands;
 }

@@ -1,5 +1,6 @@
 #include "ui/formula/formula_sheet.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -230,23 +231,35 @@ struct Picture {
 };
 
 const std::array<Picture, 5> kPictures{{
-    {"電子濃度", "Label33", {40, 40}, "Image1", {104, 24, 297, 49}, {287, 46}, Formula::Electrons},
-    {"正孔濃度", "Label36", {40, 128}, "Image2", {104, 112, 297, 49}, {289, 50}, Formula::Holes},
-    {"イオン化したドナー密度",
+    {QT_TRANSLATE_NOOP("FormulaSheet", "電子濃度"),
+     "Label33",
+     {40, 40},
+     "Image1",
+     {104, 24, 297, 49},
+     {287, 46},
+     Formula::Electrons},
+    {QT_TRANSLATE_NOOP("FormulaSheet", "正孔濃度"),
+     "Label36",
+     {40, 128},
+     "Image2",
+     {104, 112, 297, 49},
+     {289, 50},
+     Formula::Holes},
+    {QT_TRANSLATE_NOOP("FormulaSheet", "イオン化したドナー密度"),
      "Label37",
      {40, 208},
      "Image3",
      {168, 168, 289, 97},
      {272, 89},
      Formula::Donors},
-    {"イオン化したアクセプタ密度",
+    {QT_TRANSLATE_NOOP("FormulaSheet", "イオン化したアクセプタ密度"),
      "Label38",
      {40, 280},
      "Image4",
      {192, 272, 329, 73},
      {233, 60},
      Formula::Acceptors},
-    {"電荷中性条件",
+    {QT_TRANSLATE_NOOP("FormulaSheet", "電荷中性条件"),
      "Label39",
      {40, 368},
      "Image5",
@@ -272,7 +285,7 @@ const std::array<Picture, 4> kFermiDiracPictures{{
      {104, 112, 569, 49},
      {560, 50},
      Formula::FermiDiracHoles},
-    {"フェルミ・ディラック積分",
+    {QT_TRANSLATE_NOOP("FormulaSheet", "フェルミ・ディラック積分"),
      "FermiDiracIntegralLabel",
      {472, 176},
      "FermiDiracImage3",
@@ -307,7 +320,8 @@ FormulaBox fitted(const Picture& picture) {
 std::vector<QWidget*> addPicture(QWidget& panel, const Picture& picture) {
     std::vector<QWidget*> added;
     if (picture.caption != nullptr) {
-        auto* caption = new QLabel(QString::fromUtf8(picture.caption), &panel);
+        auto* caption =
+            new QLabel(QCoreApplication::translate("FormulaSheet", picture.caption), &panel);
         caption->setObjectName(QString::fromLatin1(picture.captionName));
         caption->setFont(pixelFont(kGothic, 12));
         caption->move(picture.captionAt);

@@ -1,5 +1,6 @@
 #include "ui/help/Kq_Versin.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -36,8 +37,9 @@ void addLabels(QWidget& box) {
                     text);
     makeStyledLabel(&box, QStringLiteral("Label4"), QStringLiteral("1.0"), {288, 60}, number,
                     QColor(Qt::blue));
-    makeStyledLabel(&box, QStringLiteral("Label5"), QStringLiteral("製作：Quibrel 開発チーム"),
-                    {120, 104}, plain, text);
+    makeStyledLabel(&box, QStringLiteral("Label5"),
+                    QCoreApplication::translate("Help", "製作：Quibrel 開発チーム"), {120, 104},
+                    plain, text);
     makeStyledLabel(&box, QStringLiteral("Label6"), QStringLiteral("Copyright (C) 2001"),
                     {120, 128}, plain, text);
     makeStyledLabel(&box, QStringLiteral("Label7"), QStringLiteral("All Rights Reserved."),
@@ -70,7 +72,7 @@ TAboutBox::TAboutBox(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(QCoreApplication::translate("Help", "バージョン情報"));
     setWindowIcon(quibrel::ui::programWindowIcon());
     setFont(pixelFont(quibrel::ui::kGothic, 12));
     setAttribute(Qt::WA_QuitOnClose, false);

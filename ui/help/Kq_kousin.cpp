@@ -1,5 +1,6 @@
 #include "ui/help/Kq_kousin.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "ui/help/help_texts.h"
@@ -10,7 +11,7 @@ TForm2* Form2 = nullptr;
 TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Window) {
     const quibrel::ui::TextWindowDesign design{
         .objectName = QStringLiteral("Form2"),
-        .caption = QStringLiteral("更新履歴"),
+        .caption = QCoreApplication::translate("Help", "更新履歴"),
         .place = QPoint(264, 208),
         .outerSize = QSize(642, 386),
         .memo = QRect(8, 8, 617, 313),

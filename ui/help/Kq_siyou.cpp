@@ -1,5 +1,6 @@
 #include "ui/help/Kq_siyou.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "ui/help/help_texts.h"
@@ -10,7 +11,7 @@ TForm3* Form3 = nullptr;
 TForm3::TForm3(QWidget* owner) : QWidget(owner, Qt::Window) {
     const quibrel::ui::TextWindowDesign design{
         .objectName = QStringLiteral("Form3"),
-        .caption = QStringLiteral("使い方"),
+        .caption = QCoreApplication::translate("Help", "使い方"),
         .place = QPoint(282, 167),
         .outerSize = QSize(603, 385),
         .memo = QRect(8, 8, 577, 313),

@@ -1,5 +1,6 @@
 #include "ui/help/text_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,7 +73,7 @@ QPushButton* buildTextWindow(QWidget& window, const TextWindowDesign& design) {
     window.move(design.place);
     keepOuterSize(window, design.outerSize);
     buildMemo(window, design);
-    auto* const button = new QPushButton(QStringLiteral("閉じる"), &window);
+    auto* const button = new QPushButton(QCoreApplication::translate("Help", "閉じる"), &window);
     button->setObjectName(QStringLiteral("Button1"));
     button->setGeometry(design.button);
     return button;

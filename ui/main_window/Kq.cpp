@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -89,7 +90,7 @@ void TForm1::bindControls() {
 
 void TForm1::setStartState() {
     OsFamily = kNineXFamily;
-    setStatusPanelText(0, QStringLiteral("  ご使用のOSを選択して下さい。"));
+    setStatusPanelText(0, QCoreApplication::translate("TForm1", "  ご使用のOSを選択して下さい。"));
     Chart3->show();
     Panel5->hide();
     selectMaterial(quibrel::kSilicon);
@@ -123,8 +124,9 @@ void TForm1::RadioButton7Click() {
 
 void TForm1::Button5Click() {
     const quibrel::ui::MessageAnswer answer = dialogs_.message(
-        this, QStringLiteral("ご使用のOSを選択されましたか？"), QStringLiteral(" 最終確認"),
-        quibrel::ui::MessageButtons::YesNo, quibrel::MessageIcon::Information);
+        this, QCoreApplication::translate("TForm1", "ご使用のOSを選択されましたか？"),
+        QCoreApplication::translate("TForm1", " 最終確認"), quibrel::ui::MessageButtons::YesNo,
+        quibrel::MessageIcon::Information);
     ConfirmAnswer = answer == quibrel::ui::MessageAnswer::Yes ? kAnswerYes : kAnswerNo;
     if (ConfirmAnswer == kAnswerNo) {
         return;
@@ -132,10 +134,10 @@ void TForm1::Button5Click() {
     Panel4->hide();
     if (OsFamily == kNineXFamily) {
         Memo1->hide();
-        setStatusPanelText(2, QStringLiteral("  Windows 9x系"));
+        setStatusPanelText(2, QCoreApplication::translate("TForm1", "  Windows 9x系"));
     } else {
         RichEdit1->hide();
-        setStatusPanelText(2, QStringLiteral("  Windows NT系"));
+        setStatusPanelText(2, QCoreApplication::translate("TForm1", "  Windows NT系"));
     }
     setStatusPanelText(0, QString());
     if (!startFile_.empty()) {

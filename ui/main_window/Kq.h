@@ -362,6 +362,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void buildSettingsPanel();
     void buildOsFamilyPanel();
     void buildMenus();
+    // オプション → 言語: the window's language for the next starts.
+    void buildLanguageMenu();
     void buildCompareAndExport();
     void keepForComparison();
     void clearComparison();

@@ -1,6 +1,7 @@
 // The main window's two file dialogs as designed: what they show, not how they are shown.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace quibrel::ui {
@@ -13,12 +14,12 @@ struct FileDialogDesign {
 
 // SaveDialog1: parameter files only, starting on "*.np".
 inline FileDialogDesign saveDialogDesign() {
-    return {QStringLiteral("データファイル(*.np)"), QStringLiteral("*.np")};
+    return {QCoreApplication::translate("TForm1", "データファイル(*.np)"), QStringLiteral("*.np")};
 }
 
 // OpenDialog1: the same filter, no initial name.
 inline FileDialogDesign openDialogDesign() {
-    return {QStringLiteral("データファイル(*.np)"), QString()};
+    return {QCoreApplication::translate("TForm1", "データファイル(*.np)"), QString()};
 }
 
 } // namespace quibrel::ui

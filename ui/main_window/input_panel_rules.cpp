@@ -1,5 +1,6 @@
 #include "ui/main_window/input_panel_rules.h"
 
+#include <QtGlobal>
 #include <array>
 #include <stdexcept>
 
@@ -139,9 +140,9 @@ const DefaultParameterSet& defaultParameterSet(int number) {
           {"Edit4", "100"},
           {"Edit8", "1e15"},
           {"ComboBox1", "Sb"},
-          {"ComboBox2", "指定なし"},
+          {"ComboBox2", QT_TRANSLATE_NOOP("TForm1", "指定なし")},
           {"ComboBox3", "B"},
-          {"ComboBox4", "指定なし"}}},
+          {"ComboBox4", QT_TRANSLATE_NOOP("TForm1", "指定なし")}}},
     }};
     return sets.at(static_cast<std::size_t>(number - 1));
 }

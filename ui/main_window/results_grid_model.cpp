@@ -4,6 +4,7 @@
 
 #include "engine/vector_state.h"
 #include "results/log_text.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace quibrel::ui {
 
@@ -31,7 +32,8 @@ QString ResultsGridModel::cell(int row, int column) const {
     }
     const auto c = static_cast<std::size_t>(column);
     if (row == 0) {
-        return header_ ? QString::fromStdString(gridHeaderTexts()[c]) : QString();
+        return header_ ? QString::fromStdString(gridHeaderTexts(quibrel::ui::programTexts())[c])
+                       : QString();
     }
     const auto k = static_cast<std::size_t>(row);
     if (k > written_.size()) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <algorithm>
@@ -12,7 +13,8 @@
 namespace quibrel::ui {
 
 ResultsGridView::ResultsGridView(QWidget* parent)
-    : QTableView(parent), copy_(new QAction(QStringLiteral("コピー"), this)) {
+    : QTableView(parent),
+      copy_(new QAction(QCoreApplication::translate("TForm1", "コピー"), this)) {
     copy_->setObjectName(QStringLiteral("GridCopy"));
     copy_->setShortcut(QKeySequence::Copy);
     copy_->setShortcutContext(Qt::WidgetShortcut);

@@ -87,7 +87,7 @@ void ResultsViews::fillRecord(const RunSettings& settings) {
 }
 
 void ResultsViews::writeHeaders(Statistics statistics) {
-    appendLines(log(), qtText(logHeaderText(statistics)));
+    appendLines(log(), qtText(logHeaderText(statistics, programTexts())));
     widgets_.gridModel->showHeader();
 }
 
@@ -172,8 +172,8 @@ void ResultsViews::clear(const QString& status) {
 }
 
 void ResultsViews::showCarrierTexts(const CarrierTexts& texts) {
-    widgets_.majority->setText(qtText(texts.majorityCarrier));
-    widgets_.conduction->setText(qtText(texts.conductionType));
+    widgets_.majority->setText(translatedText(texts.majorityCarrier));
+    widgets_.conduction->setText(translatedText(texts.conductionType));
 }
 
 void ResultsViews::showCarrierType(double electrons, double holes) {

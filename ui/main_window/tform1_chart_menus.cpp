@@ -2,6 +2,7 @@
 // to undo zooming and scrolling, and to keep the run for comparison or forget the kept ones.
 #include <QAction>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <filesystem>
@@ -29,9 +30,10 @@ void TForm1::bindChartMenus() {
 QMenu* TForm1::chartMenu(QChartView* chart) {
     auto* const menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("ChartMenu"));
-    QAction* const save = menu->addAction(QStringLiteral("画像を保存..."));
+    QAction* const save = menu->addAction(QCoreApplication::translate("TForm1", "画像を保存..."));
     save->setObjectName(QStringLiteral("SaveChartImage"));
-    QAction* const restore = menu->addAction(QStringLiteral("表示を元に戻す"));
+    QAction* const restore =
+        menu->addAction(QCoreApplication::translate("TForm1", "表示を元に戻す"));
     restore->setObjectName(QStringLiteral("RestoreChartView"));
     quibrel::ui::onClick(dialogs_, save, menu, [this, chart] { saveChartImage(chart); });
     quibrel::ui::onClick(dialogs_, restore, menu, [this, chart] { restoreChartView(chart); });

@@ -2,6 +2,7 @@
 // progress bar, each absolutely placed. The menu bar lies outside the client area, as on the
 // desktop the program was designed for.
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,20 +53,22 @@ void TForm1::buildClientArea() {
     PageControl1 = new QTabWidget(ClientArea);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 8, 753, 489);
-    TabSheet1 =
-        addSheet(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("　条件設定 ・ 計算　"));
-    TabSheet2 = addSheet(PageControl1, QStringLiteral("TabSheet2"),
-                         QStringLiteral("　グラフ１　（電子濃度、正孔濃度）　"));
+    TabSheet1 = addSheet(PageControl1, QStringLiteral("TabSheet1"),
+                         QCoreApplication::translate("TForm1", "　条件設定 ・ 計算　"));
+    TabSheet2 =
+        addSheet(PageControl1, QStringLiteral("TabSheet2"),
+                 QCoreApplication::translate("TForm1", "　グラフ１　（電子濃度、正孔濃度）　"));
     TabSheet3 = addSheet(PageControl1, QStringLiteral("TabSheet3"),
-                         QStringLiteral("　グラフ２　（フェルミ準位）　"));
-    TabSheet4 = addSheet(PageControl1, QStringLiteral("TabSheet4"), QStringLiteral("　詳細情報　"));
-    AnalysisSheet =
-        addSheet(PageControl1, QStringLiteral("AnalysisSheet"), QStringLiteral("　解析　"));
+                         QCoreApplication::translate("TForm1", "　グラフ２　（フェルミ準位）　"));
+    TabSheet4 = addSheet(PageControl1, QStringLiteral("TabSheet4"),
+                         QCoreApplication::translate("TForm1", "　詳細情報　"));
+    AnalysisSheet = addSheet(PageControl1, QStringLiteral("AnalysisSheet"),
+                             QCoreApplication::translate("TForm1", "　解析　"));
     BandPictureSheet = addSheet(PageControl1, QStringLiteral("BandPictureSheet"),
-                                QStringLiteral("　エネルギー帯図　"));
+                                QCoreApplication::translate("TForm1", "　エネルギー帯図　"));
     // 輸送特性 after them; it owns its views and follows the shelf alone.
     QWidget* const transportSheet = addSheet(PageControl1, QStringLiteral("TransportSheet"),
-                                             qtText(quibrel::kTransportSheetCaption));
+                                             translatedText(quibrel::kTransportSheetCaption));
     buildInputSheet();
     buildCarrierChartSheet();
     buildFermiChartSheet();
@@ -74,7 +77,7 @@ void TForm1::buildClientArea() {
     buildBandPictureSheet();
     auto* const transport = new TransportViews(*transportSheet, shelf_, dialogs_);
     connect(transport, &TransportViews::exported, this,
-            [this] { setStatusPanelText(0, qtText(quibrel::kTransportCsvSavedStatus)); });
+            [this] { setStatusPanelText(0, translatedText(quibrel::kTransportCsvSavedStatus)); });
     buildMeasuredViews(*transportSheet, *transport);
     PageControl1->setCurrentWidget(TabSheet1);
 
@@ -109,7 +112,7 @@ void TForm1::buildStatusBar() {
         StatusPanels[i] = panel;
         if (last) {
             // The wider of the two family names shows whole, whatever the style's frame.
-            fitLabelIndent(*panel, QStringLiteral("  Windows NT系"));
+            fitLabelIndent(*panel, QCoreApplication::translate("TForm1", "  Windows NT系"));
         }
         left += width + kStatusPanelGap;
     }
@@ -118,31 +121,39 @@ void TForm1::buildStatusBar() {
 void TForm1::buildSettingsPanel() {
     Panel1 = makePanel(ClientArea, QStringLiteral("Panel1"), {8, 264, 737, 225},
                        QFrame::Box | QFrame::Plain);
-    auto* const options = makeGroupBox(Panel1, QStringLiteral("GroupBox5"),
-                                       QStringLiteral("環境設定"), {24, 16, 681, 161});
+    auto* const options =
+        makeGroupBox(Panel1, QStringLiteral("GroupBox5"),
+                     QCoreApplication::translate("TForm1", "環境設定"), {24, 16, 681, 161});
     makeLabel(options, QStringLiteral("Label34"),
-              QStringLiteral("※基本的に変更しなくても構いません。初期設定が最適な状態です。"), 72,
-              128);
-    makeLabel(options, QStringLiteral("Label42"),
-              QStringLiteral("※Windows Meでは温度間隔を変更しないで下さい。"), 72, 104);
+              QCoreApplication::translate(
+                  "TForm1", "※基本的に変更しなくても構いません。初期設定が最適な状態です。"),
+              72, 128);
+    makeLabel(
+        options, QStringLiteral("Label42"),
+        QCoreApplication::translate("TForm1", "※Windows Meでは温度間隔を変更しないで下さい。"), 72,
+        104);
     CheckBox5 =
         makeCheckBox(options, QStringLiteral("CheckBox5"),
-                     QStringLiteral("各項目にマウスポインタを移動させたときにヘルプを表示しない。"),
+                     QCoreApplication::translate(
+                         "TForm1", "各項目にマウスポインタを移動させたときにヘルプを表示しない。"),
                      {24, 32, 353, 17});
-    CheckBox6 = makeCheckBox(options, QStringLiteral("CheckBox6"),
-                             QStringLiteral("温度設定の項目を入力可能にする。"), {24, 64, 313, 17});
+    CheckBox6 =
+        makeCheckBox(options, QStringLiteral("CheckBox6"),
+                     QCoreApplication::translate("TForm1", "温度設定の項目を入力可能にする。"),
+                     {24, 64, 313, 17});
     // Beside the designed options, in the box's free right half.
     FermiDiracCheckBox =
         makeCheckBox(options, QStringLiteral("FermiDiracCheckBox"),
-                     QStringLiteral("フェルミ・ディラック統計で計算する"), {400, 32, 257, 17});
+                     QCoreApplication::translate("TForm1", "フェルミ・ディラック統計で計算する"),
+                     {400, 32, 257, 17});
     // What the statistics set right, and what no statistics can: the model's isolated levels.
     makeLabel(options, QStringLiteral("FermiDiracLabel"),
-              QStringLiteral("※縮退したキャリアの統計を正しく扱います。\n"
-                             "　不純物帯・バンドギャップの縮小・金属化は\n"
-                             "　扱いません（高濃度ドープの注意を参照）。"),
+              QCoreApplication::translate("TForm1", "※縮退したキャリアの統計を正しく扱います。\n"
+                                                    "　不純物帯・バンドギャップの縮小・金属化は\n"
+                                                    "　扱いません（高濃度ドープの注意を参照）。"),
               416, 56);
-    Button4 =
-        makeButton(Panel1, QStringLiteral("Button4"), QStringLiteral("適用"), {616, 184, 75, 25});
+    Button4 = makeButton(Panel1, QStringLiteral("Button4"),
+                         QCoreApplication::translate("TForm1", "適用"), {616, 184, 75, 25});
     Memo2 = new QPlainTextEdit(Panel1);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setGeometry(16, 184, 585, 25);
@@ -154,19 +165,24 @@ void TForm1::buildSettingsPanel() {
 void TForm1::buildOsFamilyPanel() {
     Panel4 = makePanel(ClientArea, QStringLiteral("Panel4"), {0, 0, 753, 497},
                        QFrame::Panel | QFrame::Raised);
-    makeLabel(Panel4, QStringLiteral("Label40"),
-              QStringLiteral("注意事項　　　　※　Windows 95では動作未確認です。"), 184, 288);
+    makeLabel(
+        Panel4, QStringLiteral("Label40"),
+        QCoreApplication::translate("TForm1", "注意事項　　　　※　Windows 95では動作未確認です。"),
+        184, 288);
     makeLabel(Panel4, QStringLiteral("Label41"),
-              QStringLiteral("※　Windows Meでは一部機能が制限されます。"), 264, 312);
-    makeGroupBox(Panel4, QStringLiteral("RadioGroup3"), QStringLiteral("OS選択"),
-                 {112, 88, 545, 137});
+              QCoreApplication::translate("TForm1", "※　Windows Meでは一部機能が制限されます。"),
+              264, 312);
+    makeGroupBox(Panel4, QStringLiteral("RadioGroup3"),
+                 QCoreApplication::translate("TForm1", "OS選択"), {112, 88, 545, 137});
     const QFont large = pixelFont(kGothic, 21, true);
-    RadioButton6 = makeRadioButton(Panel4, QStringLiteral("RadioButton6"),
-                                   QStringLiteral("Windows 9x系　　Windows 95 or 98(SE) or Me"),
-                                   {136, 128, 489, 17});
+    RadioButton6 = makeRadioButton(
+        Panel4, QStringLiteral("RadioButton6"),
+        QCoreApplication::translate("TForm1", "Windows 9x系　　Windows 95 or 98(SE) or Me"),
+        {136, 128, 489, 17});
     RadioButton7 =
         makeRadioButton(Panel4, QStringLiteral("RadioButton7"),
-                        QStringLiteral("Windows NT系    Windows NT or 2000"), {136, 176, 457, 17});
+                        QCoreApplication::translate("TForm1", "Windows NT系    Windows NT or 2000"),
+                        {136, 176, 457, 17});
     RadioButton6->setFont(large);
     RadioButton7->setFont(large);
     RadioButton6->setChecked(true);

@@ -14,7 +14,7 @@
 #include "ui/toolkit/qt_text.h"
 
 quibrel::ui::FileDialogDesign TForm1::csvDialogDesign() {
-    return {quibrel::ui::qtText(quibrel::kCsvFilter),
+    return {quibrel::ui::translatedText(quibrel::kCsvFilter),
             quibrel::ui::qtText(quibrel::kCsvInitialName)};
 }
 
@@ -40,22 +40,23 @@ void TForm1::keepForComparison() {
 
 void TForm1::clearComparison() {
     shelf_.clear();
-    setStatusPanelText(0, quibrel::ui::qtText(quibrel::kComparisonClearedStatus));
+    setStatusPanelText(0, quibrel::ui::translatedText(quibrel::kComparisonClearedStatus));
 }
 
 void TForm1::exportCsv() {
     const quibrel::FinishedSweep* const sweep = shelf_.shown();
     if (sweep == nullptr) {
         const quibrel::RunCheckMessage& box = quibrel::kNoResultsToExport;
-        dialogs_.message(this, quibrel::ui::qtText(box.text), quibrel::ui::qtText(box.caption),
-                         quibrel::ui::MessageButtons::Ok, box.icon);
+        dialogs_.message(this, quibrel::ui::translatedText(box.text),
+                         quibrel::ui::translatedText(box.caption), quibrel::ui::MessageButtons::Ok,
+                         box.icon);
         return;
     }
     // Like Save: the name last chosen, or at first the designed name in the folder last used.
     const std::optional<quibrel::ui::ChosenFile> chosen =
         dialogs_.saveFileName(this, csvDialog_.filter, dialogStart(csvDialog_, csvDialogDesign()));
     const auto notSaved = [this] {
-        setStatusPanelText(0, quibrel::ui::qtText(quibrel::kCsvNotSavedStatus));
+        setStatusPanelText(0, quibrel::ui::translatedText(quibrel::kCsvNotSavedStatus));
     };
     if (!chosen) {
         notSaved();
@@ -68,10 +69,11 @@ void TForm1::exportCsv() {
     // the dialog, so the dialog never saw the name that is written.
     std::error_code unknown;
     if (std::filesystem::exists(path, unknown) && !std::filesystem::is_directory(path, unknown)) {
-        const quibrel::ui::MessageAnswer answer =
-            dialogs_.message(this, quibrel::ui::qtText(quibrel::csvReplaceQuestion(path)),
-                             quibrel::ui::qtText(quibrel::kCsvReplaceCaption),
-                             quibrel::ui::MessageButtons::YesNo, quibrel::MessageIcon::Warning);
+        const quibrel::ui::MessageAnswer answer = dialogs_.message(
+            this,
+            quibrel::ui::qtText(quibrel::csvReplaceQuestion(path, quibrel::ui::programTexts())),
+            quibrel::ui::translatedText(quibrel::kCsvReplaceCaption),
+            quibrel::ui::MessageButtons::YesNo, quibrel::MessageIcon::Warning);
         if (answer != quibrel::ui::MessageAnswer::Yes) {
             notSaved();
             return;
@@ -81,10 +83,10 @@ void TForm1::exportCsv() {
         quibrel::exportResultsCsv(path, sweep->rows);
     } catch (...) {
         // The error report says why; the status bar must not go on telling of an earlier save.
-        setStatusPanelText(0, quibrel::ui::qtText(quibrel::kCsvFailedStatus));
+        setStatusPanelText(0, quibrel::ui::translatedText(quibrel::kCsvFailedStatus));
         throw;
     }
-    setStatusPanelText(0, quibrel::ui::qtText(quibrel::kCsvSavedStatus));
+    setStatusPanelText(0, quibrel::ui::translatedText(quibrel::kCsvSavedStatus));
 }
 
 void TForm1::KeepForComparison1Click() {

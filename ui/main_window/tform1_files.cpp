@@ -43,8 +43,9 @@ void TForm1::saveRecord() {
     // A record emptied by Clear or by a stopped run holds nothing that Open could give back.
     if (quibrel::nothingToSave(parameterRecord)) {
         const quibrel::RunCheckMessage& box = quibrel::kNothingToSaveMessage;
-        dialogs_.message(this, quibrel::ui::qtText(box.text), quibrel::ui::qtText(box.caption),
-                         quibrel::ui::MessageButtons::Ok, box.icon);
+        dialogs_.message(this, quibrel::ui::translatedText(box.text),
+                         quibrel::ui::translatedText(box.caption), quibrel::ui::MessageButtons::Ok,
+                         box.icon);
         return;
     }
     const std::optional<quibrel::ui::ChosenFile> chosen = dialogs_.saveFileName(

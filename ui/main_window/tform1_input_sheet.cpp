@@ -1,6 +1,7 @@
 // The first tab sheet: sample, temperatures, dopant rows, commands, results and information.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -63,92 +64,103 @@ struct DopantRowDesign {
 std::array<DopantRowDesign, 4> dopantRows() {
     const QString meV = QStringLiteral("[ meV ]");
     const QString perCc = QStringLiteral("[ cm^-3 ]");
-    const QString none = QStringLiteral("指定なし");
+    const QString none = QCoreApplication::translate("TForm1", "指定なし");
     return {{
         {&TForm1::CheckBox1,
          QStringLiteral("CheckBox1"),
-         QStringLiteral("ドナー１　　　　　　　　 　　　"),
+         QCoreApplication::translate("TForm1", "ドナー１　　　　　　　　 　　　"),
          81,
-         QStringLiteral("ドナー１となる不純物をドーパントします。"),
+         QCoreApplication::translate("TForm1", "ドナー１となる不純物をドーパントします。"),
          {},
          &TForm1::ComboBox1,
          QStringLiteral("ComboBox1"),
          {none, QStringLiteral("Li"), QStringLiteral("Sb"), QStringLiteral("P"),
           QStringLiteral("As")},
-         QStringLiteral("ドナー１となる不純物を指定します。"),
-         {QStringLiteral("Label23"), QStringLiteral("ドナー準位１ ⊿ED1"), {}},
+         QCoreApplication::translate("TForm1", "ドナー１となる不純物を指定します。"),
+         {QStringLiteral("Label23"),
+          QCoreApplication::translate("TForm1", "ドナー準位１ ⊿ED1"),
+          {}},
          &TForm1::Edit1,
          QStringLiteral("Edit1"),
-         QStringLiteral("伝導帯からのエネルギー差を入力します。　⊿ED1 = Ec - ED1"),
+         QCoreApplication::translate("TForm1",
+                                     "伝導帯からのエネルギー差を入力します。　⊿ED1 = Ec - ED1"),
          {QStringLiteral("Label2"), meV, {}},
-         {QStringLiteral("Label19"), QStringLiteral("ドナー密度１ ND1"), {}},
+         {QStringLiteral("Label19"), QCoreApplication::translate("TForm1", "ドナー密度１ ND1"), {}},
          &TForm1::Edit5,
          QStringLiteral("Edit5"),
-         QStringLiteral("ドナー１の密度を入力します。"),
+         QCoreApplication::translate("TForm1", "ドナー１の密度を入力します。"),
          {QStringLiteral("Label6"), perCc, {}}},
         {&TForm1::CheckBox2,
          QStringLiteral("CheckBox2"),
-         QStringLiteral("ドナー２"),
+         QCoreApplication::translate("TForm1", "ドナー２"),
          73,
-         QStringLiteral("ドナー２となる不純物をドーパントします。"),
-         {{}, QStringLiteral("ドナー２"), QStringLiteral("Label27")},
+         QCoreApplication::translate("TForm1", "ドナー２となる不純物をドーパントします。"),
+         {{}, QCoreApplication::translate("TForm1", "ドナー２"), QStringLiteral("Label27")},
          &TForm1::ComboBox2,
          QStringLiteral("ComboBox2"),
          {none},
-         QStringLiteral("ドナー２となる不純物を指定します。"),
-         {QStringLiteral("Label24"), QStringLiteral("ドナー準位２ ⊿ED2"),
+         QCoreApplication::translate("TForm1", "ドナー２となる不純物を指定します。"),
+         {QStringLiteral("Label24"), QCoreApplication::translate("TForm1", "ドナー準位２ ⊿ED2"),
           QStringLiteral("Label29")},
          &TForm1::Edit2,
          QStringLiteral("Edit2"),
-         QStringLiteral("伝導帯からのエネルギー差を入力します。　⊿ED2 = Ec - ED2"),
+         QCoreApplication::translate("TForm1",
+                                     "伝導帯からのエネルギー差を入力します。　⊿ED2 = Ec - ED2"),
          {QStringLiteral("Label3"), meV + QStringLiteral("  "), {}},
-         {QStringLiteral("Label20"), QStringLiteral("ドナー密度２ ND2"), QStringLiteral("Label30")},
+         {QStringLiteral("Label20"), QCoreApplication::translate("TForm1", "ドナー密度２ ND2"),
+          QStringLiteral("Label30")},
          &TForm1::Edit6,
          QStringLiteral("Edit6"),
-         QStringLiteral("ドナー２の密度を入力します。"),
+         QCoreApplication::translate("TForm1", "ドナー２の密度を入力します。"),
          {QStringLiteral("Label7"), perCc, {}}},
         {&TForm1::CheckBox3,
          QStringLiteral("CheckBox3"),
-         QStringLiteral("アクセプタ１　　　　"),
+         QCoreApplication::translate("TForm1", "アクセプタ１　　　　"),
          81,
-         QStringLiteral("アクセプタ１となる不純物をドーパントします。"),
+         QCoreApplication::translate("TForm1", "アクセプタ１となる不純物をドーパントします。"),
          {},
          &TForm1::ComboBox3,
          QStringLiteral("ComboBox3"),
          {none, QStringLiteral("Ga"), QStringLiteral("Al"), QStringLiteral("B"),
           QStringLiteral("In")},
-         QStringLiteral("アクセプタ１となる不純物を指定します。"),
-         {QStringLiteral("Label25"), QStringLiteral("アクセプタ準位１ ⊿EA1"), {}},
+         QCoreApplication::translate("TForm1", "アクセプタ１となる不純物を指定します。"),
+         {QStringLiteral("Label25"),
+          QCoreApplication::translate("TForm1", "アクセプタ準位１ ⊿EA1"),
+          {}},
          &TForm1::Edit3,
          QStringLiteral("Edit3"),
-         QStringLiteral("価電子帯から見た準位を入力します。　⊿EA1 = EA1 - Ev"),
+         QCoreApplication::translate("TForm1",
+                                     "価電子帯から見た準位を入力します。　⊿EA1 = EA1 - Ev"),
          {QStringLiteral("Label4"), meV, {}},
-         {QStringLiteral("Label21"), QStringLiteral("アクセプタ密度１ NA1"), {}},
+         {QStringLiteral("Label21"),
+          QCoreApplication::translate("TForm1", "アクセプタ密度１ NA1"),
+          {}},
          &TForm1::Edit7,
          QStringLiteral("Edit7"),
-         QStringLiteral("アクセプタ１の密度を入力します。"),
+         QCoreApplication::translate("TForm1", "アクセプタ１の密度を入力します。"),
          {QStringLiteral("Label8"), perCc, {}}},
         {&TForm1::CheckBox4,
          QStringLiteral("CheckBox4"),
-         QStringLiteral("アクセプタ２　　　　"),
+         QCoreApplication::translate("TForm1", "アクセプタ２　　　　"),
          81,
-         QStringLiteral("アクセプタ２となる不純物をドーパントします。"),
-         {{}, QStringLiteral("アクセプタ２"), QStringLiteral("Label28")},
+         QCoreApplication::translate("TForm1", "アクセプタ２となる不純物をドーパントします。"),
+         {{}, QCoreApplication::translate("TForm1", "アクセプタ２"), QStringLiteral("Label28")},
          &TForm1::ComboBox4,
          QStringLiteral("ComboBox4"),
          {none},
-         QStringLiteral("アクセプタ２となる不純物を指定します。"),
-         {QStringLiteral("Label26"), QStringLiteral("アクセプタ準位２ ⊿EA2"),
+         QCoreApplication::translate("TForm1", "アクセプタ２となる不純物を指定します。"),
+         {QStringLiteral("Label26"), QCoreApplication::translate("TForm1", "アクセプタ準位２ ⊿EA2"),
           QStringLiteral("Label31")},
          &TForm1::Edit4,
          QStringLiteral("Edit4"),
-         QStringLiteral("価電子帯から見た準位を入力します。　⊿EA2 = EA2 - Ev"),
+         QCoreApplication::translate("TForm1",
+                                     "価電子帯から見た準位を入力します。　⊿EA2 = EA2 - Ev"),
          {QStringLiteral("Label5"), meV, {}},
-         {QStringLiteral("Label22"), QStringLiteral("アクセプタ密度２ NA2"),
+         {QStringLiteral("Label22"), QCoreApplication::translate("TForm1", "アクセプタ密度２ NA2"),
           QStringLiteral("Label32")},
          &TForm1::Edit8,
          QStringLiteral("Edit8"),
-         QStringLiteral("アクセプタ２の密度を入力します。"),
+         QCoreApplication::translate("TForm1", "アクセプタ２の密度を入力します。"),
          {QStringLiteral("Label1"), perCc, {}}},
     }};
 }
@@ -199,27 +211,31 @@ QPlainTextEdit* makeLogBox(QWidget* sheet, const QString& name, const QStringLis
 } // namespace
 
 void TForm1::buildInputSheet() {
-    GroupBox1 = makeGroupBox(TabSheet1, QStringLiteral("GroupBox1"),
-                             QStringLiteral("ドーパント条件"), {184, 8, 457, 217});
+    GroupBox1 =
+        makeGroupBox(TabSheet1, QStringLiteral("GroupBox1"),
+                     QCoreApplication::translate("TForm1", "ドーパント条件"), {184, 8, 457, 217});
     buildDopantRows();
-    Button1 = makeButton(TabSheet1, QStringLiteral("Button1"), QStringLiteral("実　行"),
-                         {656, 120, 75, 49});
-    Button2 = makeButton(TabSheet1, QStringLiteral("Button2"), QStringLiteral("クリア"),
-                         {656, 176, 75, 49});
+    Button1 = makeButton(TabSheet1, QStringLiteral("Button1"),
+                         QCoreApplication::translate("TForm1", "実　行"), {656, 120, 75, 49});
+    Button2 = makeButton(TabSheet1, QStringLiteral("Button2"),
+                         QCoreApplication::translate("TForm1", "クリア"), {656, 176, 75, 49});
     buildRichLog();
     buildInformationBox();
 
-    const QString sampleHint =
-        QStringLiteral("不純物をドーパントするための基盤となる試料を選択して下さい。");
-    RadioGroup1 = makeGroupBox(TabSheet1, QStringLiteral("RadioGroup1"), QStringLiteral("試料選択"),
-                               {16, 8, 153, 97});
+    const QString sampleHint = QCoreApplication::translate(
+        "TForm1", "不純物をドーパントするための基盤となる試料を選択して下さい。");
+    RadioGroup1 = makeGroupBox(TabSheet1, QStringLiteral("RadioGroup1"),
+                               QCoreApplication::translate("TForm1", "試料選択"), {16, 8, 153, 97});
     RadioGroup1->setToolTip(sampleHint);
     RadioButton1 = makeRadioButton(TabSheet1, QStringLiteral("RadioButton1"),
-                                   QStringLiteral("Si （シリコン）"), {32, 32, 113, 17});
+                                   QCoreApplication::translate("TForm1", "Si （シリコン）"),
+                                   {32, 32, 113, 17});
     RadioButton2 = makeRadioButton(TabSheet1, QStringLiteral("RadioButton2"),
-                                   QStringLiteral("Ge （ゲルマニウム）"), {32, 56, 121, 17});
+                                   QCoreApplication::translate("TForm1", "Ge （ゲルマニウム）"),
+                                   {32, 56, 121, 17});
     RadioButton3 = makeRadioButton(TabSheet1, QStringLiteral("RadioButton3"),
-                                   QStringLiteral("GaAs （ガリウムヒ素）"), {32, 80, 129, 17});
+                                   QCoreApplication::translate("TForm1", "GaAs （ガリウムヒ素）"),
+                                   {32, 80, 129, 17});
     for (QRadioButton* const sample : {RadioButton1, RadioButton2, RadioButton3}) {
         sample->setToolTip(sampleHint);
     }
@@ -227,12 +243,13 @@ void TForm1::buildInputSheet() {
 
     buildTemperatureBox();
 
-    auto* const commands = makeGroupBox(TabSheet1, QStringLiteral("GroupBox4"),
-                                        QStringLiteral("パラメータ入力"), {648, 24, 89, 81});
-    Button3 =
-        makeButton(commands, QStringLiteral("Button3"), QStringLiteral("初期化"), {8, 24, 75, 41});
+    auto* const commands =
+        makeGroupBox(TabSheet1, QStringLiteral("GroupBox4"),
+                     QCoreApplication::translate("TForm1", "パラメータ入力"), {648, 24, 89, 81});
+    Button3 = makeButton(commands, QStringLiteral("Button3"),
+                         QCoreApplication::translate("TForm1", "初期化"), {8, 24, 75, 41});
 
-    Panel2 = new QLabel(QStringLiteral("実行不可"), TabSheet1);
+    Panel2 = new QLabel(QCoreApplication::translate("TForm1", "実行不可"), TabSheet1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(648, 120, 89, 105);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -310,22 +327,29 @@ void TForm1::buildDopantRows() {
 }
 
 void TForm1::buildTemperatureBox() {
-    auto* const box = makeGroupBox(TabSheet1, QStringLiteral("GroupBox3"),
-                                   QStringLiteral("温度設定"), {16, 120, 153, 105});
+    auto* const box =
+        makeGroupBox(TabSheet1, QStringLiteral("GroupBox3"),
+                     QCoreApplication::translate("TForm1", "温度設定"), {16, 120, 153, 105});
     const QString kelvin = QStringLiteral("[ K ]");
-    makeLabel(box, QStringLiteral("Label13"), QStringLiteral("開始"), 16, 24);
-    makeLabel(box, QStringLiteral("Label14"), QStringLiteral("終了"), 16, 48);
-    makeLabel(box, QStringLiteral("Label15"), QStringLiteral("間隔"), 16, 72);
+    makeLabel(box, QStringLiteral("Label13"), QCoreApplication::translate("TForm1", "開始"), 16,
+              24);
+    makeLabel(box, QStringLiteral("Label14"), QCoreApplication::translate("TForm1", "終了"), 16,
+              48);
+    makeLabel(box, QStringLiteral("Label15"), QCoreApplication::translate("TForm1", "間隔"), 16,
+              72);
     makeLabel(box, QStringLiteral("Label16"), kelvin, 120, 32);
     makeLabel(box, QStringLiteral("Label17"), kelvin, 120, 56);
     makeLabel(box, QStringLiteral("Label18"), kelvin, 120, 80);
     // The end and step edits come first in the keyboard order, as designed.
     Edit12 = makeEdit(box, QStringLiteral("Edit12"), QStringLiteral("700"), {48, 48, 65, 20}, true);
-    Edit12->setToolTip(QStringLiteral("シュミレーションする終了温度を指定します。"));
+    Edit12->setToolTip(
+        QCoreApplication::translate("TForm1", "シュミレーションする終了温度を指定します。"));
     Edit13 = makeEdit(box, QStringLiteral("Edit13"), QStringLiteral("1"), {48, 72, 65, 20}, true);
-    Edit13->setToolTip(QStringLiteral("シュミレーションする温度のステップを指定します。"));
+    Edit13->setToolTip(
+        QCoreApplication::translate("TForm1", "シュミレーションする温度のステップを指定します。"));
     Edit11 = makeEdit(box, QStringLiteral("Edit11"), QStringLiteral("10"), {48, 24, 65, 20}, true);
-    Edit11->setToolTip(QStringLiteral("シュミレーションする開始温度を指定します。"));
+    Edit11->setToolTip(
+        QCoreApplication::translate("TForm1", "シュミレーションする開始温度を指定します。"));
 }
 
 void TForm1::buildRichLog() {
@@ -364,13 +388,17 @@ void TForm1::buildResultsGrid() {
 }
 
 void TForm1::buildInformationBox() {
-    GroupBox2 = makeGroupBox(TabSheet1, QStringLiteral("GroupBox2"), QStringLiteral("情報"),
-                             {616, 256, 121, 177});
-    const QString awaiting = QStringLiteral("　判定待ち");
-    makeLabel(GroupBox2, QStringLiteral("Label9"), QStringLiteral("多数キャリア"), 16, 32);
+    GroupBox2 = makeGroupBox(TabSheet1, QStringLiteral("GroupBox2"),
+                             QCoreApplication::translate("TForm1", "情報"), {616, 256, 121, 177});
+    const QString awaiting = QCoreApplication::translate("TForm1", "　判定待ち");
+    makeLabel(GroupBox2, QStringLiteral("Label9"),
+              QCoreApplication::translate("TForm1", "多数キャリア"), 16, 32);
     Edit9 = makeEdit(GroupBox2, QStringLiteral("Edit9"), awaiting, {24, 48, 73, 20}, true);
-    makeLabel(GroupBox2, QStringLiteral("Label10"), QStringLiteral("ｐｎ識別"), 16, 80);
+    makeLabel(GroupBox2, QStringLiteral("Label10"),
+              QCoreApplication::translate("TForm1", "ｐｎ識別"), 16, 80);
     Edit10 = makeEdit(GroupBox2, QStringLiteral("Edit10"), awaiting, {24, 96, 73, 20}, true);
-    makeLabel(GroupBox2, QStringLiteral("Label11"), QStringLiteral("※その他のデータ"), 16, 136);
-    makeLabel(GroupBox2, QStringLiteral("Label12"), QStringLiteral("は詳細のタブ参照"), 16, 152);
+    makeLabel(GroupBox2, QStringLiteral("Label11"),
+              QCoreApplication::translate("TForm1", "※その他のデータ"), 16, 136);
+    makeLabel(GroupBox2, QStringLiteral("Label12"),
+              QCoreApplication::translate("TForm1", "は詳細のタブ参照"), 16, 152);
 }

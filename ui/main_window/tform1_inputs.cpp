@@ -3,6 +3,7 @@
 // data of input_panel_rules; the handlers only apply it.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <array>
@@ -113,7 +114,9 @@ void TForm1::applyDefaultSet(int number) {
         if (auto* const edit = qobject_cast<QLineEdit*>(target)) {
             edit->setText(quibrel::ui::qtText(text));
         } else {
-            qobject_cast<QComboBox*>(target)->setEditText(quibrel::ui::qtText(text));
+            // The sets name "none" in the program's language, as the list does.
+            qobject_cast<QComboBox*>(target)->setEditText(
+                QCoreApplication::translate("TForm1", std::string(text).c_str()));
         }
     }
 }
@@ -155,7 +158,7 @@ void TForm1::Button3Click() {
     Edit11->setText(QStringLiteral("10"));
     Edit12->setText(QStringLiteral("700"));
     Edit13->setText(QStringLiteral("1"));
-    setStatusPanelText(0, quibrel::ui::qtText(quibrel::kInitializedStatus));
+    setStatusPanelText(0, quibrel::ui::translatedText(quibrel::kInitializedStatus));
     // Each box that changes runs its row handler, a hidden second row's too.
     for (QCheckBox* const box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) {
         box->setChecked(false);

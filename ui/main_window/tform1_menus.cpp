@@ -34,7 +34,7 @@ struct SubmenuDesign {
 const QString kSeparator = QStringLiteral("-");
 
 QString caption(std::string_view text) {
-    return quibrel::ui::qtText(text);
+    return quibrel::ui::translatedText(text);
 }
 
 // Keys a desktop user expects, shown beside the main menu's items. The context menu's twins
@@ -56,9 +56,11 @@ std::vector<ShortcutDesign> menuShortcuts() {
 std::vector<SubmenuDesign> mainMenuDesign() {
     return {
         {QStringLiteral("File1"),
-         QStringLiteral("ファイル(&F)"),
-         {{QStringLiteral("Open1"), QStringLiteral("開く(&O)"), &TForm1::Open1Click},
-          {QStringLiteral("S1"), QStringLiteral("計算結果を保存(&S)"), &TForm1::S1Click},
+         QCoreApplication::translate("TForm1", "ファイル(&F)"),
+         {{QStringLiteral("Open1"), QCoreApplication::translate("TForm1", "開く(&O)"),
+           &TForm1::Open1Click},
+          {QStringLiteral("S1"), QCoreApplication::translate("TForm1", "計算結果を保存(&S)"),
+           &TForm1::S1Click},
           {QStringLiteral("CompareExportSeparator1"), kSeparator, nullptr},
           {QStringLiteral("ExportCsv1"), caption(quibrel::kExportCsvCaption),
            &TForm1::ExportCsv1Click},
@@ -75,27 +77,38 @@ std::vector<SubmenuDesign> mainMenuDesign() {
            QCoreApplication::translate("TForm1", "測定データにフィット..."),
            &TForm1::FitMeasured1Click},
           {QStringLiteral("N1"), kSeparator, nullptr},
-          {QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), &TForm1::Exit1Click}}},
+          {QStringLiteral("Exit1"), QCoreApplication::translate("TForm1", "終了(&X)"),
+           &TForm1::Exit1Click}}},
         {QStringLiteral("O1"),
-         QStringLiteral("オプション(&D)"),
-         {{QStringLiteral("E1"), QStringLiteral("環境設定(&E)"), &TForm1::E1Click},
+         QCoreApplication::translate("TForm1", "オプション(&D)"),
+         {{QStringLiteral("E1"), QCoreApplication::translate("TForm1", "環境設定(&E)"),
+           &TForm1::E1Click},
           {QStringLiteral("N2"), kSeparator, nullptr},
-          {QStringLiteral("N3"), QStringLiteral("デフォルトパラメータ１(&1)"), &TForm1::N3Click},
-          {QStringLiteral("N4"), QStringLiteral("デフォルトパラメータ２(&2)"), &TForm1::N4Click},
-          {QStringLiteral("N5"), QStringLiteral("デフォルトパラメータ３(&3)"), &TForm1::N5Click},
-          {QStringLiteral("N6"), QStringLiteral("デフォルトパラメータ４(&4)"), &TForm1::N6Click}}},
+          {QStringLiteral("N3"),
+           QCoreApplication::translate("TForm1", "デフォルトパラメータ１(&1)"), &TForm1::N3Click},
+          {QStringLiteral("N4"),
+           QCoreApplication::translate("TForm1", "デフォルトパラメータ２(&2)"), &TForm1::N4Click},
+          {QStringLiteral("N5"),
+           QCoreApplication::translate("TForm1", "デフォルトパラメータ３(&3)"), &TForm1::N5Click},
+          {QStringLiteral("N6"),
+           QCoreApplication::translate("TForm1", "デフォルトパラメータ４(&4)"), &TForm1::N6Click}}},
         {QStringLiteral("A1"),
-         QStringLiteral("ヘルプ(&H)"),
-         {{QStringLiteral("About1"), QStringLiteral("バージョン情報(&V)"), &TForm1::About1Click},
-          {QStringLiteral("P1"), QStringLiteral("更新履歴(&P)"), &TForm1::P1Click},
-          {QStringLiteral("Tutorial1"), QStringLiteral("使い方(&R)"), &TForm1::Tutorial1Click}}},
+         QCoreApplication::translate("TForm1", "ヘルプ(&H)"),
+         {{QStringLiteral("About1"), QCoreApplication::translate("TForm1", "バージョン情報(&V)"),
+           &TForm1::About1Click},
+          {QStringLiteral("P1"), QCoreApplication::translate("TForm1", "更新履歴(&P)"),
+           &TForm1::P1Click},
+          {QStringLiteral("Tutorial1"), QCoreApplication::translate("TForm1", "使い方(&R)"),
+           &TForm1::Tutorial1Click}}},
     };
 }
 
 std::vector<MenuItemDesign> popupMenuDesign() {
     return {
-        {QStringLiteral("Open2"), QStringLiteral("開く(&O)"), &TForm1::Open2Click},
-        {QStringLiteral("N7"), QStringLiteral("計算結果を保存する(&S)"), &TForm1::N7Click},
+        {QStringLiteral("Open2"), QCoreApplication::translate("TForm1", "開く(&O)"),
+         &TForm1::Open2Click},
+        {QStringLiteral("N7"), QCoreApplication::translate("TForm1", "計算結果を保存する(&S)"),
+         &TForm1::N7Click},
         {QStringLiteral("CompareExportSeparator2"), kSeparator, nullptr},
         {QStringLiteral("ExportCsv2"), caption(quibrel::kExportCsvCaption),
          &TForm1::ExportCsv2Click},
@@ -104,14 +117,20 @@ std::vector<MenuItemDesign> popupMenuDesign() {
         {QStringLiteral("ClearComparison2"), caption(quibrel::kClearComparisonCaption),
          &TForm1::ClearComparison2Click},
         {QStringLiteral("N8"), kSeparator, nullptr},
-        {QStringLiteral("N9"), QStringLiteral("環境設定(&E)"), &TForm1::N9Click},
+        {QStringLiteral("N9"), QCoreApplication::translate("TForm1", "環境設定(&E)"),
+         &TForm1::N9Click},
         {QStringLiteral("N10"), kSeparator, nullptr},
-        {QStringLiteral("Tutorial2"), QStringLiteral("使い方(&R)"), &TForm1::Tutorial2Click},
+        {QStringLiteral("Tutorial2"), QCoreApplication::translate("TForm1", "使い方(&R)"),
+         &TForm1::Tutorial2Click},
         {QStringLiteral("N11"), kSeparator, nullptr},
-        {QStringLiteral("N12"), QStringLiteral("デフォルトパラメータ１(&1)"), &TForm1::N12Click},
-        {QStringLiteral("N21"), QStringLiteral("デフォルトパラメータ２(&2)"), &TForm1::N21Click},
-        {QStringLiteral("N31"), QStringLiteral("デフォルトパラメータ３(&3)"), &TForm1::N31Click},
-        {QStringLiteral("N41"), QStringLiteral("デフォルトパラメータ４(&4)"), &TForm1::N41Click},
+        {QStringLiteral("N12"), QCoreApplication::translate("TForm1", "デフォルトパラメータ１(&1)"),
+         &TForm1::N12Click},
+        {QStringLiteral("N21"), QCoreApplication::translate("TForm1", "デフォルトパラメータ２(&2)"),
+         &TForm1::N21Click},
+        {QStringLiteral("N31"), QCoreApplication::translate("TForm1", "デフォルトパラメータ３(&3)"),
+         &TForm1::N31Click},
+        {QStringLiteral("N41"), QCoreApplication::translate("TForm1", "デフォルトパラメータ４(&4)"),
+         &TForm1::N41Click},
     };
 }
 
@@ -182,4 +201,5 @@ void TForm1::buildMenus() {
         menu->addActions(PopupMenu1->actions());
         menu->popup(StringGrid1->viewport()->mapToGlobal(at));
     });
+    buildLanguageMenu();
 }

@@ -58,8 +58,9 @@ void TForm1::prepareResults() {
 
 void TForm1::showRunMessage(quibrel::RunCheck check) {
     const quibrel::RunCheckMessage message = quibrel::runCheckMessage(check);
-    dialogs_.message(this, quibrel::ui::qtText(message.text), quibrel::ui::qtText(message.caption),
-                     quibrel::ui::MessageButtons::Ok, message.icon);
+    dialogs_.message(this, quibrel::ui::translatedText(message.text),
+                     quibrel::ui::translatedText(message.caption), quibrel::ui::MessageButtons::Ok,
+                     message.icon);
 }
 
 void TForm1::showIntrinsicCarrier() {
@@ -67,7 +68,7 @@ void TForm1::showIntrinsicCarrier() {
 }
 
 void TForm1::showWorkingStatus(std::string_view text) {
-    results_->showWorkingStatus(quibrel::ui::qtText(text));
+    results_->showWorkingStatus(quibrel::ui::translatedText(text));
 }
 
 void TForm1::fillParameterRecord(const quibrel::RunSettings& settings) {
@@ -101,11 +102,11 @@ void TForm1::reportExpOverflow() {
 }
 
 void TForm1::finishResults(std::string_view text) {
-    results_->finish(quibrel::ui::qtText(text));
+    results_->finish(quibrel::ui::translatedText(text));
 }
 
 void TForm1::clearResults() {
-    results_->clear(quibrel::ui::qtText(quibrel::kClearedStatus));
+    results_->clear(quibrel::ui::translatedText(quibrel::kClearedStatus));
     clearResultsStatistics();
     shelf_.reset();
 }

@@ -13,7 +13,7 @@
 
 void TForm1::openSettings() {
     Panel1->show();
-    setStatusPanelText(0, quibrel::ui::qtText(quibrel::kSettingsOpenStatus));
+    setStatusPanelText(0, quibrel::ui::translatedText(quibrel::kSettingsOpenStatus));
     Panel2->show();
 }
 
@@ -27,7 +27,7 @@ void TForm1::N9Click() {
 
 void TForm1::Button4Click() {
     Panel1->hide();
-    setStatusPanelText(0, quibrel::ui::qtText(quibrel::kSettingsAppliedStatus));
+    setStatusPanelText(0, quibrel::ui::translatedText(quibrel::kSettingsAppliedStatus));
     Panel2->hide();
 }
 

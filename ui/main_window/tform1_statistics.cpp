@@ -28,7 +28,7 @@ void TForm1::showResultsStatistics(quibrel::Statistics statistics) {
     namingStatistics_ = namingStatistics_ || statistics == quibrel::Statistics::FermiDirac;
     setStatusPanelText(kStatisticsPanel,
                        namingStatistics_
-                           ? quibrel::ui::qtText(quibrel::statisticsStatusText(statistics))
+                           ? quibrel::ui::translatedText(quibrel::statisticsStatusText(statistics))
                            : QString());
     StatusPanels[kStatisticsPanel]->setToolTip(QString());
     Panel3->setStatistics(statistics);
@@ -43,14 +43,17 @@ void TForm1::clearResultsStatistics() {
 }
 
 void TForm1::warnDegenerate(const quibrel::DegeneracyReport& report) {
-    const QString warning = quibrel::ui::qtText(
-        quibrel::degeneracyWarningText(report, quibrel::kWindowDegeneracyRemedy));
-    setStatusPanelText(kStatisticsPanel, quibrel::ui::qtText(quibrel::kDegenerateBoltzmannStatus));
+    const QString warning = quibrel::ui::qtText(quibrel::degeneracyWarningText(
+        report, quibrel::ui::programTexts().text(quibrel::kWindowDegeneracyRemedy.data()),
+        quibrel::ui::programTexts()));
+    setStatusPanelText(kStatisticsPanel,
+                       quibrel::ui::translatedText(quibrel::kDegenerateBoltzmannStatus));
     // The note can be closed; the panel keeps the warning at hand.
     StatusPanels[kStatisticsPanel]->setToolTip(warning);
     DegeneracyNote->showWarning(warning);
 }
 
 void TForm1::warnHeavyDoping(const quibrel::HeavyDoping& doping) {
-    HeavyDopingNote->showWarning(quibrel::ui::qtText(quibrel::heavyDopingWarningText(doping)));
+    HeavyDopingNote->showWarning(
+        quibrel::ui::qtText(quibrel::heavyDopingWarningText(doping, quibrel::ui::programTexts())));
 }

@@ -12,10 +12,6 @@ namespace quibrel::ui {
 
 namespace {
 
-QString mappingText(const char* source) {
-    return QCoreApplication::translate("ColumnMappingDialog", source);
-}
-
 constexpr ColumnRole kRoles[] = {
     ColumnRole::Unused,      ColumnRole::Temperature,  ColumnRole::Electrons, ColumnRole::Holes,
     ColumnRole::Resistivity, ColumnRole::Conductivity, ColumnRole::Hall};
@@ -23,21 +19,21 @@ constexpr ColumnRole kRoles[] = {
 QString roleName(ColumnRole role) {
     switch (role) {
     case ColumnRole::Unused:
-        return mappingText("使わない");
+        return QCoreApplication::translate("ColumnMappingDialog", "使わない");
     case ColumnRole::Temperature:
-        return mappingText("温度 T");
+        return QCoreApplication::translate("ColumnMappingDialog", "温度 T");
     case ColumnRole::Electrons:
-        return mappingText("電子濃度 n");
+        return QCoreApplication::translate("ColumnMappingDialog", "電子濃度 n");
     case ColumnRole::Holes:
-        return mappingText("正孔濃度 p");
+        return QCoreApplication::translate("ColumnMappingDialog", "正孔濃度 p");
     case ColumnRole::Resistivity:
-        return mappingText("抵抗率 ρ");
+        return QCoreApplication::translate("ColumnMappingDialog", "抵抗率 ρ");
     case ColumnRole::Conductivity:
-        return mappingText("導電率 σ");
+        return QCoreApplication::translate("ColumnMappingDialog", "導電率 σ");
     case ColumnRole::Hall:
         break;
     }
-    return mappingText("ホール係数 R_H");
+    return QCoreApplication::translate("ColumnMappingDialog", "ホール係数 R_H");
 }
 
 QString unitName(ColumnUnit unit) {
@@ -85,14 +81,19 @@ ColumnMappingDialog::ColumnMappingDialog(const MeasuredHeader& header,
                                          const std::vector<ColumnMapping>& start, QWidget* owner)
     : QDialog(owner) {
     setObjectName(QStringLiteral("ColumnMappingDialog"));
-    setWindowTitle(mappingText("測定データの列"));
+    setWindowTitle(QCoreApplication::translate("ColumnMappingDialog", "測定データの列"));
     auto* const layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(mappingText("各列の量と単位を選んでください。"), this));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("ColumnMappingDialog", "各列の量と単位を選んでください。"),
+        this));
     auto* const grid = new QGridLayout;
     layout->addLayout(grid);
-    grid->addWidget(new QLabel(mappingText("列"), this), 0, 0);
-    grid->addWidget(new QLabel(mappingText("量"), this), 0, 1);
-    grid->addWidget(new QLabel(mappingText("単位"), this), 0, 2);
+    grid->addWidget(new QLabel(QCoreApplication::translate("ColumnMappingDialog", "列"), this), 0,
+                    0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("ColumnMappingDialog", "量"), this), 0,
+                    1);
+    grid->addWidget(new QLabel(QCoreApplication::translate("ColumnMappingDialog", "単位"), this), 0,
+                    2);
     for (std::size_t i = 0; i < header.names.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         grid->addWidget(new QLabel(QString::fromStdString(header.names[i]), this), row, 0);

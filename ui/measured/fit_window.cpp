@@ -26,10 +26,6 @@ namespace quibrel::ui {
 
 namespace {
 
-QString fitText(const char* source) {
-    return QCoreApplication::translate("FitWindow", source);
-}
-
 // The dopant row (1 to 4) an input belongs to.
 int dopantRowOf(FitParameter parameter) {
     switch (parameter) {
@@ -92,7 +88,7 @@ QColor quantityColour(MeasuredQuantity quantity) {
 FitWindow::FitWindow(MeasuredData& measured, Dialogs& dialogs, FitWindowLinks links, QWidget* owner)
     : QWidget(owner, Qt::Window), data_(measured), dialogs_(dialogs), links_(std::move(links)) {
     setObjectName(QStringLiteral("FitWindow"));
-    setWindowTitle(fitText("測定データへのフィット"));
+    setWindowTitle(QCoreApplication::translate("FitWindow", "測定データへのフィット"));
     auto* const layout = new QVBoxLayout(this);
     table_ = new QLabel(this);
     table_->setObjectName(QStringLiteral("FitTableName"));
@@ -100,7 +96,8 @@ FitWindow::FitWindow(MeasuredData& measured, Dialogs& dialogs, FitWindowLinks li
 
     auto* const choices = new QGridLayout;
     layout->addLayout(choices);
-    choices->addWidget(new QLabel(fitText("合わせる入力:"), this), 0, 0, 1, 4);
+    choices->addWidget(new QLabel(QCoreApplication::translate("FitWindow", "合わせる入力:"), this),
+                       0, 0, 1, 4);
     for (const FitParameter parameter : kFitParameters) {
         const auto index = static_cast<std::size_t>(parameter);
         auto* const box = new QCheckBox(qtText(fitParameterLabel(parameter)), this);
@@ -114,9 +111,9 @@ FitWindow::FitWindow(MeasuredData& measured, Dialogs& dialogs, FitWindowLinks li
 
     auto* const buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    fitButton_ = new QPushButton(fitText("合わせる"), this);
+    fitButton_ = new QPushButton(QCoreApplication::translate("FitWindow", "合わせる"), this);
     fitButton_->setObjectName(QStringLiteral("FitButton"));
-    applyButton_ = new QPushButton(fitText("入力に反映"), this);
+    applyButton_ = new QPushButton(QCoreApplication::translate("FitWindow", "入力に反映"), this);
     applyButton_->setObjectName(QStringLiteral("ApplyFitButton"));
     buttons->addWidget(fitButton_);
     buttons->addWidget(applyButton_);
@@ -131,15 +128,18 @@ FitWindow::FitWindow(MeasuredData& measured, Dialogs& dialogs, FitWindowLinks li
 
     values_ = new QTableWidget(0, 5, this);
     values_->setObjectName(QStringLiteral("FitValues"));
-    values_->setHorizontalHeaderLabels({fitText("入力"), fitText("開始値"), fitText("結果"),
-                                        fitText("標準誤差"), fitText("単位")});
+    values_->setHorizontalHeaderLabels({QCoreApplication::translate("FitWindow", "入力"),
+                                        QCoreApplication::translate("FitWindow", "開始値"),
+                                        QCoreApplication::translate("FitWindow", "結果"),
+                                        QCoreApplication::translate("FitWindow", "標準誤差"),
+                                        QCoreApplication::translate("FitWindow", "単位")});
     values_->verticalHeader()->hide();
     values_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     values_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     values_->setMinimumHeight(110);
     layout->addWidget(values_);
 
-    layout->addWidget(new QLabel(fitText("相関係数:"), this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("FitWindow", "相関係数:"), this));
     correlation_ = new QTableWidget(0, 0, this);
     correlation_->setObjectName(QStringLiteral("FitCorrelation"));
     correlation_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -151,7 +151,8 @@ FitWindow::FitWindow(MeasuredData& measured, Dialogs& dialogs, FitWindowLinks li
     residuals_->setObjectName(QStringLiteral("ResidualChart"));
     residuals_->setRenderHint(QPainter::Antialiasing);
     residuals_->setMinimumSize(520, 240);
-    residuals_->chart()->setTitle(fitText("残差 (ln 計算値/測定値、R_H は相対差)"));
+    residuals_->chart()->setTitle(
+        QCoreApplication::translate("FitWindow", "残差 (ln 計算値/測定値、R_H は相対差)"));
     layout->addWidget(residuals_);
 
     resize(600, 720);
@@ -181,7 +182,8 @@ void FitWindow::setVaried(FitParameter parameter, bool varied) {
 void FitWindow::fit() {
     const MeasuredTable* const table = data_.table();
     if (table == nullptr) {
-        refuseFit(fitText("先に測定データを開いてください").toStdString());
+        refuseFit(QCoreApplication::translate("FitWindow", "先に測定データを開いてください")
+                      .toStdString());
         return;
     }
     std::vector<FitParameter> vary;
@@ -191,7 +193,7 @@ void FitWindow::fit() {
             vary.push_back(parameter);
         }
     }
-    summary_->setText(fitText("計算中..."));
+    summary_->setText(QCoreApplication::translate("FitWindow", "計算中..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     runFitCommand(links_.inputs(), *table, vary, {links_.hallFactor()}, *this);
     QApplication::restoreOverrideCursor();
@@ -200,7 +202,8 @@ void FitWindow::fit() {
 void FitWindow::showFitProgress(int evaluations) {
     // A fit of a few parameters takes a fraction of a second; a long one says how far it is.
     if (evaluations % 50 == 0) {
-        summary_->setText(fitText("計算中... モデル評価 %1 回").arg(evaluations));
+        summary_->setText(QCoreApplication::translate("FitWindow", "計算中... モデル評価 %1 回")
+                              .arg(evaluations));
         summary_->repaint();
     }
 }
@@ -208,18 +211,19 @@ void FitWindow::showFitProgress(int evaluations) {
 void FitWindow::showFit(const FitResult& result) {
     result_ = result;
     applyButton_->setEnabled(true);
-    summary_->setText(fitText("%1 点 (%2)、%3、反復 %4 回、rms 残差 %5")
-                          .arg(result.points)
-                          .arg([&] {
-                              QStringList names;
-                              for (const MeasuredQuantity q : result.quantities) {
-                                  names.append(quantityName(q));
-                              }
-                              return names.join(QStringLiteral(", "));
-                          }())
-                          .arg(qtText(fitEndText(result.end)))
-                          .arg(result.iterations)
-                          .arg(fitNumber(result.rmsResidual)));
+    summary_->setText(
+        QCoreApplication::translate("FitWindow", "%1 点 (%2)、%3、反復 %4 回、rms 残差 %5")
+            .arg(result.points)
+            .arg([&] {
+                QStringList names;
+                for (const MeasuredQuantity q : result.quantities) {
+                    names.append(quantityName(q));
+                }
+                return names.join(QStringLiteral(", "));
+            }())
+            .arg(qtText(fitEndText(result.end)))
+            .arg(result.iterations)
+            .arg(fitNumber(result.rmsResidual)));
     const int k = static_cast<int>(result.parameters.size());
     values_->setRowCount(k);
     QStringList labels;
@@ -227,8 +231,9 @@ void FitWindow::showFit(const FitResult& result) {
         const FittedValue& value = result.parameters[static_cast<std::size_t>(i)];
         labels.append(qtText(fitParameterLabel(value.parameter)));
         const QStringList cells{labels.back(), fitNumber(value.start), fitNumber(value.value),
-                                value.standardError ? fitNumber(*value.standardError)
-                                                    : fitText("決まりません"),
+                                value.standardError
+                                    ? fitNumber(*value.standardError)
+                                    : QCoreApplication::translate("FitWindow", "決まりません"),
                                 fitUnitOf(value.parameter)};
         for (int c = 0; c < cells.size(); ++c) {
             values_->setItem(i, c, new QTableWidgetItem(cells[c]));
@@ -257,9 +262,9 @@ void FitWindow::drawResiduals(const FitResult& result) {
         delete axis;
     }
     auto* const x = new QValueAxis;
-    x->setTitleText(fitText("温度 T [K]"));
+    x->setTitleText(QCoreApplication::translate("FitWindow", "温度 T [K]"));
     auto* const y = new QValueAxis;
-    y->setTitleText(fitText("残差"));
+    y->setTitleText(QCoreApplication::translate("FitWindow", "残差"));
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     double largest = 0;
@@ -293,8 +298,8 @@ void FitWindow::drawResiduals(const FitResult& result) {
 
 void FitWindow::refuseFit(std::string_view message) {
     summary_->setText(QString());
-    dialogs_.message(this, qtText(message), fitText(" フィット"), MessageButtons::Ok,
-                     MessageIcon::Error);
+    dialogs_.message(this, qtText(message), QCoreApplication::translate("FitWindow", " フィット"),
+                     MessageButtons::Ok, MessageIcon::Error);
 }
 
 void FitWindow::applyToInputs() {
@@ -306,10 +311,11 @@ void FitWindow::applyToInputs() {
 }
 
 void FitWindow::measuredDataChanged(const MeasuredData& measured) {
-    table_->setText(measured.table() != nullptr ? fitText("測定データ: %1 (%2 点)")
-                                                      .arg(QString::fromStdString(measured.name()))
-                                                      .arg(measured.table()->temperatures.size())
-                                                : fitText("測定データがありません"));
+    table_->setText(measured.table() != nullptr
+                        ? QCoreApplication::translate("FitWindow", "測定データ: %1 (%2 点)")
+                              .arg(QString::fromStdString(measured.name()))
+                              .arg(measured.table()->temperatures.size())
+                        : QCoreApplication::translate("FitWindow", "測定データがありません"));
     fitButton_->setEnabled(measured.table() != nullptr);
     showNoFit();
 }

@@ -13,13 +13,7 @@
 
 namespace quibrel::ui {
 
-namespace {
-
-QString viewsText(const char* source) {
-    return QCoreApplication::translate("MeasuredViews", source);
-}
-
-} // namespace
+namespace {} // namespace
 
 MeasuredViews::MeasuredViews(QWidget& owner, MeasuredData& data, Dialogs& dialogs,
                              std::vector<MarkedChart> charts, FitWindowLinks links,
@@ -35,7 +29,9 @@ MeasuredViews::MeasuredViews(QWidget& owner, MeasuredData& data, Dialogs& dialog
 
 void MeasuredViews::open() {
     const std::optional<QString> path = dialogs_.openFileName(
-        &owner_, viewsText("測定データ (*.csv *.tsv *.txt *.dat);;すべてのファイル (*)"),
+        &owner_,
+        QCoreApplication::translate("MeasuredViews",
+                                    "測定データ (*.csv *.tsv *.txt *.dat);;すべてのファイル (*)"),
         QString());
     if (path) {
         openPath(*path);
@@ -50,11 +46,12 @@ bool MeasuredViews::openPath(const QString& path) {
         }
     } catch (const MeasuredDataError& error) {
         dialogs_.message(&owner_, qtText(measuredDataMessage(error)),
-                         viewsText(" エラー < 測定データ >"), MessageButtons::Ok,
-                         MessageIcon::Error);
+                         QCoreApplication::translate("MeasuredViews", " エラー < 測定データ >"),
+                         MessageButtons::Ok, MessageIcon::Error);
         return false;
     } catch (const FileError& error) {
-        dialogs_.message(&owner_, qtText(error.what()), viewsText(" エラー < 測定データ >"),
+        dialogs_.message(&owner_, qtText(error.what()),
+                         QCoreApplication::translate("MeasuredViews", " エラー < 測定データ >"),
                          MessageButtons::Ok, MessageIcon::Error);
         return false;
     }

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "files/errors.h"
+#include "ui/toolkit/qt_text.h"
+
 namespace quibrel::ui {
 
 QString applicationTitle() {
@@ -25,6 +28,8 @@ bool runGuarded(Dialogs& dialogs, const std::function<void()>& handler) noexcept
     try {
         handler();
         return true;
+    } catch (const TextError& error) {
+        failure = qtText(error.messageIn(programTexts()));
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     } catch (...) {

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "translations/program_translations.h"
+
 namespace quibrel::ui {
 
 bool installQtTranslations(QCoreApplication& app) {
@@ -15,6 +17,16 @@ bool installQtTranslations(QCoreApplication& app) {
         return false;
     }
     return true;
+}
+
+void installLanguage(QCoreApplication& app, Language language) {
+    if (language == Language::Japanese) {
+        installQtTranslations(app);
+        return;
+    }
+    QTranslator* const translator = programTranslator(language).release();
+    translator->setParent(&app);
+    QCoreApplication::installTranslator(translator);
 }
 
 } // namespace quibrel::ui

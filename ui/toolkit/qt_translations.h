@@ -1,6 +1,8 @@
-// Qt's own texts (the buttons of message boxes, the file dialogs) in Japanese, the language of
-// the program, whatever the user's locale.
+// Qt's own texts (the buttons of message boxes, the file dialogs) and the program's in the
+// language chosen for the start, whatever the user's locale.
 #pragma once
+
+#include "translations/language.h"
 
 class QCoreApplication;
 
@@ -10,5 +12,9 @@ namespace quibrel::ui {
 // qt6-translations-l10n) into `app`. False when they are not installed: Qt's texts then stay
 // English, and nothing else changes.
 bool installQtTranslations(QCoreApplication& app);
+
+// Japanese: installQtTranslations. English: the program's English catalogue, and Qt's texts
+// in Qt's own English. Throws std::runtime_error when the English catalogue cannot be loaded.
+void installLanguage(QCoreApplication& app, Language language);
 
 } // namespace quibrel::ui

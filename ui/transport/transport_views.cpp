@@ -176,7 +176,7 @@ TransportViews::TransportViews(QWidget& sheet, RunShelf& shelf, Dialogs& dialogs
     : QObject(&sheet), shelf_(shelf), dialogs_(dialogs), sheet_(sheet),
       exportName_(qtText(kCsvInitialName)) {
     setObjectName(QStringLiteral("TransportViews"));
-    makeLabel(&sheet, QStringLiteral("HallFactorLabel"), qtText(kHallFactorLabel), 8, 9);
+    makeLabel(&sheet, QStringLiteral("HallFactorLabel"), translatedText(kHallFactorLabel), 8, 9);
     hallFactor_ = new QDoubleSpinBox(&sheet);
     hallFactor_->setObjectName(QStringLiteral("HallFactorSpin"));
     hallFactor_->setGeometry(100, 5, 72, 24);
@@ -185,7 +185,7 @@ TransportViews::TransportViews(QWidget& sheet, RunShelf& shelf, Dialogs& dialogs
     hallFactor_->setSingleStep(0.01);
     hallFactor_->setValue(1.0);
     export_ = makeButton(&sheet, QStringLiteral("TransportExportButton"),
-                         qtText(kTransportExportCaption), QRect(637, 5, 100, 24));
+                         translatedText(kTransportExportCaption), QRect(637, 5, 100, 24));
     text_ = new QTextBrowser(&sheet);
     text_->setObjectName(QStringLiteral("TransportText"));
     text_->setGeometry(180, 3, 452, 86);
@@ -206,12 +206,13 @@ TransportViews::TransportViews(QWidget& sheet, RunShelf& shelf, Dialogs& dialogs
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->setWordWrap(false);
 
-    mobility_ = makeChartView(&sheet, QStringLiteral("MobilityChart"), qtText(kMobilityChartTitle),
-                              true, QRect(4, 214, 246, 246));
-    resistivity_ = makeChartView(&sheet, QStringLiteral("ResistivityChart"),
-                                 qtText(kResistivityChartTitle), false, QRect(250, 214, 246, 246));
-    hall_ = makeChartView(&sheet, QStringLiteral("HallChart"), qtText(kHallChartTitle), false,
-                          QRect(496, 214, 246, 246));
+    mobility_ = makeChartView(&sheet, QStringLiteral("MobilityChart"),
+                              translatedText(kMobilityChartTitle), true, QRect(4, 214, 246, 246));
+    resistivity_ =
+        makeChartView(&sheet, QStringLiteral("ResistivityChart"),
+                      translatedText(kResistivityChartTitle), false, QRect(250, 214, 246, 246));
+    hall_ = makeChartView(&sheet, QStringLiteral("HallChart"), translatedText(kHallChartTitle),
+                          false, QRect(496, 214, 246, 246));
     resistivityBands_ = new ShadedBands(*resistivity_->chart());
     hallBands_ = new ShadedBands(*hall_->chart());
 
@@ -257,15 +258,15 @@ void TransportViews::clear() {
     rows_.clear();
     findings_ = {};
     {
-        std::vector<std::string> headers = transportGridHeaders();
+        std::vector<std::string> headers = transportGridHeaders(programTexts());
         QStringList titles;
         for (const std::string& header : headers) {
             titles.append(qtText(header));
         }
         gridModel_->setTable(titles, {});
     }
-    text_->setPlainText(qtText(kTransportAwaitingText) + QStringLiteral("\n\n") +
-                        qtText(transportModelText(hallFactor())));
+    text_->setPlainText(translatedText(kTransportAwaitingText) + QStringLiteral("\n\n") +
+                        qtText(transportModelText(hallFactor(), programTexts())));
     for (QChartView* const view : {mobility_, resistivity_, hall_}) {
         view->chart()->removeAllSeries();
     }
@@ -286,10 +287,10 @@ void TransportViews::refresh() {
     const TransportAnalysis findings = analyseTransport(rows_, shown->analysis, shown->settings);
 
     QString html = QStringLiteral("<p style=\"margin:0 0 4px 0\">") +
-                   qtText(transportModelText(options.hallFactor)).toHtmlEscaped() +
+                   qtText(transportModelText(options.hallFactor, programTexts())).toHtmlEscaped() +
                    QStringLiteral("</p>");
     for (const std::string& finding :
-         transportFindingTexts(findings, shown->analysis.netDoping, options.hallFactor)) {
+         transportFindingTexts(findings, shown->analysis.netDoping, options.hallFactor, programTexts())) {
         html += QStringLiteral("<p style=\"margin:0 0 4px 0\">") + qtText(finding).toHtmlEscaped() +
                 QStringLiteral("</p>");
     }
@@ -305,7 +306,7 @@ void TransportViews::refresh() {
         cells.push_back(std::move(line));
     }
     QStringList titles;
-    for (const std::string& header : transportGridHeaders()) {
+    for (const std::string& header : transportGridHeaders(programTexts())) {
         titles.append(qtText(header));
     }
     gridModel_->setTable(titles, std::move(cells));
@@ -342,12 +343,12 @@ void TransportViews::drawCharts() {
     for (const TransportRow& row : rows_) {
         temperatureRange.take(row.temperature);
     }
-    addLine(mobility, QStringLiteral("MobilityElectrons"), qtText(kElectronMobilityName),
+    addLine(mobility, QStringLiteral("MobilityElectrons"), translatedText(kElectronMobilityName),
             solid(kElectronColour),
             pointsOf(
                 rows_, false, [](const TransportRow& r) { return r.electronMobility.total; },
                 mobilityRange));
-    addLine(mobility, QStringLiteral("MobilityHoles"), qtText(kHoleMobilityName),
+    addLine(mobility, QStringLiteral("MobilityHoles"), translatedText(kHoleMobilityName),
             solid(kHoleColour),
             pointsOf(
                 rows_, false, [](const TransportRow& r) { return r.holeMobility.total; },
@@ -355,13 +356,13 @@ void TransportViews::drawCharts() {
     // The parts reach far beyond the totals where they do not limit them; the axis follows the
     // totals, with a decade of room, and the parts run out of the frame.
     LogRange partsRange;
-    addLine(mobility, QStringLiteral("MobilityElectronLattice"), qtText(kElectronLatticeName),
-            dashed(kElectronColour),
+    addLine(mobility, QStringLiteral("MobilityElectronLattice"),
+            translatedText(kElectronLatticeName), dashed(kElectronColour),
             pointsOf(
                 rows_, false, [](const TransportRow& r) { return r.electronMobility.lattice; },
                 partsRange));
-    addLine(mobility, QStringLiteral("MobilityElectronImpurity"), qtText(kElectronImpurityName),
-            dashed(kElectronColour.lighter(150)),
+    addLine(mobility, QStringLiteral("MobilityElectronImpurity"),
+            translatedText(kElectronImpurityName), dashed(kElectronColour.lighter(150)),
             pointsOf(
                 rows_, false,
                 [](const TransportRow& r) { return impurityPart(r.electronMobility); },
@@ -379,7 +380,7 @@ void TransportViews::drawCharts() {
     // Resistivity and |R_H| against 1000/T, the regimes shaded behind them.
     QChart& resistivity = *resistivity_->chart();
     LogRange resistivityRange;
-    addLine(resistivity, QStringLiteral("Resistivity"), qtText(kResistivityName),
+    addLine(resistivity, QStringLiteral("Resistivity"), translatedText(kResistivityName),
             solid(QColor(0, 120, 60)),
             pointsOf(
                 rows_, true, [](const TransportRow& r) { return r.conduction.resistivity; },
@@ -404,7 +405,8 @@ void TransportViews::drawCharts() {
         addLine(hall,
                 (holes ? QStringLiteral("HallPositive") : QStringLiteral("HallNegative")) +
                     QString::number(index),
-                index == 0 ? qtText(holes ? kPositiveHallName : kNegativeHallName) : QString(),
+                index == 0 ? translatedText(holes ? kPositiveHallName : kNegativeHallName)
+                           : QString(),
                 solid(holes ? kHoleColour : kElectronColour),
                 pointsOf(
                     run, true,
@@ -458,7 +460,7 @@ void TransportViews::drawCharts() {
         pen.setWidthF(1.0);
         pen.setDashPattern({2.0, 2.0});
         addLine(hall, QStringLiteral("HallSignChange") + QString::number(i),
-                qtText(signChangeName(findings.signChangesK[i])), pen,
+                qtText(signChangeName(findings.signChangesK[i], programTexts())), pen,
                 {{x, hallAxis->min()}, {x, hallAxis->max()}});
     }
 
@@ -470,12 +472,12 @@ void TransportViews::drawCharts() {
 void TransportViews::exportCsv() {
     if (rows().empty()) {
         const RunCheckMessage& box = kNoTransportToExport;
-        dialogs_.message(sheet_.window(), qtText(box.text), qtText(box.caption), MessageButtons::Ok,
-                         box.icon);
+        dialogs_.message(sheet_.window(), translatedText(box.text), translatedText(box.caption),
+                         MessageButtons::Ok, box.icon);
         return;
     }
     const std::optional<ChosenFile> chosen =
-        dialogs_.saveFileName(sheet_.window(), qtText(kCsvFilter), exportName_);
+        dialogs_.saveFileName(sheet_.window(), translatedText(kCsvFilter), exportName_);
     if (!chosen) {
         return;
     }

@@ -504,7 +504,12 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                                  {"N3", "デフォルトパラメータ１(&1)"},
                                  {"N4", "デフォルトパラメータ２(&2)"},
                                  {"N5", "デフォルトパラメータ３(&3)"},
-                                 {"N6", "デフォルトパラメータ４(&4)"}});
+                                 {"N6", "デフォルトパラメータ４(&4)"},
+                                 // The language for the next starts, beside the design.
+                                 {"LanguageSeparator1", "-"},
+                                 {"Language1", "言語(&L)"}});
+    expectMenu(window->findChild<QMenu*>(QStringLiteral("Language1")),
+               {{"LanguageJapanese1", "日本語"}, {"LanguageEnglish1", "English"}});
     expectMenu(
         tops[2]->menu(),
         {{"About1", "バージョン情報(&V)"}, {"P1", "更新履歴(&P)"}, {"Tutorial1", "使い方(&R)"}});

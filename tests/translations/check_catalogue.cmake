@@ -1,0 +1,16 @@
+# Fails when CATALOGUE has a message without a finished translation.
+file(READ ${CATALOGUE} text)
+string(REGEX MATCHALL "<translation type=\"(unfinished|vanished|obsolete)\"[^<]*</translation>"
+       open "${text}")
+string(REGEX MATCHALL "<translation></translation>|<translation/>" empty "${text}")
+list(LENGTH open open_count)
+list(LENGTH empty empty_count)
+string(REGEX MATCHALL "<message>" messages "${text}")
+list(LENGTH messages message_count)
+if(message_count LESS 300)
+  message(FATAL_ERROR "${CATALOGUE}: only ${message_count} texts")
+endif()
+if(open_count GREATER 0 OR empty_count GREATER 0)
+  message(FATAL_ERROR "${CATALOGUE}: ${open_count} unfinished and ${empty_count} empty translations")
+endif()
+message(STATUS "${message_count} texts, all translated")
