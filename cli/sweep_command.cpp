@@ -3,14 +3,19 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis_json.h"
 #include "analysis/transport_analysis.h"
+#include "commands/fit_command.h"
 #include "commands/input_values.h"
 #include "commands/load_command.h"
+#include "commands/open_measured_command.h"
 #include "commands/run_command.h"
 #include "files/errors.h"
 #include "engine/crystal_table.h"
@@ -18,9 +23,11 @@
 #include "results/analysis_texts.h"
 #include "results/csv_text.h"
 #include "results/degeneracy_texts.h"
+#include "results/fit_texts.h"
 #include "results/heavy_doping_texts.h"
 #include "results/log_text.h"
 #include "results/materials_json.h"
+#include "results/measured_texts.h"
 #include "results/run_messages.h"
 #include "results/transport_csv_text.h"
 #include "translations/program_translations.h"
@@ -35,6 +42,8 @@ constexpr std::string_view kUsageTemplate =
                      [--statistics=boltzmann|fermi-dirac] [--crystal=NAME]
                      [--constants=designed|literature] [--language=en|ja] FILE.np
        quibrel-sweep --materials
+       quibrel-sweep --fit DATA.csv --vary NAME,... [--hall-factor=X]
+                     [--statistics=boltzmann|fermi-dirac] [--language=en|ja] FILE.np
        quibrel-sweep --help
 
 Computes the temperature sweep saved in the parameter file FILE.np exactly as the
@@ -53,7 +62,8 @@ Quibrel window does after opening it, and prints the results to standard output
               row per temperature with shortest round-trip numbers (n and p the
               same numbers as --csv prints)
   --hall-factor=X
-              the Hall factor r_H > 0 of --transport and --analysis; default 1
+              the Hall factor r_H > 0 of --transport, --analysis and --fit;
+              default 1
   --statistics=boltzmann|fermi-dirac
               the band statistics. boltzmann: n = Nc exp((EF-Eg)/kT), the window's
               model, right while the Fermi level stays a few kT inside the gap.
@@ -64,6 +74,9 @@ Quibrel window does after opening it, and prints the results to standard output
               not the model: see heavy doping below. Default: the file's own
               choice, its key line "statistics=fermi-dirac" as a Fermi-Dirac
               run in the window saves it, else boltzmann.
+  --fit DATA.csv --vary NAME,...
+              fit the named inputs of FILE.np to the measured table DATA.csv
+              instead, and print the fit as JSON (see "The fit" below)
   --language=en|ja
               the language of the log's header line and of the messages on
               standard error: English or Japanese (the default). The CSV forms and
@@ -198,8 +211,36 @@ carriers R_H = r_H (p mu_p^2 - n mu_n^2) / (q (n mu_n + p mu_p)^2) and the Hall
 mobility mu_H = |R_H| sigma; q = 1.602e-19 C. A temperature without carriers
 prints inf and nan where the values are.
 
-Exit status: 0 success; 1 unreadable file, bad value or refused run (the message
-is printed on standard error); 2 wrong usage.
+The fit. DATA.csv is a table with a header row, its values separated by commas,
+semicolons or tabs, '#' starting a comment line and '.' the decimal point: a
+column T_K [K] and any of n_cm3, p_cm3 [cm^-3], rho_Ohm_cm, sigma_S_per_cm and
+R_H_cm3_per_C, the names --transport writes (its other columns are left out;
+any other name is refused: the window's "測定データを開く..." maps such columns).
+Every T lies within the sweep's limits, 10 K to 1000 K; densities, rho and
+sigma are above 0, R_H is not 0; at least 3 rows. FILE.np gives the start of
+the inputs varied and every other input; its temperatures play no part, the
+model is solved at the table's own temperatures with the chosen statistics.
+The names of --vary: nd1, nd2, na1, na2 [cm^-3] and ded1, ded2, dea1, dea2 [eV
+in the JSON], each at most once. Weighted nonlinear least squares
+(Levenberg-Marquardt, Eigen's MINPACK port) of ln(model/measured) for n, p, rho
+and sigma and of (model - measured)/|measured| for R_H, every value weighing the
+same; densities are varied as log10 and must start above 0, levels stay inside
+(0, Eg(0)). Standard errors are sqrt(diag(s^2 (J^T J)^-1)) from the Jacobian at
+the optimum, s^2 the sum of squares over (values - parameters). An input the
+data cannot determine (its column of J is zero, or it takes part in a direction
+whose singular value of the column-scaled J is below 1e-6 of the largest) gets
+"stderr": null and null correlations. It prints one object:
+  {"points": rows, "quantities": ["n_cm3", ...], "converged": true or false,
+   "end": "converged", "precision-limit", "too-many-evaluations" or
+          "model-failed",
+   "iterations": n, "evaluations": model evaluations,
+   "rms_log_residual": root mean square residual,
+   "parameters": [{"name": "nd1", "start": x, "value": y, "stderr": z}, ...],
+   "correlation": [[1, r], [r, 1]]}
+
+Exit status: 0 success; 1 unreadable file, bad value, refused run, bad measured
+data or inputs to --vary (the message is printed on standard error); 2 wrong
+usage.
 )";
 
 std::string usage() {
@@ -207,6 +248,89 @@ std::string usage() {
 }
 
 enum class OutputForm { Log, Csv, Analysis, Transport };
+
+constexpr std::string_view kFitOption = "--fit";
+constexpr std::string_view kVaryOption = "--vary";
+
+// The inputs of --vary, in the order named; a name it does not know throws
+// std::invalid_argument naming it.
+std::vector<FitParameter> parametersNamed(std::string_view list) {
+    std::vector<FitParameter> parameters;
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        const std::optional<FitParameter> parameter = fitParameterNamed(name);
+        if (!parameter) {
+            throw std::invalid_argument("unknown input to vary " + escapedText(name) +
+                                        " (nd1, nd2, na1, na2, ded1, ded2, dea1, dea2)");
+        }
+        parameters.push_back(*parameter);
+        if (comma == std::string_view::npos) {
+            return parameters;
+        }
+        list.remove_prefix(comma + 1);
+    }
+}
+
+// Prints the fit as JSON, or why there is none.
+class JsonFitSink final : public FitSink {
+  public:
+    JsonFitSink(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+    void showFitProgress(int) override {}
+    void showFit(const FitResult& result) override { out_ << fitJson(result); }
+    void refuseFit(std::string_view message) override {
+        err_ << "quibrel-sweep: " << message << '\n';
+    }
+
+  private:
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+// A table for --fit: only the names --transport writes are taken, as nobody is there to ask.
+MeasuredTable commandLineTable(const std::filesystem::path& path) {
+    const std::optional<MeasuredTable> table =
+        measuredTableOf(measuredFileText(path), [](const MeasuredHeader&) {
+            return std::optional<std::vector<ColumnMapping>>();
+        });
+    if (!table) {
+        throw std::invalid_argument(
+            "the columns of " + escapedText(path.string()) +
+            " are not named as --transport names them (T_K, n_cm3, p_cm3, rho_Ohm_cm, "
+            "sigma_S_per_cm, R_H_cm3_per_C)");
+    }
+    return *table;
+}
+
+int runFit(std::string_view data, std::string_view vary, std::string_view file,
+           std::optional<Statistics> statistics, double hallFactor, std::ostream& out,
+           std::ostream& err) {
+    try {
+        const std::vector<FitParameter> parameters = parametersNamed(vary);
+        const MeasuredTable table = commandLineTable(std::filesystem::path(data));
+        InputValues inputs;
+        loadParameterFile(std::filesystem::path(file), inputs);
+        if (statistics) {
+            inputs.setStatistics(*statistics);
+        }
+        JsonFitSink sink(out, err);
+        if (!runFitCommand(inputs.runInputs(), table, parameters, {hallFactor}, sink)) {
+            return kExitError;
+        }
+        out.flush();
+        if (!out) {
+            err << "quibrel-sweep: cannot write the results\n";
+            return kExitError;
+        }
+        return kExitOk;
+    } catch (const MeasuredDataError& error) {
+        err << "quibrel-sweep: " << escapedText(std::string(data)) << ": "
+            << measuredDataMessage(error) << '\n';
+    } catch (const std::exception& error) {
+        err << "quibrel-sweep: " << error.what() << '\n';
+    }
+    return kExitError;
+}
 
 constexpr std::string_view kStatisticsOption = "--statistics=";
 constexpr std::string_view kCrystalOption = "--crystal=";
@@ -323,9 +447,23 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
     std::optional<std::string_view> crystal;
     std::optional<ConstantSet> constantSet;
     std::string_view file;
+    std::optional<std::string_view> fitData;
+    std::optional<std::string_view> vary;
     bool filesOnly = false;
     int fileCount = 0;
-    for (const std::string_view argument : arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        // --fit and --vary take the next argument, or the text after '='.
+        const auto valueOf = [&](std::string_view option) -> std::optional<std::string_view> {
+            if (argument == option && i + 1 < arguments.size()) {
+                return arguments[++i];
+            }
+            if (argument.starts_with(option) && argument.size() > option.size() &&
+                argument[option.size()] == '=') {
+                return argument.substr(option.size() + 1);
+            }
+            return std::nullopt;
+        };
         if (!filesOnly && argument == "--help") {
             out << usage();
             return kExitOk;
@@ -353,6 +491,18 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
             if (!statistics) {
                 err << "quibrel-sweep: unknown statistics " << escapedText(argument) << "\n"
                     << usage();
+                return kExitUsage;
+            }
+        } else if (!filesOnly && argument.starts_with(kFitOption)) {
+            fitData = valueOf(kFitOption);
+            if (!fitData) {
+                err << "quibrel-sweep: --fit needs a measured table\n" << usage();
+                return kExitUsage;
+            }
+        } else if (!filesOnly && argument.starts_with(kVaryOption)) {
+            vary = valueOf(kVaryOption);
+            if (!vary) {
+                err << "quibrel-sweep: --vary needs the inputs to vary\n" << usage();
                 return kExitUsage;
             }
         } else if (!filesOnly && argument.starts_with(kLanguageOption)) {
@@ -393,8 +543,17 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
         err << "quibrel-sweep: give only one of --csv, --analysis and --transport\n" << usage();
         return kExitUsage;
     }
-    if (hallFactor && !transport && !analysis) {
-        err << "quibrel-sweep: --hall-factor goes with --transport or --analysis\n" << usage();
+    if (fitData.has_value() != vary.has_value()) {
+        err << "quibrel-sweep: --fit and --vary go together\n" << usage();
+        return kExitUsage;
+    }
+    if (fitData && int(csv) + int(analysis) + int(transport) > 0) {
+        err << "quibrel-sweep: --fit goes without --csv, --analysis and --transport\n" << usage();
+        return kExitUsage;
+    }
+    if (hallFactor && !transport && !analysis && !fitData) {
+        err << "quibrel-sweep: --hall-factor goes with --transport or --analysis, or --fit\n"
+            << usage();
         return kExitUsage;
     }
     const OutputForm form = csv         ? OutputForm::Csv
@@ -404,6 +563,9 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
     if (fileCount != 1) {
         err << "quibrel-sweep: expected exactly one parameter file\n" << usage();
         return kExitUsage;
+    }
+    if (fitData) {
+        return runFit(*fitData, *vary, file, statistics, hallFactor.value_or(1.0), out, err);
     }
 
     // The log's header and the messages in the chosen language; the CSV forms and the JSON

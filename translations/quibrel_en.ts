@@ -127,6 +127,144 @@
     </message>
 </context>
 <context>
+    <name>ColumnMappingDialog</name>
+    <message>
+        <source>使わない</source>
+        <translation>not used</translation>
+    </message>
+    <message>
+        <source>温度 T</source>
+        <translation>temperature T</translation>
+    </message>
+    <message>
+        <source>電子濃度 n</source>
+        <translation>electron density n</translation>
+    </message>
+    <message>
+        <source>正孔濃度 p</source>
+        <translation>hole density p</translation>
+    </message>
+    <message>
+        <source>抵抗率 ρ</source>
+        <translation>resistivity ρ</translation>
+    </message>
+    <message>
+        <source>導電率 σ</source>
+        <translation>conductivity σ</translation>
+    </message>
+    <message>
+        <source>ホール係数 R_H</source>
+        <translation>Hall coefficient R_H</translation>
+    </message>
+    <message>
+        <source>測定データの列</source>
+        <translation>Columns of the measured data</translation>
+    </message>
+    <message>
+        <source>各列の量と単位を選んでください。</source>
+        <translation>Choose the quantity and unit of each column.</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>FitWindow</name>
+    <message>
+        <source>測定データへのフィット</source>
+        <translation>Fit to the measured data</translation>
+    </message>
+    <message>
+        <source>合わせる入力:</source>
+        <translation>Inputs to fit:</translation>
+    </message>
+    <message>
+        <source>合わせる</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>入力に反映</source>
+        <translation>Put into the inputs</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>開始値</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>標準誤差</source>
+        <translation>Standard error</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>相関係数:</source>
+        <translation>Correlations:</translation>
+    </message>
+    <message>
+        <source>残差 (ln 計算値/測定値、R_H は相対差)</source>
+        <translation>Residuals (ln model/measured; for R_H the relative difference)</translation>
+    </message>
+    <message>
+        <source>先に測定データを開いてください</source>
+        <translation>Open measured data first</translation>
+    </message>
+    <message>
+        <source>計算中...</source>
+        <translation>Computing...</translation>
+    </message>
+    <message>
+        <source>計算中... モデル評価 %1 回</source>
+        <translation>Computing... %1 model evaluations</translation>
+    </message>
+    <message>
+        <source>%1 点 (%2)、%3、反復 %4 回、rms 残差 %5</source>
+        <translation>%1 points (%2), %3, %4 iterations, rms residual %5</translation>
+    </message>
+    <message>
+        <source>決まりません</source>
+        <translation>undetermined</translation>
+    </message>
+    <message>
+        <source>温度 T [K]</source>
+        <translation>Temperature T [K]</translation>
+    </message>
+    <message>
+        <source>残差</source>
+        <translation>Residual</translation>
+    </message>
+    <message>
+        <source> フィット</source>
+        <translation> Fit</translation>
+    </message>
+    <message>
+        <source>測定データ: %1 (%2 点)</source>
+        <translation>Measured data: %1 (%2 points)</translation>
+    </message>
+    <message>
+        <source>測定データがありません</source>
+        <translation>No measured data</translation>
+    </message>
+</context>
+<context>
     <name>FormulaSheet</name>
     <message>
         <source>電子濃度</source>
@@ -322,6 +460,36 @@
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredMarkers</name>
+    <message>
+        <source>測定値 n</source>
+        <translation>measured n</translation>
+    </message>
+    <message>
+        <source>測定値 p</source>
+        <translation>measured p</translation>
+    </message>
+    <message>
+        <source>測定値 ρ</source>
+        <translation>measured ρ</translation>
+    </message>
+    <message>
+        <source>測定値 |R_H|</source>
+        <translation>measured |R_H|</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredViews</name>
+    <message>
+        <source>測定データ (*.csv *.tsv *.txt *.dat);;すべてのファイル (*)</source>
+        <translation>Measured data (*.csv *.tsv *.txt *.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source> エラー &lt; 測定データ &gt;</source>
+        <translation> Error &lt; measured data &gt;</translation>
     </message>
 </context>
 <context>
@@ -845,6 +1013,30 @@
     <message>
         <source>計算結果を保存する(&amp;S)</source>
         <translation>&amp;Save the results</translation>
+    </message>
+    <message>
+        <source>測定データを消去しました</source>
+        <translation>Measured data cleared</translation>
+    </message>
+    <message>
+        <source>測定データ %1 を開きました</source>
+        <translation>Measured data %1 opened</translation>
+    </message>
+    <message>
+        <source>フィットの値を入力に反映しました。実行で確かめられます</source>
+        <translation>The fitted values are in the inputs; Run shows them</translation>
+    </message>
+    <message>
+        <source>測定データを開く...</source>
+        <translation>Open measured data...</translation>
+    </message>
+    <message>
+        <source>測定データを消去</source>
+        <translation>Clear measured data</translation>
+    </message>
+    <message>
+        <source>測定データにフィット...</source>
+        <translation>Fit to measured data...</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "ui/help/Kq_siyou.h"
 #include "ui/main_window/results_views.h"
 #include "ui/main_window/shelf_actions.h"
+#include "ui/measured/measured_views.h"
 #include "ui/toolkit/control_events.h"
 #include "ui/toolkit/file_names.h"
 #include "ui/toolkit/fonts.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "commands/load_command.h"
+#include "commands/measured_data.h"
 #include "commands/results_sink.h"
 #include "commands/run_command.h"
 #include "commands/run_shelf.h"
@@ -49,6 +50,8 @@ class FormulaSheet;
 class MaterialWindow;
 class ShelfActions;
 class LivePanel;
+class MeasuredViews;
+class TransportViews;
 } // namespace quibrel::ui
 
 // The window is the sink of its own Run and replay (the result operations below are the steps
@@ -230,6 +233,13 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     // The shown sheet on paper or as a PDF page (tform1_printing.cpp).
     void Print1Click();
     void SavePdf1Click();
+
+    // Beside them, measured data: open a lab's table, clear it, fit the inputs to it.
+    void OpenMeasured1Click();
+    void ClearMeasured1Click();
+    void FitMeasured1Click();
+    // The measured table on show, its markers and the fit window.
+    quibrel::ui::MeasuredViews& measuredViews() { return *measuredViews_; }
     QAction* KeepForComparison1 = nullptr;
     QAction* KeepForComparison2 = nullptr;
     QAction* ClearComparison1 = nullptr;
@@ -403,6 +413,10 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     std::unique_ptr<quibrel::ui::BandPictureViews> bandPicture_;
     std::unique_ptr<quibrel::ui::ComparisonCurves> comparison_;
     std::unique_ptr<quibrel::ui::ShelfActions> shelfActions_;
+    // The measured table beside the shelf, before the views that draw from it.
+    quibrel::MeasuredData measured_;
+    std::unique_ptr<quibrel::ui::MeasuredViews> measuredViews_;
+    void buildMeasuredViews(QWidget& transportSheet, quibrel::ui::TransportViews& transport);
     // The CSV save dialog: its file type and the name last saved under.
     static quibrel::ui::FileDialogDesign csvDialogDesign();
     quibrel::ui::FileDialogDesign csvDialog_ = csvDialogDesign();

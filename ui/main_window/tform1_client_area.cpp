@@ -78,6 +78,7 @@ void TForm1::buildClientArea() {
     auto* const transport = new TransportViews(*transportSheet, shelf_, dialogs_);
     connect(transport, &TransportViews::exported, this,
             [this] { setStatusPanelText(0, translatedText(quibrel::kTransportCsvSavedStatus)); });
+    buildMeasuredViews(*transportSheet, *transport);
     PageControl1->setCurrentWidget(TabSheet1);
 
     buildSettingsPanel();

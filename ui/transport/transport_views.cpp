@@ -275,6 +275,7 @@ void TransportViews::clear() {
     }
     resistivityBands_->setBands({});
     hallBands_->setBands({});
+    emit chartsRedrawn();
 }
 
 void TransportViews::refresh() {
@@ -468,6 +469,7 @@ void TransportViews::drawCharts() {
 
     resistivityBands_->setBands(regimeBands(shown->analysis, true));
     hallBands_->setBands(regimeBands(shown->analysis, true));
+    emit chartsRedrawn();
 }
 
 void TransportViews::exportCsv() {

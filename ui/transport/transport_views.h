@@ -52,6 +52,8 @@ class TransportViews final : public QObject, public RunShelfObserver {
   signals:
     // A CSV file was written.
     void exported();
+    // The charts were emptied or drawn again, every series of theirs replaced.
+    void chartsRedrawn();
 
   private:
     // Everything again from the shelf: after a change of the shelf or of the Hall factor.

@@ -487,8 +487,8 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                   QString::fromLatin1(submenus[i].first));
     }
     // The designed items in their order; the commands added beside the design (CSV, runs kept
-    // for comparison, printing) in groups of their own after the designed saving item; the
-    // display factor, the language and the live panel after the designed options.
+    // for comparison, printing, measured data) in groups of their own after the designed saving
+    // item; the display factor, the language and the live panel after the designed options.
     expectMenu(tops[0]->menu(), {{"Open1", "開く(&O)"},
                                  {"S1", "計算結果を保存(&S)"},
                                  {"CompareExportSeparator1", "-"},
@@ -498,6 +498,10 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                                  {"PrintSeparator1", "-"},
                                  {"Print1", "印刷..."},
                                  {"SavePdf1", "PDFで保存..."},
+                                 {"MeasuredSeparator1", "-"},
+                                 {"OpenMeasured1", "測定データを開く..."},
+                                 {"ClearMeasured1", "測定データを消去"},
+                                 {"FitMeasured1", "測定データにフィット..."},
                                  {"N1", "-"},
                                  {"Exit1", "終了(&X)"}});
     expectMenu(tops[1]->menu(), {{"E1", "環境設定(&E)"},

@@ -1,0 +1,248 @@
+// The fit of dopant densities and levels: tables made by a sweep with known inputs must give
+// those inputs back, noise must stay within the reported errors, and what the data cannot
+// tell must be said to be undetermined.
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fit/dopant_fit.h"
+#include "fit/measured_model.h"
+#include "tests/support/sweep_rows.h"
+#include "transport/transport_rows.h"
+
+namespace quibrel {
+namespace {
+
+RunParameters siliconDonor() {
+    RunParameters p;
+    p.tStart = 20;
+    p.tEnd = 500;
+    p.tStep = 10;
+    p.dEd1 = 45;
+    p.nd1 = 1e15;
+    p.na1 = 1e13;
+    p.material = kSilicon;
+    return p;
+}
+
+RunParameters germaniumAcceptor() {
+    RunParameters p;
+    p.tStart = 15;
+    p.tEnd = 400;
+    p.tStep = 8;
+    p.dEa1 = 11;
+    p.na1 = 3e15;
+    p.nd1 = 2e14;
+    p.material = kGermanium;
+    return p;
+}
+
+// The sweep's own rows as a lab table of the given quantities.
+MeasuredTable tableOf(const RunSettings& truth, const std::vector<MeasuredQuantity>& quantities) {
+    const std::vector<ResultRow> rows = testing::sweepRows(truth);
+    const std::vector<TransportRow> transport = transportRows(rows, truth, {});
+    MeasuredTable table;
+    for (const ResultRow& row : rows) {
+        table.temperatures.push_back(row.temperature);
+    }
+    for (const MeasuredQuantity quantity : quantities) {
+        MeasuredColumn column{quantity, {}};
+        for (const TransportRow& row : transport) {
+            switch (quantity) {
+            case MeasuredQuantity::Electrons:
+                column.values.push_back(row.electrons);
+                break;
+            case MeasuredQuantity::Holes:
+                column.values.push_back(row.holes);
+                break;
+            case MeasuredQuantity::Resistivity:
+                column.values.push_back(row.conduction.resistivity);
+                break;
+            case MeasuredQuantity::Conductivity:
+                column.values.push_back(row.conduction.conductivity);
+                break;
+            case MeasuredQuantity::Hall:
+                column.values.push_back(row.conduction.hallCoefficient);
+                break;
+            }
+        }
+        table.columns.push_back(std::move(column));
+    }
+    return table;
+}
+
+RunSettings settingsOf(const RunParameters& p, Statistics statistics) {
+    return {p, {materialConstantsFor(p.material), statistics}};
+}
+
+TEST(DopantFit, NoiseFreeTablesGiveTheirInputsBack) {
+    const struct {
+        const char* name;
+        RunParameters truth;
+        Statistics statistics;
+        std::vector<MeasuredQuantity> quantities;
+        std::vector<FitParameter> vary;
+    } cases[] = {
+        {"Si:P n(T)",
+         siliconDonor(),
+         Statistics::Boltzmann,
+         {MeasuredQuantity::Electrons},
+         {FitParameter::Nd1, FitParameter::DEd1}},
+        {"Si:P n(T), compensation too",
+         siliconDonor(),
+         Statistics::FermiDirac,
+         {MeasuredQuantity::Electrons},
+         {FitParameter::Nd1, FitParameter::DEd1, FitParameter::Na1}},
+        {"p-Ge rho and R_H",
+         germaniumAcceptor(),
+         Statistics::Boltzmann,
+         {MeasuredQuantity::Resistivity, MeasuredQuantity::Hall},
+         {FitParameter::Na1, FitParameter::DEa1}},
+        {"p-Ge sigma",
+         germaniumAcceptor(),
+         Statistics::FermiDirac,
+         {MeasuredQuantity::Conductivity},
+         {FitParameter::Na1, FitParameter::DEa1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunSettings truth = settingsOf(c.truth, c.statistics);
+        const MeasuredTable table = tableOf(truth, c.quantities);
+        FitRequest request{truth, c.vary, {}};
+        for (const FitParameter parameter : c.vary) {
+            const double value = parameterValue(truth.parameters, parameter);
+            setParameterValue(request.start.parameters, parameter,
+                              isDensity(parameter) ? value * 2.5 : value * 1.3);
+        }
+        const FitResult result = fitDopants(table, request);
+        EXPECT_TRUE(result.converged);
+        EXPECT_EQ(result.points, table.temperatures.size());
+        EXPECT_LT(result.rmsResidual, 1e-9);
+        ASSERT_EQ(result.parameters.size(), c.vary.size());
+        for (const FittedValue& fitted : result.parameters) {
+            const double expected = parameterValue(truth.parameters, fitted.parameter);
+            EXPECT_NEAR(fitted.value / expected, 1.0, 1e-6) << fitParameterKey(fitted.parameter);
+            EXPECT_NE(fitted.start, expected);
+            EXPECT_TRUE(fitted.standardError);
+            EXPECT_EQ(parameterValue(result.fitted.parameters, fitted.parameter), fitted.value);
+        }
+    }
+}
+
+// Measured n scattered by 3 % (log-normal, a fixed seed): each true value within three
+// standard errors of the fitted one, and the rms residual near the noise put in.
+TEST(DopantFit, TheTrueValuesLieWithinThreeStandardErrorsOfANoisyFit) {
+    const RunSettings truth = settingsOf(siliconDonor(), Statistics::Boltzmann);
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        MeasuredTable table = tableOf(truth, {MeasuredQuantity::Electrons});
+        std::mt19937 random(seed);
+        std::normal_distribution<double> noise(0.0, 0.03);
+        for (double& value : table.columns[0].values) {
+            value *= std::exp(noise(random));
+        }
+        const std::vector<FitParameter> vary{FitParameter::Nd1, FitParameter::DEd1};
+        FitRequest request{truth, vary, {}};
+        request.start.parameters.nd1 = 3e15;
+        request.start.parameters.dEd1 = 30;
+        const FitResult result = fitDopants(table, request);
+        EXPECT_TRUE(result.converged);
+        EXPECT_GT(result.rmsResidual, 0.02);
+        EXPECT_LT(result.rmsResidual, 0.04);
+        for (const FittedValue& fitted : result.parameters) {
+            ASSERT_TRUE(fitted.standardError);
+            const double expected = parameterValue(truth.parameters, fitted.parameter);
+            EXPECT_LT(std::abs(fitted.value - expected), 3 * *fitted.standardError)
+                << fitParameterKey(fitted.parameter);
+            EXPECT_GT(*fitted.standardError, 0.0);
+        }
+        ASSERT_EQ(result.correlation.size(), 2u);
+        EXPECT_EQ(result.correlation[0][0], 1.0);
+        ASSERT_TRUE(result.correlation[0][1]);
+        EXPECT_DOUBLE_EQ(*result.correlation[0][1], *result.correlation[1][0]);
+        EXPECT_LT(std::abs(*result.correlation[0][1]), 1.0);
+    }
+}
+
+TEST(DopantFit, WhatTheDataCannotTellIsUndetermined) {
+    RunParameters twin = siliconDonor();
+    twin.nd1 = 6e14;
+    twin.nd2 = 4e14;
+    twin.dEd2 = twin.dEd1; // two rows at one level: only their sum shows
+    const struct {
+        const char* name;
+        RunParameters truth;
+        std::vector<FitParameter> vary;
+        std::vector<bool> determined;
+    } cases[] = {
+        {"a level without dopants",
+         siliconDonor(),
+         {FitParameter::Nd1, FitParameter::DEd2},
+         {true, false}},
+        {"two donors at one level",
+         twin,
+         {FitParameter::Nd1, FitParameter::Nd2, FitParameter::DEd1},
+         {false, false, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunSettings truth = settingsOf(c.truth, Statistics::Boltzmann);
+        const MeasuredTable table = tableOf(truth, {MeasuredQuantity::Electrons});
+        FitRequest request{truth, c.vary, {}};
+        request.start.parameters.dEd2 = c.truth.dEd2 == 0 ? 20 : c.truth.dEd2;
+        const FitResult result = fitDopants(table, request);
+        for (std::size_t i = 0; i < c.vary.size(); ++i) {
+            EXPECT_EQ(result.parameters[i].standardError.has_value(), c.determined[i])
+                << fitParameterKey(c.vary[i]);
+            for (std::size_t j = 0; j < c.vary.size(); ++j) {
+                EXPECT_EQ(result.correlation[i][j].has_value(), c.determined[i] && c.determined[j]);
+            }
+        }
+    }
+}
+
+TEST(DopantFit, ABadRequestIsRefusedBeforeAnyEvaluation) {
+    const RunSettings truth = settingsOf(siliconDonor(), Statistics::Boltzmann);
+    const MeasuredTable table = tableOf(truth, {MeasuredQuantity::Electrons});
+    const struct {
+        std::vector<FitParameter> vary;
+        FitProblem problem;
+    } cases[] = {
+        {{}, FitProblem::NothingToVary},
+        {{FitParameter::Nd1, FitParameter::Nd1}, FitProblem::RepeatedParameter},
+        {{FitParameter::Nd2}, FitProblem::ZeroDensity},
+    };
+    for (const auto& c : cases) {
+        int evaluations = 0;
+        try {
+            fitDopants(table, {truth, c.vary, {}}, [&](int) { ++evaluations; });
+            ADD_FAILURE() << "fitted";
+        } catch (const FitError& error) {
+            EXPECT_EQ(error.problem(), c.problem);
+        }
+        EXPECT_EQ(evaluations, 0);
+    }
+}
+
+// The model at a table's own temperatures is the sweep's row for row, however the
+// temperatures are ordered.
+TEST(DopantFit, TheModelAtTheTablesTemperaturesIsTheSweeps) {
+    for (const Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
+        const RunSettings truth = settingsOf(germaniumAcceptor(), statistics);
+        MeasuredTable table =
+            tableOf(truth, {MeasuredQuantity::Holes, MeasuredQuantity::Resistivity});
+        std::reverse(table.temperatures.begin(), table.temperatures.end());
+        for (MeasuredColumn& column : table.columns) {
+            std::reverse(column.values.begin(), column.values.end());
+        }
+        const auto model = modelOfTable(truth, table, {});
+        for (std::size_t c = 0; c < 2; ++c) {
+            EXPECT_EQ(model[c], table.columns[c].values);
+        }
+    }
+}
+
+} // namespace
+} // namespace quibrel

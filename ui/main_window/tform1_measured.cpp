@@ -1,0 +1,67 @@
+// Measured data in the main window: its menu items, its markers over the carrier charts and
+// the transport charts, and the fit window reading the inputs and writing them back.
+#include <QChartView>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <array>
+
+#include "ui/main_window/Kq.h"
+#include "ui/measured/measured_views.h"
+#include "ui/transport/transport_views.h"
+
+void TForm1::buildMeasuredViews(QWidget& transportSheet, quibrel::ui::TransportViews& transport) {
+    using quibrel::ui::MarkedQuantity;
+    auto* const resistivity =
+        transportSheet.findChild<QChartView*>(QStringLiteral("ResistivityChart"));
+    auto* const hall = transportSheet.findChild<QChartView*>(QStringLiteral("HallChart"));
+    std::vector<quibrel::ui::MarkedChart> charts{
+        {Chart1, {MarkedQuantity::Electrons}, false},
+        {Chart5, {MarkedQuantity::Electrons}, true},
+        {Chart4, {MarkedQuantity::Holes}, false},
+        {Chart6, {MarkedQuantity::Holes}, true},
+        {Chart7, {MarkedQuantity::Electrons, MarkedQuantity::Holes}, true},
+        {Chart8, {MarkedQuantity::Electrons, MarkedQuantity::Holes}, false},
+        {resistivity, {MarkedQuantity::Resistivity}, true},
+        {hall, {MarkedQuantity::HallMagnitude}, true},
+    };
+    quibrel::ui::FitWindowLinks links{
+        [this] { return inputsOnShow(); },
+        [this](int row) {
+            const std::array<QCheckBox*, 4> boxes{CheckBox1, CheckBox2, CheckBox3, CheckBox4};
+            return row >= 1 && row <= 4 && boxes[static_cast<std::size_t>(row - 1)]->isChecked();
+        },
+        [&transport] { return transport.hallFactor(); }, this};
+    measuredViews_ = std::make_unique<quibrel::ui::MeasuredViews>(*this, measured_, dialogs_,
+                                                                  std::move(charts), links);
+    // The transport sheet replaces every series of its charts when it draws them.
+    connect(&transport, &quibrel::ui::TransportViews::chartsRedrawn, measuredViews_.get(),
+            [this, resistivity, hall] {
+                measuredViews_->markers().redraw(resistivity);
+                measuredViews_->markers().redraw(hall);
+            });
+    connect(measuredViews_.get(), &quibrel::ui::MeasuredViews::tableChanged, this,
+            [this](const QString& name) {
+                setStatusPanelText(
+                    0, name.isEmpty()
+                           ? QCoreApplication::translate("TForm1", "測定データを消去しました")
+                           : QCoreApplication::translate("TForm1", "測定データ %1 を開きました")
+                                 .arg(name));
+            });
+    connect(&measuredViews_->fitWindow(), &quibrel::ui::FitWindow::applied, this, [this] {
+        setStatusPanelText(0,
+                           QCoreApplication::translate(
+                               "TForm1", "フィットの値を入力に反映しました。実行で確かめられます"));
+    });
+}
+
+void TForm1::OpenMeasured1Click() {
+    measuredViews_->open();
+}
+
+void TForm1::ClearMeasured1Click() {
+    measuredViews_->clear();
+}
+
+void TForm1::FitMeasured1Click() {
+    measuredViews_->showFitWindow();
+}

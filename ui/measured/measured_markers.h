@@ -1,0 +1,50 @@
+// The measured table drawn as markers over the charts that show its quantities: n and p over
+// the carrier charts against T and 1000/T, rho (or 1/sigma) and |R_H| over the transport
+// charts. The markers are series of the charts, so saved pictures show them and the automatic
+// ranges take them in; they stay until the table is cleared or replaced.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "commands/measured_data.h"
+#include "files/measured_table.h"
+
+class QChartView;
+
+namespace quibrel::ui {
+
+// What one chart shows of a table.
+enum class MarkedQuantity { Electrons, Holes, Resistivity, HallMagnitude };
+
+struct MarkedChart {
+    QChartView* view = nullptr;
+    std::vector<MarkedQuantity> quantities;
+    bool inverseTemperature = false; // x is 1000/T rather than T
+};
+
+class MeasuredMarkers final : public QObject, public MeasuredDataObserver {
+    Q_OBJECT
+  public:
+    // Draws what `data` holds on `charts` from now on; the views and the data must outlive this.
+    MeasuredMarkers(std::vector<MarkedChart> charts, MeasuredData& data);
+
+    void measuredDataChanged(const MeasuredData& data) override;
+
+    // Draws the markers of `view` again: after its owner removed every series of it.
+    void redraw(QChartView* view);
+
+  private:
+    void draw(const MarkedChart& chart);
+
+    std::vector<MarkedChart> charts_;
+    const MeasuredData& data_;
+};
+
+// The points of `quantity` in `table` against T or 1000/T, leaving out what a logarithmic axis
+// cannot place; empty when the table does not measure it (rho comes from sigma when only sigma is
+// measured).
+std::vector<std::pair<double, double>> markedPoints(const MeasuredTable& table,
+                                                    MarkedQuantity quantity, bool inverse);
+
+} // namespace quibrel::ui
