@@ -11,6 +11,7 @@
 #include "commands/input_values.h"
 #include "commands/load_command.h"
 #include "commands/run_command.h"
+#include "files/decimal_chars.h"
 #include "files/escaped_text.h"
 #include "results/analysis_texts.h"
 #include "results/csv_text.h"
@@ -180,7 +181,7 @@ constexpr std::string_view kHallFactorOption = "--hall-factor=";
 // The value of --hall-factor=: a decimal number above 0 and finite; nothing otherwise.
 std::optional<double> hallFactorNamed(std::string_view text) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = parseChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
         !(value > 0.0)) {
         return std::nullopt;

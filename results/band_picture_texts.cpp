@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "files/decimal_chars.h"
 #include "files/number_format.h"
 
 namespace quibrel {
@@ -29,7 +30,7 @@ std::string shortDensity(double value) {
     }
     char digits[32];
     const auto end =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 2).ptr;
+        formattedChars(digits, digits + sizeof digits, value, std::chars_format::scientific, 2).ptr;
     std::string text(digits, end);
     const std::size_t e = text.find('e');
     std::string mantissa = text.substr(0, e);
