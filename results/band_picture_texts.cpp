@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/portable_math.h"
 #include "files/decimal_chars.h"
 #include "files/number_format.h"
 
@@ -65,7 +66,7 @@ std::string ionisedPercentText(double fraction) {
     const double percent = fraction * 100.0;
     if (percent < 0.1) {
         // Two significant digits.
-        const int decimals = 1 - static_cast<int>(std::floor(std::log10(percent)));
+        const int decimals = 1 - static_cast<int>(std::floor(math::log10(percent)));
         return decimals > kMostSmallPercentDecimals ? "< 0.000001 %"
                                                     : joined(FormatFixed(percent, decimals), " %");
     }
