@@ -14,6 +14,20 @@
 
 #include <locale.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+// The JavaScript engine's own shortest form of a double (Number.prototype.toString: the fewest
+// digits that read back, the nearest of them), which C's printf can only find by trying each
+// length; under WebAssembly that search cost a hundred times a whole row of the sweep.
+// Writes at most `size` bytes with the '\0' and returns the count without it.
+// clang-format off
+EM_JS(int, quibrel_javascript_shortest, (double value, char* text, int size), {
+    return stringToUTF8(value.toString(), text, size);
+});
+// clang-format on
+#endif
+
 namespace quibrel {
 
 namespace c_library_chars {
@@ -60,7 +74,7 @@ struct Digits {
 };
 
 // `count` significant digits of a positive finite value, correctly rounded (half to even).
-Digits rounded(double magnitude, int count) {
+[[maybe_unused]] Digits rounded(double magnitude, int count) {
     Buffer buffer{};
     {
         const CNumericLocale c;
@@ -77,7 +91,7 @@ Digits rounded(double magnitude, int count) {
     return result;
 }
 
-bool readsBackAs(const Digits& candidate, double magnitude) {
+[[maybe_unused]] bool readsBackAs(const Digits& candidate, double magnitude) {
     const std::string text =
         candidate.digits + 'e' +
         std::to_string(candidate.exponent - static_cast<int>(candidate.digits.size()) + 1);
@@ -86,7 +100,7 @@ bool readsBackAs(const Digits& candidate, double magnitude) {
 
 // The neighbours of a correctly rounded n-digit decimal among n-digit decimals, one unit of
 // its last digit up and down.
-Digits stepped(Digits d, int direction) {
+[[maybe_unused]] Digits stepped(Digits d, int direction) {
     std::string& s = d.digits;
     if (direction > 0) {
         int i = static_cast<int>(s.size()) - 1;
@@ -120,6 +134,30 @@ Digits stepped(Digits d, int direction) {
 // correctly rounded ones; beside a power of two, where the doubles below lie closer than those
 // above, the neighbour on the far side can read back when the nearest does not.
 Digits shortestDigits(double magnitude) {
+#if defined(__EMSCRIPTEN__)
+    // "1.5e-7", "0.001", "123", "1.2345e+21": the digits and where the point goes.
+    std::array<char, 40> text{};
+    const int length =
+        quibrel_javascript_shortest(magnitude, text.data(), static_cast<int>(text.size()));
+    const std::string_view form(text.data(), static_cast<std::size_t>(length));
+    const std::size_t e = form.find('e');
+    const std::string_view mantissa = form.substr(0, e);
+    Digits result;
+    const int exponent = e == std::string_view::npos ? 0 : std::atoi(form.data() + e + 1);
+    const std::size_t point = mantissa.find('.');
+    const int integerDigits =
+        static_cast<int>(point == std::string_view::npos ? mantissa.size() : point);
+    for (const char c : mantissa) {
+        if (c != '.') {
+            result.digits += c;
+        }
+    }
+    // Leading zeros ("0.001") move the point; trailing ones are dropped by the caller.
+    const std::size_t first = result.digits.find_first_not_of('0');
+    result.digits.erase(0, first);
+    result.exponent = exponent + integerDigits - 1 - static_cast<int>(first);
+    return result;
+#else
     for (int count = 1; count < 17; ++count) {
         const Digits nearest = rounded(magnitude, count);
         if (readsBackAs(nearest, magnitude)) {
@@ -133,6 +171,7 @@ Digits shortestDigits(double magnitude) {
         }
     }
     return rounded(magnitude, 17);
+#endif
 }
 
 } // namespace

@@ -13,6 +13,7 @@ packages=(
   dpkg-dev desktop-file-utils shared-mime-info appstream lintian man-db
   qt6-translations-l10n
   xdotool xclip
+  emscripten node-acorn nodejs chromium
 )
 
 missing=()
