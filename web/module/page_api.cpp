@@ -11,6 +11,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "analysis/band_picture.h"
+#include "analysis/nearest_row.h"
 #include "analysis/sweep_analysis.h"
 #include "commands/input_values.h"
 #include "commands/load_command.h"
@@ -20,6 +22,7 @@
 #include "files/parameter_file.h"
 #include "files/parameter_record.h"
 #include "results/analysis_texts.h"
+#include "results/band_picture_texts.h"
 #include "results/csv_text.h"
 #include "results/degeneracy_texts.h"
 #include "results/grid_row_count.h"
@@ -174,7 +177,8 @@ void addSweep(val& result, const FinishedSweep& sweep) {
     result.set("csv", csvText(sweep.rows));
 }
 
-val runWith(RunMode mode, const RunInputs& inputs) {
+// Runs and keeps the finished sweep in `finished` (none when the run stopped).
+val runWith(RunMode mode, const RunInputs& inputs, std::optional<FinishedSweep>& finished) {
     PageSink sink;
     val result = val::object();
     try {
@@ -206,6 +210,7 @@ val runWith(RunMode mode, const RunInputs& inputs) {
     if (sink.finished) {
         addSweep(result, *sink.finished);
     }
+    finished = std::move(sink.finished);
     return result;
 }
 
@@ -227,15 +232,9 @@ RunInputs inputsOf(const val& panel) {
     return inputs;
 }
 
-// Run: the window's 実　行 on the panel's texts {material, texts[11], firstDonorOn,
-// firstAcceptorOn, fermiDirac}.
-val run(val panel) {
-    return runWith(RunMode::Run, inputsOf(panel));
-}
-
 // Open: a .np file's bytes loaded as the window loads them, then replayed. The inputs as
 // loaded come back under "panel", also when a value failed (those before it applied).
-val open(std::string bytes) {
+val open(const std::string& bytes, std::optional<FinishedSweep>& finished) {
     InputValues values;
     val panel = val::object();
     const auto panelOf = [&] {
@@ -263,16 +262,83 @@ val open(std::string bytes) {
         return result;
     }
     panelOf();
-    val result = runWith(RunMode::Replay, values.runInputs());
+    val result = runWith(RunMode::Replay, values.runInputs(), finished);
     result.set("panel", panel);
     return result;
 }
 
+val samples(const std::vector<EnergySample>& points) {
+    std::vector<double> energies, values;
+    for (const EnergySample& point : points) {
+        energies.push_back(point.energyEv);
+        values.push_back(point.value);
+    }
+    val object = val::object();
+    object.set("energy", numberArray(energies));
+    object.set("value", numberArray(values));
+    return object;
+}
+
+// The band picture of the last finished sweep's row nearest `kelvin`, on the sweep's one
+// energy range, as the sheet エネルギー帯図 draws it; null before any run.
+val bandPictureOf(const FinishedSweep& sweep, double kelvin) {
+    const auto index = nearestRow(sweep.rows, kelvin, TemperatureAxis::Kelvin);
+    if (!index) {
+        return val::null();
+    }
+    const EnergyRange range = bandPictureRange(sweep.rows, sweep.settings.parameters);
+    const BandPicture picture = bandPicture(sweep.rows[*index], sweep.settings, range, 200);
+    val result = val::object();
+    result.set("temperature", picture.row.temperature);
+    result.set("bottom", range.bottomEv);
+    result.set("top", range.topEv);
+    result.set("conductionEdge", picture.conductionEdgeEv);
+    result.set("valenceEdge", picture.valenceEdgeEv);
+    result.set("fermiLevel", picture.row.fermiLevelEv);
+    val levels = val::array();
+    for (const DopantLevel& level : picture.levels) {
+        val item = val::object();
+        item.set("energy", level.energyEv);
+        item.set("donor", level.kind == DopantKind::Donor);
+        item.set("label", levelLabelText(level));
+        levels.call<void>("push", item);
+    }
+    result.set("levels", levels);
+    result.set("occupancy", samples(picture.occupancy));
+    result.set("electrons", samples(picture.electrons.distribution));
+    result.set("holes", samples(picture.holes.distribution));
+    result.set("electronLabel", carrierLabelText(true, picture.row.electrons));
+    result.set("holeLabel", carrierLabelText(false, picture.row.holes));
+    result.set("caption", stringArray(bandPictureCaption(picture)));
+    return result;
+}
+
+// The page's program: Run and Open, and the last finished sweep for the band picture.
+class Session {
+  public:
+    // Run: the window's 実　行 on the panel's texts {material, texts[11], firstDonorOn,
+    // firstAcceptorOn, fermiDirac}.
+    val run(val panel) { return runWith(RunMode::Run, inputsOf(panel), last_); }
+    // Open: the bytes of a .np file, loaded and replayed as the window does.
+    val open(std::string bytes) { return quibrel::web::open(bytes, last_); }
+    val bandPicture(double kelvin) const {
+        return last_ ? bandPictureOf(*last_, kelvin) : val::null();
+    }
+    std::string awaitingBandPicture() const { return std::string(bandPictureAwaitingText()); }
+
+  private:
+    std::optional<FinishedSweep> last_;
+};
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(quibrel_page) {
-    emscripten::function("run", &run);
-    emscripten::function("open", &open);
+    emscripten::class_<Session>("Session")
+        .constructor<>()
+        .function("run", &Session::run)
+        .function("open", &Session::open)
+        .function("bandPicture", &Session::bandPicture)
+        .function("awaitingBandPicture", &Session::awaitingBandPicture);
 }
 
 } // namespace quibrel::web

@@ -24,6 +24,7 @@ for (const tab of document.querySelectorAll("#tabs button")) {
     for (const t of document.querySelectorAll("#tabs button")) t.classList.toggle("active", t === tab);
     for (const s of document.querySelectorAll(".sheet")) s.classList.toggle("active", s.id === tab.dataset.sheet);
     drawCharts();
+    drawBandPicture();
   });
 }
 
@@ -89,6 +90,7 @@ function show(result) {
   $("saveNp").disabled = !(result.parameterFile && result.parameterFile.length > 2);
   window.quibrelLast = result;
   drawCharts();
+  drawBandPicture();
   if (result.overflow) showMessage(" Quibrel", result.overflow);
   if (result.refusal) showMessage(result.refusal.caption, result.refusal.text);
   if (result.error) showMessage(" エラー", result.error);
@@ -145,7 +147,9 @@ function chart(id, title, xLabel, yLabel, data, series, log, hook) {
     // over every decade down there would take the page's time for nothing.
     scales: { x: { time: false }, y: log ? { distr: 3, range: (u, min, max) =>
       uPlot.rangeLog(Math.max(min, max * 1e-24), max, 10, true) } : {} },
-    axes: [{ label: xLabel }, { label: yLabel, size: 70 }],
+    axes: [{ label: xLabel }, { label: yLabel, size: 70, values: log
+      ? (u, splits) => splits.map((v) => (v > 0 && Math.log10(v) % 1 === 0 ? "1E" + Math.log10(v) : ""))
+      : undefined }],
     series: [{ label: xLabel }, ...series.map(([label, colour]) => ({
       label, stroke: colour, width: 0, points: { show: true, size: 3, fill: colour } }))],
     hooks: { drawClear: [hook] },
@@ -175,6 +179,56 @@ function download(name, text, type) {
   a.remove();
 }
 
+// The band picture of the row nearest the chosen temperature: band edges, the Fermi level, the
+// dopant levels with their ionised fractions, f(E), and n(E), p(E) in their bands.
+function drawBandPicture() {
+  if (!$("bandSheet").classList.contains("active") || !program) return;
+  const canvas = $("bandCanvas");
+  const ctx = canvas.getContext("2d");
+  ctx.clearRect(0, 0, canvas.width, canvas.height);
+  const b = program.bandPicture(Number($("bandT").value));
+  $("bandCaption").textContent = "";
+  if (!b) {
+    $("bandCaption").textContent = program.awaitingBandPicture();
+    return;
+  }
+  const top = 20, bottom = canvas.height - 20, left = 60, right = canvas.width - 200;
+  const y = (e) => bottom - ((e - b.bottom) / (b.top - b.bottom)) * (bottom - top);
+  const line = (e, colour, dash, x0 = left, x1 = right) => {
+    ctx.strokeStyle = colour; ctx.setLineDash(dash); ctx.lineWidth = 2;
+    ctx.beginPath(); ctx.moveTo(x0, y(e)); ctx.lineTo(x1, y(e)); ctx.stroke(); ctx.setLineDash([]);
+  };
+  ctx.font = "12px sans-serif";
+  ctx.fillStyle = "#000";
+  line(b.conductionEdge, "#1565c0", []); ctx.fillText("Ec", 20, y(b.conductionEdge) + 4);
+  line(b.valenceEdge, "#c62828", []); ctx.fillText("Ev", 20, y(b.valenceEdge) + 4);
+  line(b.fermiLevel, "#2e7d32", [6, 4]); ctx.fillText("EF", 20, y(b.fermiLevel) + 4);
+  for (const level of b.levels) {
+    line(level.energy, level.donor ? "#5c6bc0" : "#ef6c00", [2, 3], left + 40, left + 160);
+    ctx.fillText(level.label, left + 170, y(level.energy) + 4);
+  }
+  const curve = (s, colour, x0, width) => {
+    ctx.strokeStyle = colour; ctx.lineWidth = 1.5; ctx.beginPath();
+    for (let i = 0; i < s.energy.length; ++i) {
+      const x = x0 + s.value[i] * width;
+      i ? ctx.lineTo(x, y(s.energy[i])) : ctx.moveTo(x, y(s.energy[i]));
+    }
+    ctx.stroke();
+  };
+  curve(b.occupancy, "#000", right + 20, 160);
+  ctx.fillText("f(E)", right + 20, top);
+  curve(b.electrons, "#1565c0", right - 160, 140);
+  curve(b.holes, "#c62828", right - 160, 140);
+  ctx.fillText(b.electronLabel, right - 160, y(b.conductionEdge) - 8);
+  ctx.fillText(b.holeLabel, right - 160, y(b.valenceEdge) + 16);
+  for (const text of b.caption) {
+    const p = document.createElement("div");
+    p.textContent = text;
+    $("bandCaption").appendChild(p);
+  }
+}
+$("bandT").addEventListener("input", drawBandPicture);
+
 $("run").addEventListener("click", () => show(program.run(panel())));
 $("openFile").addEventListener("change", async (e) => {
   const file = e.target.files[0];
@@ -187,11 +241,15 @@ $("saveNp").addEventListener("click", () => download("quibrel.np", window.quibre
 $("saveCsv").addEventListener("click", () => download("quibrel.csv", last.csv, "text/csv"));
 
 createQuibrelModule().then((module) => {
+  const session = new module.Session();
   program = {
-    run: (p) => module.run(p),
+    run: (p) => session.run(p),
     // A Uint8Array reaches std::string byte for byte (a JS string would be re-encoded).
-    openBytes: (bytes) => module.open(bytes),
+    openBytes: (bytes) => session.open(bytes),
+    bandPicture: (kelvin) => session.bandPicture(kelvin),
+    awaitingBandPicture: () => session.awaitingBandPicture(),
   };
+  window.quibrelProgram = program; // for the page's tests and timings
   document.body.dataset.ready = "yes";
   $("status").textContent = "";
 });

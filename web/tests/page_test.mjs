@@ -13,7 +13,8 @@ const [pageDir, native, shots] = process.argv.slice(2);
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const example = join(root, "examples/donor-acceptor.np");
 const largest = join(root, "examples/four-rows-fine.np");
-const nativeOut = (...args) => execFileSync(native, args, { encoding: "utf8" });
+const nativeOut = (...args) =>
+  execFileSync(native, args, { encoding: "utf8", maxBuffer: 1 << 28, stdio: ["ignore", "pipe", "ignore"] });
 
 let failures = 0;
 function check(ok, what) {
@@ -74,6 +75,13 @@ try {
   check(analysisRows > 2, `the 解析 tables (${analysisRows} rows)`);
   if (shots) await page.screenshot({ path: join(shots, "web-analysis.png"), fullPage: true });
 
+  // The band picture at a chosen temperature: the row nearest it, with its caption.
+  await page.click('#tabs button[data-sheet="bandSheet"]');
+  await page.fill("#bandT", "150");
+  const caption = await page.evaluate(() => document.getElementById("bandCaption").textContent);
+  check(caption.includes("150"), `the band picture at 150 K: ${caption.slice(0, 60)}`);
+  if (shots) await page.screenshot({ path: join(shots, "web-band-picture.png"), fullPage: true });
+
   // A Fermi-Dirac run of the same inputs is --statistics=fermi-dirac.
   await page.click('#tabs button[data-sheet="logSheet"]');
   await page.check("#fermiDirac");
@@ -93,15 +101,19 @@ try {
   await page.setInputFiles("#openFile", largest);
   await page.waitForFunction(() => document.getElementById("log").textContent.split("\n").length > 9000);
   const inPage = await page.evaluate(() => {
-    const p = { material: 1, texts: [], firstDonorOn: true, firstAcceptorOn: true, fermiDirac: false };
+    const p = { material: 1, texts: [], firstDonorOn: false, firstAcceptorOn: false, fermiDirac: false };
     for (let i = 0; i < 11; ++i) p.texts.push(document.getElementById("t" + i).value);
     p.firstDonorOn = document.getElementById("on1").checked;
     p.firstAcceptorOn = document.getElementById("on3").checked;
     const start = performance.now();
-    window.quibrelLast = null;
-    return performance.now() - start;
+    const result = window.quibrelProgram.run(p);
+    return [performance.now() - start, result.log.length];
   });
-  void inPage;
+  const nativeStart = process.hrtime.bigint();
+  const nativeLog = nativeOut(largest);
+  const nativeMs = Number(process.hrtime.bigint() - nativeStart) / 1e6;
+  console.log(`largest sweep (${nativeLog.split("\n").length - 2} rows): page ${inPage[0].toFixed(0)} ms` +
+              ` (run, log, grid, analysis), native quibrel-sweep ${nativeMs.toFixed(0)} ms (whole process)`);
   check(errors.length === 0, `no page errors ${errors.join("; ")}`);
 } finally {
   await browser.close();
