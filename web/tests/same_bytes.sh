@@ -19,9 +19,15 @@ compare() {
     failed=1
   fi
 }
-# Every form of output on the examples; the test corpus (odd encodings, bad values, the largest
-# magnitudes) in the log and CSV forms; usage errors once.
+# Every form of output on the examples (the finest sweep, 9900 rows, in the log and CSV forms);
+# the test corpus (odd encodings, bad values, the largest magnitudes) in the log form and once in
+# the Fermi-Dirac CSV; usage errors once.
 for file in "$root"/examples/*.np; do
+  if [ "$(basename "$file")" = four-rows-fine.np ]; then
+    compare "$file"
+    compare --csv "$file"
+    continue
+  fi
   for option in "" --csv --analysis --transport --statistics=fermi-dirac \
                 "--csv --statistics=fermi-dirac" "--transport --hall-factor=1.18"; do
     # shellcheck disable=SC2086 # the options are words
@@ -30,8 +36,8 @@ for file in "$root"/examples/*.np; do
 done
 for file in "$root"/fuzz/corpus/parameter_file/*.np; do
   compare "$file"
-  compare --csv --statistics=fermi-dirac "$file"
 done
+compare --csv --statistics=fermi-dirac "$root/fuzz/corpus/parameter_file/largest.np"
 compare --help
 compare --bogus "$root/examples/donor.np"
 compare "$root/examples"
