@@ -229,6 +229,18 @@ function drawBandPicture() {
 }
 $("bandT").addEventListener("input", drawBandPicture);
 
+// The impurity presets of the first donor and acceptor rows: their ionisation energies [meV].
+const presets = {
+  preset1: { field: "t3", levels: { Li: "33", Sb: "39", P: "45", As: "54" } },
+  preset3: { field: "t5", levels: { Ga: "72", Al: "67", B: "45", In: "16" } },
+};
+for (const [id, preset] of Object.entries(presets)) {
+  $(id).addEventListener("change", () => {
+    const level = preset.levels[$(id).value];
+    if (level) $(preset.field).value = level;
+  });
+}
+
 $("run").addEventListener("click", () => show(program.run(panel())));
 $("openFile").addEventListener("change", async (e) => {
   const file = e.target.files[0];
