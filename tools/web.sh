@@ -46,6 +46,11 @@ case "${1:-serve}" in
       echo "Emscripten, node, npm or Chromium missing: web tests skipped"
       exit 77
     fi
+    if [ ! -d "$root/web/node_modules" ] &&
+       ! (cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error); then
+      echo "The page's npm packages could not be installed (no registry?): web tests skipped"
+      exit 77
+    fi
     build
     "$root/web/tests/same_bytes.sh" "$native" "$out/quibrel-sweep.js"
     QUIBREL_CHROMIUM=$chromium node "$root/web/tests/page_test.mjs" "$out/page" "$native" \
