@@ -7,6 +7,7 @@
 
 #include "engine/carrier_statistics.h"
 #include "engine/limited_exp.h"
+#include "engine/portable_math.h"
 #include "engine/units.h"
 #include "engine/vector_state.h"
 
@@ -31,8 +32,8 @@ double kTInEv(double temperature) {
 // sqrt(x) f / e^eta at x = |E - edge| / kT, so that no underflow of e^eta reaches the shape:
 // Boltzmann's sqrt(x) e^-x; Fermi-Dirac's sqrt(x) e^-x / (1 + e^(eta - x)).
 double shapeAt(double x, double eta, Statistics statistics) {
-    const double boltzmann = std::sqrt(x) * std::exp(-x);
-    return statistics == Statistics::Boltzmann ? boltzmann : boltzmann / (1.0 + std::exp(eta - x));
+    const double boltzmann = std::sqrt(x) * math::exp(-x);
+    return statistics == Statistics::Boltzmann ? boltzmann : boltzmann / (1.0 + math::exp(eta - x));
 }
 
 // `direction` +1 for the conduction band (energies above `edgeEv`), -1 for the valence band.
@@ -60,7 +61,7 @@ BandCarriers carriersOf(double edgeEv, double rangeEndEv, double direction, doub
         }
         // (2/sqrt(pi)) (N / kT) e^eta peak, the exponential taken last so a deep eta
         // underflows to 0 rather than to a wrong product.
-        carriers.peakDensity = std::exp(eta + std::log(peak)) *
+        carriers.peakDensity = math::exp(eta + math::log(peak)) *
                                (2.0 / std::sqrt(std::numbers::pi) * bandDensityCm3 / kTEv);
     }
     carriers.densityOfStates.reserve(kDensityOfStatesSamples);
@@ -170,7 +171,7 @@ BandPicture bandPicture(const ResultRow& row, const RunSettings& settings, const
     for (int i = 0; i < samples; ++i) {
         const double energy = axis.energyAt(static_cast<double>(i) / (samples - 1));
         picture.occupancy.push_back(
-            {energy, 1.0 / (1.0 + std::exp((energy - row.fermiLevelEv) / picture.kTEv))});
+            {energy, 1.0 / (1.0 + math::exp((energy - row.fermiLevelEv) / picture.kTEv))});
     }
 
     const double nc = perM3ToPerCm3(bandDensity(material.electronMass, material.valleyCount, t));

@@ -6,6 +6,7 @@
 
 #include "analysis/gap_extrapolation.h"
 #include "engine/degeneracy.h"
+#include "engine/portable_math.h"
 #include "engine/units.h"
 
 namespace quibrel {
@@ -127,8 +128,8 @@ Occupancy occupancyAt(const Dopant& dopant, const ResultRow& row, double kTEv) {
     const double level = dopant.donor ? row.bandGapEv - dopant.depthEv : dopant.depthEv;
     const double degeneracy = dopant.donor ? 2.0 : 4.0;
     const double x = (dopant.donor ? row.fermiLevelEv - level : level - row.fermiLevelEv) / kTEv;
-    return {dopant.density / (1.0 + degeneracy * std::exp(x)),
-            dopant.density / (1.0 + std::exp(-x) / degeneracy)};
+    return {dopant.density / (1.0 + degeneracy * math::exp(x)),
+            dopant.density / (1.0 + math::exp(-x) / degeneracy)};
 }
 
 // What one row offers the fits.
@@ -373,7 +374,7 @@ PlanRows rowsFor(const FitPlan& plan, std::span<const ResultRow> rows,
             continue;
         }
         const double y =
-            std::log(reading.y) - temperaturePower(plan.kind) * std::log(row.temperature);
+            math::log(reading.y) - temperaturePower(plan.kind) * math::log(row.temperature);
         if (!std::isfinite(y)) {
             continue;
         }
@@ -470,8 +471,8 @@ Regime regimeOf(const ResultRow& row, ConductionType type, double netDoping) {
 }
 
 double fittedDensity(const ActivationFit& fit, double temperature) {
-    const double y = std::exp(fit.line.intercept + fit.line.slope / temperature) *
-                     std::pow(temperature, temperaturePower(fit.kind));
+    const double y = math::exp(fit.line.intercept + fit.line.slope / temperature) *
+                     math::pow(temperature, temperaturePower(fit.kind));
     if (fit.kind != FitKind::FreezeOutOverPlateau) {
         return y;
     }

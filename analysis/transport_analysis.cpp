@@ -5,6 +5,7 @@
 #include "analysis/analysis_json.h"
 #include "analysis/gap_extrapolation.h"
 #include "engine/carrier_statistics.h"
+#include "engine/portable_math.h"
 #include "engine/units.h"
 
 namespace quibrel {
@@ -56,7 +57,7 @@ std::optional<ConductivityGapFit> conductivityGap(std::span<const TransportRow> 
         }
         toK = rows[i].temperature;
         x.push_back(1.0 / rows[i].temperature);
-        y.push_back(std::log(sigma));
+        y.push_back(math::log(sigma));
         // The gap as the sweep printed it for this row.
         gaps.push_back({rows[i].temperature,
                         jouleToEv(bandGapJ(settings.model.constants, rows[i].temperature)), 0, 0,
@@ -89,14 +90,14 @@ std::optional<double> hallPlateau(std::span<const TransportRow> rows,
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double density = rows[i].conduction.hallDensity;
         if (inRegime(analysis, Regime::Extrinsic, i) && density > 0.0 && std::isfinite(density)) {
-            logSum += std::log(density);
+            logSum += math::log(density);
             ++count;
         }
     }
     if (count == 0) {
         return std::nullopt;
     }
-    return std::exp(logSum / count);
+    return math::exp(logSum / count);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "commands/run_command.h"
 #include "files/errors.h"
 #include "engine/crystal_table.h"
+#include "files/decimal_chars.h"
 #include "files/escaped_text.h"
 #include "results/analysis_texts.h"
 #include "results/csv_text.h"
@@ -352,7 +353,7 @@ constexpr std::string_view kLanguageOption = "--language=";
 // The value of --hall-factor=: a decimal number above 0 and finite; nothing otherwise.
 std::optional<double> hallFactorNamed(std::string_view text) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = parseChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
         !(value > 0.0)) {
         return std::nullopt;

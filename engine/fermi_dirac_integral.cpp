@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/portable_math.h"
 #include "fermi_dirac_half_table.h"
 #include "limited_exp.h"
 
@@ -29,7 +30,7 @@ double fermiDiracHalf(double eta) {
         if (eta <= kExpUnderflowLimit) {
             return 0.0;
         }
-        const double t = std::exp(eta);
+        const double t = math::exp(eta);
         // Below this the series' next term, t / 2^(3/2), is under half an ulp of t.
         if (eta < table::kIdentityBelow) {
             return t;

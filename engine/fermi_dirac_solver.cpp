@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/portable_math.h"
 #include "fermi_dirac_integral.h"
 #include "vector_state.h"
 
@@ -30,24 +31,24 @@ struct RowDensities {
 
 RowDensities rowDensities(double density, double degeneracy, double x) {
     if (x > 0) {
-        const double e = std::exp(-x);
+        const double e = math::exp(-x);
         const double sum = e + degeneracy;
         const double charged = x > kFarFromLevel && density > 0
-                                   ? std::exp(std::log(density) - x) / degeneracy
+                                   ? math::exp(math::log(density) - x) / degeneracy
                                    : (e / sum) * density;
         return {charged, (degeneracy / sum) * density};
     }
-    const double e = std::exp(x) * degeneracy;
+    const double e = math::exp(x) * degeneracy;
     const double sum = e + 1.0;
     const double neutral = -x > kFarFromLevel && density > 0
-                               ? std::exp(std::log(density) + x) * degeneracy
+                               ? math::exp(math::log(density) + x) * degeneracy
                                : (e / sum) * density;
     return {(1.0 / sum) * density, neutral};
 }
 
 // ln(1 + e^y), without overflow.
 double softplus(double y) {
-    return y > 0 ? y + std::log1p(std::exp(-y)) : std::log1p(std::exp(y));
+    return y > 0 ? y + math::log1p(math::exp(-y)) : math::log1p(math::exp(y));
 }
 
 // Logarithms of positive densities, summed as ln(sum of the densities) without ever forming
@@ -65,9 +66,9 @@ class LogSum {
         }
         double sum = 0;
         for (std::size_t i = 0; i < count_; ++i) {
-            sum += std::exp(logs_[i] - largest);
+            sum += math::exp(logs_[i] - largest);
         }
-        return largest + std::log(sum);
+        return largest + math::log(sum);
     }
 
   private:
@@ -119,9 +120,9 @@ double logRatioOf(double up, double down, double difference) {
         return std::numeric_limits<double>::quiet_NaN();
     }
     if (std::fabs(difference) <= 0.5 * down) {
-        return std::log1p(difference / down);
+        return math::log1p(difference / down);
     }
-    return std::log(up) - std::log(down);
+    return math::log(up) - math::log(down);
 }
 
 // The regrouped balance where both its sides lie below the normal doubles: every part as a
@@ -131,21 +132,21 @@ Evaluation balanceFromLogarithms(const ChargeBalance& sides, double n, double p,
                                  const std::array<Row, 4>& rows, double fixed) {
     LogSum up;
     LogSum down;
-    up.add(std::log(p));
-    down.add(std::log(n));
+    up.add(math::log(p));
+    down.add(math::log(n));
     for (const Row& row : rows) {
         if (row.density == 0) {
             continue;
         }
-        const double y = row.x + std::log(row.degeneracy);
+        const double y = row.x + math::log(row.degeneracy);
         const double logShare = row.mostlyCharged ? -softplus(-y) : -softplus(y);
         // The part of a row that moves with EF adds positive charge for a mostly neutral donor
         // and a mostly charged acceptor; a negative density adds to the other side.
         const bool positive = (row.donor != row.mostlyCharged) == (row.density > 0);
-        (positive ? up : down).add(std::log(std::fabs(row.density)) + logShare);
+        (positive ? up : down).add(math::log(std::fabs(row.density)) + logShare);
     }
     if (fixed != 0) {
-        (fixed > 0 ? up : down).add(std::log(std::fabs(fixed)));
+        (fixed > 0 ? up : down).add(math::log(std::fabs(fixed)));
     }
     const double ratio = up.value() - down.value();
     constexpr double smallest = std::numeric_limits<double>::denorm_min();

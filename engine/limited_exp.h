@@ -1,6 +1,7 @@
 // The exponential with the limits the model relies on.
 #pragma once
 
+#include "engine/portable_math.h"
 #include <cmath>
 #include <limits>
 
@@ -16,7 +17,7 @@ struct OverflowTally {
     int count = 0;
 };
 
-// e^x with the two limits above; between them std::exp. A NaN argument gives NaN.
+// e^x with the two limits above; between them math::exp. A NaN argument gives NaN.
 inline double limitedExp(double x, OverflowTally& tally) {
     if (x >= kExpOverflowLimit) {
         ++tally.count;
@@ -25,7 +26,7 @@ inline double limitedExp(double x, OverflowTally& tally) {
     if (x <= kExpUnderflowLimit) {
         return 0.0;
     }
-    return std::exp(x);
+    return math::exp(x);
 }
 
 } // namespace quibrel

@@ -1,5 +1,6 @@
 #include "units.h"
 
+#include "extended_product.h"
 #include "material.h"
 
 namespace quibrel {
@@ -14,8 +15,8 @@ double perCm3ToPerM3(double perCm3) {
 
 double jouleToEv(double joule) {
     // 1 / 1.602e-19 to a 64-bit significand; the product is formed in that precision too.
-    constexpr long double evPerJoule = 6242197253433208572.5L;
-    return static_cast<double>(static_cast<long double>(joule) * evPerJoule);
+    // 6242197253433208572.5 = 12484394506866417145 * 2^-1, exactly.
+    return productThrough64Bits(joule, 12484394506866417145u, -1);
 }
 
 double perM3ToPerCm3(double perM3) {

@@ -28,6 +28,10 @@ constexpr std::size_t kMaxNameStem = 200;
 
 constexpr int kTemporaryNameTries = 100;
 
+// glibc's ACCESSPERMS and DEFFILEMODE in POSIX's own names, which every C library has.
+constexpr mode_t kPermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
+constexpr mode_t kReadWriteForAll = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+
 // The file `path` names, following symbolic links in its last component; none for a loop or a
 // link that cannot be read. Folders in the path are left to the kernel: a rename replaces the
 // entry in the folder they lead to anyway.
@@ -75,7 +79,7 @@ std::optional<ReplacedFile> inspectTarget(const fs::path& target, const fs::path
     if (!probe.valid() || ::fstat(probe.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         throw FileError(cannotCreateText(shown));
     }
-    return ReplacedFile{status.st_uid, status.st_gid, status.st_mode & ACCESSPERMS};
+    return ReplacedFile{status.st_uid, status.st_gid, status.st_mode & kPermissionBits};
 }
 
 std::string hexadecimal(std::uint64_t value) {
@@ -126,7 +130,7 @@ TemporaryFile createTemporaryBeside(const fs::path& target, bool replacing, cons
         fs::path candidate = folder / name;
         const int fd =
             ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                   replacing ? S_IRUSR | S_IWUSR : DEFFILEMODE);
+                   replacing ? S_IRUSR | S_IWUSR : kReadWriteForAll);
         if (fd >= 0) {
             return TemporaryFile(std::move(candidate), UniqueFd(fd));
         }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "decimal_chars.h"
 #include "errors.h"
 #include "escaped_text.h"
 
@@ -33,8 +34,8 @@ struct Decimal {
 // Seventeen correctly rounded significant digits of a positive finite value.
 Decimal seventeenDigits(double magnitude) {
     std::array<char, 32> buffer; // "d.dddddddddddddddde+308"
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::scientific, kSignificantDigits + 1);
+    const auto result = formattedChars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::scientific, kSignificantDigits + 1);
     Decimal decimal;
     const char* p = buffer.data();
     for (; *p != 'e'; ++p) {
@@ -52,8 +53,8 @@ Decimal seventeenDigits(double magnitude) {
 // expansion, so to_chars cannot round into it.
 char exactSixteenthDigit(double magnitude) {
     std::array<char, 800> buffer; // "d." + 767 digits + "e+308"
-    std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                  std::chars_format::scientific, 767);
+    formattedChars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                   std::chars_format::scientific, 767);
     return buffer[kSignificantDigits + 1]; // after the leading digit's '.'
 }
 
@@ -258,7 +259,7 @@ double ParseNumber(std::string_view text) {
 
     const std::string_view core = text.substr(start, end - start);
     double value = 0;
-    const auto result = std::from_chars(core.data(), core.data() + core.size(), value);
+    const auto result = parseChars(core.data(), core.data() + core.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         throw ConversionError(decimalMagnitude(core) > 0 ? tooLargeMessage(text)
                                                          : tooSmallMessage(text));
@@ -311,7 +312,7 @@ std::int32_t ParseInteger(std::string_view text) {
 void appendShortest(std::string& text, double value, ExponentStyle style) {
     // The longest shortest form: a sign, 17 digits, a point, "e-308".
     std::array<char, 32> buffer{};
-    const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    const char* const end = shortestChars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
     const std::string_view shortest(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const std::size_t e = shortest.find('e');
     if (style == ExponentStyle::Signed || e == std::string_view::npos) {
@@ -341,8 +342,8 @@ std::string FormatShortest(double value, ExponentStyle style) {
 void appendFixed(std::string& text, double value, int decimals) {
     // Up to 309 integer digits, a sign, a point and the decimals.
     std::array<char, 400> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
+    const auto result = formattedChars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::fixed, decimals);
     if (result.ec != std::errc{}) {
         throw std::invalid_argument("too many decimals for the fixed form");
     }

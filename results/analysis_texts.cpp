@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/portable_math.h"
 #include "files/number_format.h"
 
 namespace quibrel {
@@ -38,7 +39,7 @@ std::string factor(double value) {
 
 // A power of ten as the input panel writes a density: "1E4".
 std::string powerOfTen(double value) {
-    return "1E" + std::to_string(static_cast<int>(std::lround(std::log10(value))));
+    return "1E" + std::to_string(static_cast<int>(std::lround(math::log10(value))));
 }
 
 // A density as short as it reads back, "1E15", "9.9E14", "0".

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/portable_math.h"
+#include "files/decimal_chars.h"
 #include "files/number_format.h"
 
 namespace quibrel {
@@ -29,7 +31,7 @@ std::string shortDensity(double value) {
     }
     char digits[32];
     const auto end =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 2).ptr;
+        formattedChars(digits, digits + sizeof digits, value, std::chars_format::scientific, 2).ptr;
     std::string text(digits, end);
     const std::size_t e = text.find('e');
     std::string mantissa = text.substr(0, e);
@@ -64,7 +66,7 @@ std::string ionisedPercentText(double fraction) {
     const double percent = fraction * 100.0;
     if (percent < 0.1) {
         // Two significant digits.
-        const int decimals = 1 - static_cast<int>(std::floor(std::log10(percent)));
+        const int decimals = 1 - static_cast<int>(std::floor(math::log10(percent)));
         return decimals > kMostSmallPercentDecimals ? "< 0.000001 %"
                                                     : joined(FormatFixed(percent, decimals), " %");
     }

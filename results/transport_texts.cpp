@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/material.h"
+#include "files/decimal_chars.h"
 #include "files/number_format.h"
 
 namespace quibrel {
@@ -14,14 +15,14 @@ namespace {
 std::string significant(double value, int digits) {
     char buffer[64];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+        formattedChars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     return std::string(buffer, result.ptr);
 }
 
 std::string scientific(double value, int digits) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, digits - 1);
+    const auto result = formattedChars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::scientific, digits - 1);
     std::string text(buffer, result.ptr);
     // "1.234e+15" -> "1.234E15", as the program writes densities elsewhere.
     const std::size_t e = text.find('e');

@@ -15,6 +15,7 @@ packages=(
   qt6-translations-l10n
   xdotool xclip
   poppler-utils
+  emscripten node-acorn nodejs chromium
 )
 
 missing=()

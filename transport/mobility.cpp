@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/material.h"
+#include "engine/portable_math.h"
 
 namespace quibrel {
 
@@ -24,7 +25,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 double coulombPrefactor(double mass, double permittivity, double kT) {
     const double q = PhysicalConstants::charge;
     const double fourPiEps = 4.0 * std::numbers::pi * permittivity;
-    return std::pow(2.0, 3.5) * (fourPiEps * fourPiEps) * (kT * std::sqrt(kT)) /
+    return math::pow(2.0, 3.5) * (fourPiEps * fourPiEps) * (kT * std::sqrt(kT)) /
            (std::numbers::pi * std::sqrt(std::numbers::pi) * (q * q * q) * std::sqrt(mass));
 }
 
@@ -33,13 +34,13 @@ double brooksHerringLogarithm(double b) {
     if (b < 1e-3) {
         return b * b * (0.5 - b * (2.0 / 3.0 - b * 0.75));
     }
-    return std::log1p(b) - b / (1.0 + b);
+    return math::log1p(b) - b / (1.0 + b);
 }
 
 } // namespace
 
 double latticeMobility(const CarrierScattering& carrier, double temperature) {
-    return carrier.latticeMobility300 * std::pow(temperature / 300.0, -carrier.latticeExponent);
+    return carrier.latticeMobility300 * math::pow(temperature / 300.0, -carrier.latticeExponent);
 }
 
 double ionisedImpurityMobility(const CarrierScattering& carrier, double relativePermittivity,
@@ -54,8 +55,8 @@ double ionisedImpurityMobility(const CarrierScattering& carrier, double relative
     const double ions = ionised / kCm3PerM3;
     const double prefactor = coulombPrefactor(mass, permittivity, kT) / ions;
 
-    const double spacing = 12.0 * std::numbers::pi * permittivity * kT / (q * q * std::cbrt(ions));
-    const double conwellWeisskopf = prefactor / std::log1p(spacing * spacing);
+    const double spacing = 12.0 * std::numbers::pi * permittivity * kT / (q * q * math::cbrt(ions));
+    const double conwellWeisskopf = prefactor / math::log1p(spacing * spacing);
 
     double mobility = conwellWeisskopf;
     const double carriers = screening / kCm3PerM3;

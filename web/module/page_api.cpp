@@ -1,0 +1,344 @@
+// What the page asks of the program: a run on the input panel's texts, the loading of a .np
+// file's bytes, and the texts, points and files of the last run, all made by the same
+// commands and texts as the window's.
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "analysis/band_picture.h"
+#include "analysis/nearest_row.h"
+#include "analysis/sweep_analysis.h"
+#include "commands/input_values.h"
+#include "commands/load_command.h"
+#include "commands/run_command.h"
+#include "engine/material.h"
+#include "engine/portable_math.h"
+#include "files/parameter_file.h"
+#include "files/parameter_record.h"
+#include "results/analysis_texts.h"
+#include "results/band_picture_texts.h"
+#include "results/csv_text.h"
+#include "results/degeneracy_texts.h"
+#include "results/grid_row_count.h"
+#include "results/heavy_doping_texts.h"
+#include "results/log_text.h"
+#include "results/run_messages.h"
+
+namespace quibrel::web {
+
+namespace {
+
+using emscripten::val;
+
+val stringArray(const std::vector<std::string>& texts) {
+    val array = val::array();
+    for (const std::string& text : texts) {
+        array.call<void>("push", text);
+    }
+    return array;
+}
+
+val numberArray(const std::vector<double>& numbers) {
+    val array = val::global("Float64Array").new_(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        array.set(i, numbers[i]);
+    }
+    return array;
+}
+
+val tableValue(const TextTable& table) {
+    val rows = val::array();
+    for (const auto& row : table.rows) {
+        rows.call<void>("push", stringArray(row));
+    }
+    val object = val::object();
+    object.set("headers", stringArray(table.headers));
+    object.set("rows", rows);
+    return object;
+}
+
+// The power of T the fit's y carries: y = m T^-power.
+double fitPower(FitKind kind) {
+    return kind == FitKind::FreezeOut ? 0.75 : 1.5;
+}
+
+// The sink of a page run: everything the window would show, kept as values for the page.
+class PageSink final : public ResultsSink {
+  public:
+    std::string log;
+    std::vector<std::string> gridHeaders;
+    std::vector<std::vector<std::string>> gridRows;
+    int gridRowLimit = 0;
+    std::optional<RunCheckMessage> refusal;
+    std::string status;
+    std::vector<std::string> warnings;
+    bool overflow = false;
+    std::optional<FinishedSweep> finished;
+    ParameterRecord record;
+
+    void prepareResults() override {
+        log.clear();
+        gridRows.clear();
+        record.empty();
+    }
+    void showRunMessage(RunCheck check) override { refusal = runCheckMessage(check); }
+    void showIntrinsicCarrier() override {}
+    void showWorkingStatus(std::string_view text) override { status = text; }
+    void fillParameterRecord(const RunSettings& settings) override { record.fill(settings); }
+    void writeResultHeaders(const RunSettings& settings) override {
+        log = logHeaderText(settings.model.statistics) + '\n';
+        const auto headers = gridHeaderTexts();
+        gridHeaders.assign(headers.begin(), headers.end());
+        const RunParameters& p = settings.parameters;
+        gridRowLimit = gridRowCount(p.tStart, p.tEnd, p.tStep) - 1;
+    }
+    void setProgressMaximum(int) override {}
+    void showProgress(int) override {}
+    void showResultRow(int index, const ResultRow& row, const RunParameters&) override {
+        log += logLineText(row);
+        log += '\n';
+        if (index < gridRowLimit) {
+            const auto cells = gridCellTexts(row);
+            gridRows.emplace_back(cells.begin(), cells.end());
+        }
+    }
+    void reportExpOverflow() override { overflow = true; }
+    void warnDegenerate(const DegeneracyReport& report) override {
+        warnings.push_back(degeneracyWarningText(report, kWindowDegeneracyRemedy));
+    }
+    void warnHeavyDoping(const HeavyDoping& doping) override {
+        warnings.push_back(heavyDopingWarningText(doping));
+    }
+    void showFinishedSweep(const FinishedSweep& sweep) override { finished = sweep; }
+    void finishResults(std::string_view text) override { status = text; }
+};
+
+// The chart series and the analysis of a finished sweep.
+void addSweep(val& result, const FinishedSweep& sweep) {
+    std::vector<double> t, inverse, n, p, ef;
+    for (const ResultRow& row : sweep.rows) {
+        t.push_back(row.temperature);
+        inverse.push_back(1000.0 / row.temperature);
+        n.push_back(row.electrons);
+        p.push_back(row.holes);
+        ef.push_back(row.fermiLevelEv);
+    }
+    val series = val::object();
+    series.set("T", numberArray(t));
+    series.set("inverseT", numberArray(inverse));
+    series.set("n", numberArray(n));
+    series.set("p", numberArray(p));
+    series.set("EF", numberArray(ef));
+    result.set("series", series);
+
+    const SweepAnalysis& analysis = sweep.analysis;
+    val regimes = val::array();
+    for (const RegimeRun& run : analysis.regimes) {
+        val regime = val::object();
+        regime.set("name", std::string(regimeName(run.regime)));
+        regime.set("kind", static_cast<int>(run.regime));
+        regime.set("fromK", run.fromK);
+        regime.set("toK", run.toK);
+        regimes.call<void>("push", regime);
+    }
+    val fits = val::array();
+    for (const ActivationFit& fit : analysis.fits) {
+        if (fit.kind == FitKind::FreezeOutOverPlateau) {
+            continue; // its y is no power of T times m
+        }
+        std::vector<double> x, y;
+        for (int i = 0; i <= 24; ++i) {
+            const double temperature = fit.fromK + (fit.toK - fit.fromK) * i / 24.0;
+            x.push_back(1000.0 / temperature);
+            y.push_back(math::exp(fit.line.intercept + fit.line.slope / temperature) *
+                        math::pow(temperature, fitPower(fit.kind)));
+        }
+        val line = val::object();
+        line.set("name", std::string(fitName(fit.kind)));
+        line.set("inverseT", numberArray(x));
+        line.set("density", numberArray(y));
+        fits.call<void>("push", line);
+    }
+    val tables = val::object();
+    tables.set("summary", analysisSummaryText(analysis));
+    tables.set("regimes", tableValue(regimeTable(analysis)));
+    tables.set("fits", tableValue(fitTable(analysis)));
+    tables.set("paragraphs", stringArray(analysisParagraphs(analysis)));
+    result.set("regimes", regimes);
+    result.set("fits", fits);
+    result.set("analysis", tables);
+    result.set("majorityIsElectrons", analysis.type == ConductionType::N);
+    result.set("csv", csvText(sweep.rows));
+}
+
+// Runs and keeps the finished sweep in `finished` (none when the run stopped).
+val runWith(RunMode mode, const RunInputs& inputs, std::optional<FinishedSweep>& finished) {
+    PageSink sink;
+    val result = val::object();
+    try {
+        const RunCheck check = runCommand(mode, inputs, sink);
+        result.set("passed", check == RunCheck::Passed);
+    } catch (const std::exception& error) {
+        result.set("passed", false);
+        result.set("error", std::string(error.what()));
+    }
+    if (sink.refusal) {
+        val message = val::object();
+        message.set("text", std::string(sink.refusal->text));
+        message.set("caption", std::string(sink.refusal->caption));
+        result.set("refusal", message);
+    }
+    result.set("log", sink.log);
+    result.set("gridHeaders", stringArray(sink.gridHeaders));
+    val rows = val::array();
+    for (const auto& row : sink.gridRows) {
+        rows.call<void>("push", stringArray(row));
+    }
+    result.set("gridRows", rows);
+    result.set("status", sink.status);
+    result.set("warnings", stringArray(sink.warnings));
+    if (sink.overflow) {
+        result.set("overflow", std::string(kExpOverflowText));
+    }
+    result.set("parameterFile", sink.record.text());
+    if (sink.finished) {
+        addSweep(result, *sink.finished);
+    }
+    finished = std::move(sink.finished);
+    return result;
+}
+
+MaterialCode materialNamed(int code) {
+    return static_cast<MaterialCode>(code);
+}
+
+RunInputs inputsOf(const val& panel) {
+    InputValues values;
+    values.pickSample(materialNamed(panel["material"].as<int>()));
+    RunInputs inputs = values.runInputs();
+    for (std::size_t i = 0; i < inputs.texts.size(); ++i) {
+        inputs.texts[i] = panel["texts"][i].as<std::string>();
+    }
+    inputs.firstDonorOn = panel["firstDonorOn"].as<bool>();
+    inputs.firstAcceptorOn = panel["firstAcceptorOn"].as<bool>();
+    inputs.model.statistics =
+        panel["fermiDirac"].as<bool>() ? Statistics::FermiDirac : Statistics::Boltzmann;
+    return inputs;
+}
+
+// Open: a .np file's bytes loaded as the window loads them, then replayed. The inputs as
+// loaded come back under "panel", also when a value failed (those before it applied).
+val open(const std::string& bytes, std::optional<FinishedSweep>& finished) {
+    InputValues values;
+    val panel = val::object();
+    const auto panelOf = [&] {
+        const RunInputs& inputs = values.runInputs();
+        panel.set("material", static_cast<int>(inputs.material));
+        std::vector<std::string> texts(inputs.texts.begin(), inputs.texts.end());
+        panel.set("texts", stringArray(texts));
+        val rows = val::array();
+        for (int row = 1; row <= 4; ++row) {
+            rows.call<void>("push", values.rowOn(row));
+        }
+        panel.set("rowsOn", rows);
+        panel.set("fermiDirac", inputs.model.statistics == Statistics::FermiDirac);
+    };
+    try {
+        std::istringstream in(bytes);
+        ParameterLineReader reader(in);
+        loadParameters(reader, values);
+    } catch (const std::exception& error) {
+        panelOf();
+        val result = val::object();
+        result.set("passed", false);
+        result.set("error", std::string(error.what()));
+        result.set("panel", panel);
+        return result;
+    }
+    panelOf();
+    val result = runWith(RunMode::Replay, values.runInputs(), finished);
+    result.set("panel", panel);
+    return result;
+}
+
+val samples(const std::vector<EnergySample>& points) {
+    std::vector<double> energies, values;
+    for (const EnergySample& point : points) {
+        energies.push_back(point.energyEv);
+        values.push_back(point.value);
+    }
+    val object = val::object();
+    object.set("energy", numberArray(energies));
+    object.set("value", numberArray(values));
+    return object;
+}
+
+// The band picture of the last finished sweep's row nearest `kelvin`, on the sweep's one
+// energy range, as the sheet エネルギー帯図 draws it; null before any run.
+val bandPictureOf(const FinishedSweep& sweep, double kelvin) {
+    const auto index = nearestRow(sweep.rows, kelvin, TemperatureAxis::Kelvin);
+    if (!index) {
+        return val::null();
+    }
+    const EnergyRange range = bandPictureRange(sweep.rows, sweep.settings.parameters);
+    const BandPicture picture = bandPicture(sweep.rows[*index], sweep.settings, range, 200);
+    val result = val::object();
+    result.set("temperature", picture.row.temperature);
+    result.set("bottom", range.bottomEv);
+    result.set("top", range.topEv);
+    result.set("conductionEdge", picture.conductionEdgeEv);
+    result.set("valenceEdge", picture.valenceEdgeEv);
+    result.set("fermiLevel", picture.row.fermiLevelEv);
+    val levels = val::array();
+    for (const DopantLevel& level : picture.levels) {
+        val item = val::object();
+        item.set("energy", level.energyEv);
+        item.set("donor", level.kind == DopantKind::Donor);
+        item.set("label", levelLabelText(level));
+        levels.call<void>("push", item);
+    }
+    result.set("levels", levels);
+    result.set("occupancy", samples(picture.occupancy));
+    result.set("electrons", samples(picture.electrons.distribution));
+    result.set("holes", samples(picture.holes.distribution));
+    result.set("electronLabel", carrierLabelText(true, picture.row.electrons));
+    result.set("holeLabel", carrierLabelText(false, picture.row.holes));
+    result.set("caption", stringArray(bandPictureCaption(picture)));
+    return result;
+}
+
+// The page's program: Run and Open, and the last finished sweep for the band picture.
+class Session {
+  public:
+    // Run: the window's 実　行 on the panel's texts {material, texts[11], firstDonorOn,
+    // firstAcceptorOn, fermiDirac}.
+    val run(val panel) { return runWith(RunMode::Run, inputsOf(panel), last_); }
+    // Open: the bytes of a .np file, loaded and replayed as the window does.
+    val open(std::string bytes) { return quibrel::web::open(bytes, last_); }
+    val bandPicture(double kelvin) const {
+        return last_ ? bandPictureOf(*last_, kelvin) : val::null();
+    }
+    std::string awaitingBandPicture() const { return std::string(bandPictureAwaitingText()); }
+
+  private:
+    std::optional<FinishedSweep> last_;
+};
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(quibrel_page) {
+    emscripten::class_<Session>("Session")
+        .constructor<>()
+        .function("run", &Session::run)
+        .function("open", &Session::open)
+        .function("bandPicture", &Session::bandPicture)
+        .function("awaitingBandPicture", &Session::awaitingBandPicture);
+}
+
+} // namespace quibrel::web

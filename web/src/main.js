@@ -1,0 +1,267 @@
+// The page: the input panel, Run and Open on the program's own commands (the module), the log,
+// the grid, the charts and the analysis sheet of the last run.
+import uPlot from "uplot";
+import "uplot/dist/uPlot.min.css";
+import "./style.css";
+
+const $ = (id) => document.getElementById(id);
+let program = null;
+let last = null;
+
+// A box with OK, as the desktop's message boxes: caption, text.
+function showMessage(caption, text) {
+  $("messageCaption").textContent = caption;
+  $("messageText").textContent = text;
+  $("messageBox").hidden = false;
+  $("messageOk").focus();
+}
+$("messageOk").addEventListener("click", () => { $("messageBox").hidden = true; });
+window.addEventListener("error", (e) => showMessage(" エラー", String(e.message || e)));
+window.addEventListener("unhandledrejection", (e) => showMessage(" エラー", String(e.reason)));
+
+for (const tab of document.querySelectorAll("#tabs button")) {
+  tab.addEventListener("click", () => {
+    for (const t of document.querySelectorAll("#tabs button")) t.classList.toggle("active", t === tab);
+    for (const s of document.querySelectorAll(".sheet")) s.classList.toggle("active", s.id === tab.dataset.sheet);
+    drawCharts();
+    drawBandPicture();
+  });
+}
+
+function panel() {
+  const texts = [];
+  for (let i = 0; i < 11; ++i) texts.push($("t" + i).value);
+  return {
+    material: Number(document.querySelector('input[name="material"]:checked').value),
+    texts,
+    firstDonorOn: $("on1").checked,
+    firstAcceptorOn: $("on3").checked,
+    fermiDirac: $("fermiDirac").checked,
+  };
+}
+
+function showPanel(p) {
+  for (const radio of document.querySelectorAll('input[name="material"]')) {
+    radio.checked = Number(radio.value) === p.material;
+  }
+  for (let i = 0; i < 11; ++i) $("t" + i).value = p.texts[i];
+  for (let row = 1; row <= 4; ++row) $("on" + row).checked = p.rowsOn[row - 1];
+  $("fermiDirac").checked = p.fermiDirac;
+}
+
+function fillTable(table, headers, rows) {
+  table.textContent = "";
+  const head = table.insertRow();
+  for (const h of headers) { const th = document.createElement("th"); th.textContent = h; head.appendChild(th); }
+  for (const row of rows) {
+    const tr = table.insertRow();
+    for (const cell of row) tr.insertCell().textContent = cell;
+  }
+}
+
+function showAnalysis(a) {
+  const box = $("analysis");
+  box.textContent = "";
+  if (!a) return;
+  const summary = document.createElement("p");
+  summary.textContent = a.summary;
+  box.appendChild(summary);
+  for (const t of [a.regimes, a.fits]) {
+    const table = document.createElement("table");
+    fillTable(table, t.headers, t.rows);
+    box.appendChild(table);
+    box.appendChild(document.createElement("br"));
+  }
+  for (const text of a.paragraphs) {
+    const p = document.createElement("p");
+    p.textContent = text;
+    box.appendChild(p);
+  }
+}
+
+function show(result) {
+  if (result.panel) showPanel(result.panel);
+  $("log").textContent = result.log || "";
+  fillTable($("grid"), result.gridHeaders || [], result.gridRows || []);
+  $("status").textContent = result.status || "";
+  showAnalysis(result.analysis);
+  last = result.series ? result : null;
+  $("saveCsv").disabled = !last;
+  $("saveNp").disabled = !(result.parameterFile && result.parameterFile.length > 2);
+  window.quibrelLast = result;
+  drawCharts();
+  drawBandPicture();
+  if (result.overflow) showMessage(" Quibrel", result.overflow);
+  if (result.refusal) showMessage(result.refusal.caption, result.refusal.text);
+  if (result.error) showMessage(" エラー", result.error);
+  for (const w of result.warnings || []) showMessage(" 警告", w);
+}
+
+const charts = {};
+window.quibrelCharts = charts;
+const colours = { n: "#1565c0", p: "#c62828", EF: "#2e7d32" };
+const bandColours = ["#90caf933", "#a5d6a733", "#fff59d55", "#ef9a9a33"];
+
+// Positive values only on a log axis.
+const positive = (a) => Array.from(a, (v) => (v > 0 && isFinite(v) ? v : null));
+
+function bandsHook(r, inverse) {
+  return (u) => {
+    if (!r) return;
+    const ctx = u.ctx;
+    ctx.save();
+    for (const band of r.regimes) {
+      let a = inverse ? 1000 / band.toK : band.fromK;
+      let b = inverse ? 1000 / band.fromK : band.toK;
+      const x0 = u.valToPos(a, "x", true);
+      const x1 = u.valToPos(b, "x", true);
+      ctx.fillStyle = bandColours[band.kind % 4];
+      ctx.fillRect(Math.min(x0, x1), u.bbox.top, Math.abs(x1 - x0), u.bbox.height);
+    }
+    if (inverse) {
+      ctx.strokeStyle = "#000";
+      ctx.setLineDash([6, 4]);
+      ctx.lineWidth = 2;
+      for (const fit of r.fits) {
+        ctx.beginPath();
+        for (let i = 0; i < fit.inverseT.length; ++i) {
+          const x = u.valToPos(fit.inverseT[i], "x", true);
+          const y = u.valToPos(fit.density[i], "y", true);
+          i ? ctx.lineTo(x, y) : ctx.moveTo(x, y);
+        }
+        ctx.stroke();
+      }
+    }
+    ctx.restore();
+  };
+}
+
+function chart(id, title, xLabel, yLabel, data, series, log, hook) {
+  const box = $(id);
+  if (charts[id]) charts[id].destroy();
+  box.textContent = "";
+  const width = Math.max(400, box.clientWidth || 700);
+  charts[id] = new uPlot({
+    title, width, height: 260,
+    // A log axis over 24 decades at most: densities fall to 1E-280 cm^-3 at low T, and ticks
+    // over every decade down there would take the page's time for nothing.
+    scales: { x: { time: false }, y: log ? { distr: 3, range: (u, min, max) =>
+      uPlot.rangeLog(Math.max(min, max * 1e-24), max, 10, true) } : {} },
+    axes: [{ label: xLabel }, { label: yLabel, size: 70, values: log
+      ? (u, splits) => splits.map((v) => (v > 0 && Math.log10(v) % 1 === 0 ? "1E" + Math.log10(v) : ""))
+      : undefined }],
+    series: [{ label: xLabel }, ...series.map(([label, colour]) => ({
+      label, stroke: colour, width: 0, points: { show: true, size: 3, fill: colour } }))],
+    hooks: { drawClear: [hook] },
+  }, data, box);
+}
+
+function drawCharts() {
+  if (!$("chartSheet").classList.contains("active")) return;
+  const r = last;
+  const s = r ? r.series : { T: [], inverseT: [], n: [], p: [], EF: [] };
+  chart("chartT", "キャリア密度 − 温度", "T [K]", "[cm⁻³]", [Array.from(s.T), positive(s.n), positive(s.p)],
+        [["n", colours.n], ["p", colours.p]], true, bandsHook(r, false));
+  const reversed = (a) => Array.from(a).reverse();
+  chart("chartInverse", "キャリア密度 − 1000/T", "1000/T [1/K]", "[cm⁻³]",
+        [reversed(s.inverseT), reversed(positive(s.n)), reversed(positive(s.p))],
+        [["n", colours.n], ["p", colours.p]], true, bandsHook(r, true));
+  chart("chartEF", "フェルミ準位 − 温度", "T [K]", "EF [eV]", [Array.from(s.T), Array.from(s.EF)],
+        [["EF", colours.EF]], false, bandsHook(r, false));
+}
+
+function download(name, text, type) {
+  const a = document.createElement("a");
+  a.href = URL.createObjectURL(new Blob([text], { type }));
+  a.download = name;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+}
+
+// The band picture of the row nearest the chosen temperature: band edges, the Fermi level, the
+// dopant levels with their ionised fractions, f(E), and n(E), p(E) in their bands.
+function drawBandPicture() {
+  if (!$("bandSheet").classList.contains("active") || !program) return;
+  const canvas = $("bandCanvas");
+  const ctx = canvas.getContext("2d");
+  ctx.clearRect(0, 0, canvas.width, canvas.height);
+  const b = program.bandPicture(Number($("bandT").value));
+  $("bandCaption").textContent = "";
+  if (!b) {
+    $("bandCaption").textContent = program.awaitingBandPicture();
+    return;
+  }
+  const top = 20, bottom = canvas.height - 20, left = 60, right = canvas.width - 200;
+  const y = (e) => bottom - ((e - b.bottom) / (b.top - b.bottom)) * (bottom - top);
+  const line = (e, colour, dash, x0 = left, x1 = right) => {
+    ctx.strokeStyle = colour; ctx.setLineDash(dash); ctx.lineWidth = 2;
+    ctx.beginPath(); ctx.moveTo(x0, y(e)); ctx.lineTo(x1, y(e)); ctx.stroke(); ctx.setLineDash([]);
+  };
+  ctx.font = "12px sans-serif";
+  ctx.fillStyle = "#000";
+  line(b.conductionEdge, "#1565c0", []); ctx.fillText("Ec", 20, y(b.conductionEdge) + 4);
+  line(b.valenceEdge, "#c62828", []); ctx.fillText("Ev", 20, y(b.valenceEdge) + 4);
+  line(b.fermiLevel, "#2e7d32", [6, 4]); ctx.fillText("EF", 20, y(b.fermiLevel) + 4);
+  for (const level of b.levels) {
+    line(level.energy, level.donor ? "#5c6bc0" : "#ef6c00", [2, 3], left + 40, left + 160);
+    ctx.fillText(level.label, left + 170, y(level.energy) + 4);
+  }
+  const curve = (s, colour, x0, width) => {
+    ctx.strokeStyle = colour; ctx.lineWidth = 1.5; ctx.beginPath();
+    for (let i = 0; i < s.energy.length; ++i) {
+      const x = x0 + s.value[i] * width;
+      i ? ctx.lineTo(x, y(s.energy[i])) : ctx.moveTo(x, y(s.energy[i]));
+    }
+    ctx.stroke();
+  };
+  curve(b.occupancy, "#000", right + 20, 160);
+  ctx.fillText("f(E)", right + 20, top);
+  curve(b.electrons, "#1565c0", right - 160, 140);
+  curve(b.holes, "#c62828", right - 160, 140);
+  ctx.fillText(b.electronLabel, right - 160, y(b.conductionEdge) - 8);
+  ctx.fillText(b.holeLabel, right - 160, y(b.valenceEdge) + 16);
+  for (const text of b.caption) {
+    const p = document.createElement("div");
+    p.textContent = text;
+    $("bandCaption").appendChild(p);
+  }
+}
+$("bandT").addEventListener("input", drawBandPicture);
+
+// The impurity presets of the first donor and acceptor rows: their ionisation energies [meV].
+const presets = {
+  preset1: { field: "t3", levels: { Li: "33", Sb: "39", P: "45", As: "54" } },
+  preset3: { field: "t5", levels: { Ga: "72", Al: "67", B: "45", In: "16" } },
+};
+for (const [id, preset] of Object.entries(presets)) {
+  $(id).addEventListener("change", () => {
+    const level = preset.levels[$(id).value];
+    if (level) $(preset.field).value = level;
+  });
+}
+
+$("run").addEventListener("click", () => show(program.run(panel())));
+$("openFile").addEventListener("change", async (e) => {
+  const file = e.target.files[0];
+  if (!file) return;
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  e.target.value = "";
+  show(program.openBytes(bytes));
+});
+$("saveNp").addEventListener("click", () => download("quibrel.np", window.quibrelLast.parameterFile, "application/octet-stream"));
+$("saveCsv").addEventListener("click", () => download("quibrel.csv", last.csv, "text/csv"));
+
+createQuibrelModule().then((module) => {
+  const session = new module.Session();
+  program = {
+    run: (p) => session.run(p),
+    // A Uint8Array reaches std::string byte for byte (a JS string would be re-encoded).
+    openBytes: (bytes) => session.open(bytes),
+    bandPicture: (kelvin) => session.bandPicture(kelvin),
+    awaitingBandPicture: () => session.awaitingBandPicture(),
+  };
+  window.quibrelProgram = program; // for the page's tests and timings
+  document.body.dataset.ready = "yes";
+  $("status").textContent = "";
+});
