@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "files/byte_order_mark.h"
 #include "files/errors.h"
 #include "files/number_format.h"
 
@@ -19,9 +20,7 @@ MeasuredDataError::MeasuredDataError(MeasuredProblem problem, int line, int colu
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view trimmed(std::string_view field) {
+std::string_view fieldText(std::string_view field) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (!field.empty() && isSpace(field.front())) {
         field.remove_prefix(1);
@@ -36,7 +35,7 @@ std::string_view trimmed(std::string_view field) {
 }
 
 bool isSkipped(std::string_view line) {
-    const std::string_view content = trimmed(line);
+    const std::string_view content = fieldText(line);
     return content.empty() || content.front() == '#';
 }
 
@@ -44,9 +43,7 @@ bool isSkipped(std::string_view line) {
 class LineWalker {
   public:
     explicit LineWalker(std::string_view text) : rest_(text) {
-        if (rest_.starts_with(kByteOrderMark)) {
-            rest_.remove_prefix(kByteOrderMark.size());
-        }
+        rest_ = withoutByteOrderMark(rest_);
     }
     // The next line that is neither blank nor a comment; false at the end.
     bool next(std::string_view& line) {
@@ -75,7 +72,7 @@ std::vector<std::string_view> fieldsOf(std::string_view line, char delimiter) {
     std::vector<std::string_view> fields;
     for (;;) {
         const std::size_t end = line.find(delimiter);
-        fields.push_back(trimmed(line.substr(0, end)));
+        fields.push_back(fieldText(line.substr(0, end)));
         if (end == std::string_view::npos) {
             return fields;
         }

@@ -1,5 +1,6 @@
 #include "option_lines.h"
 
+#include "byte_order_mark.h"
 #include "constant_key_names.h"
 #include "errors.h"
 #include "file_messages.h"
@@ -14,8 +15,6 @@ namespace {
 // file of lines cannot keep the reader busy.
 constexpr int kMaxKeyLines = 200;
 constexpr int kFirstKeyLine = 13;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) {
@@ -115,9 +114,7 @@ bool isCrystalName(std::string_view name) {
 
 void applyOptionLine(std::string_view line, int lineNumber, ParameterFileOptions& options) {
     std::string_view text = line;
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
+    text = withoutByteOrderMark(text);
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
         return;
