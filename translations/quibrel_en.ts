@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AdditionsHelp</name>
+    <message>
+        <source>追加機能の使い方</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>解析の見方（解析タブ）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算を実行すると、解析タブに温度領域の表、活性化エネルギーの当てはめの表とその説明が出ます。キャリア濃度のグラフには温度領域が色の帯で示されます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>領域は各温度で上から順に判定します（m は多数キャリア濃度、ni = √(n·p)、Nnet は正味のドーピング）。真性領域：ni ≥ Nnet、フリーズアウト領域：m &lt; {freezeOutBelow}·Nnet、飽和領域（外因性）：m ≤ {extrinsicUpTo}·Nnet、遷移領域：それ以外。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当てはめには {minimumFitRows} 点以上が要り、m &lt; {fitFloor} cm^-3 の点、多数キャリアの帯が縮退した点、他の準位・補償不純物・少数キャリアの寄与が {otherChargesPercent} % を超える点は使いません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>補償のないフリーズアウトは {freezeOutFitAbove}·Ncomp ≤ m ≤ {freezeOutFitUpTo}·Nnet、補償のあるときは m ≤ {compensatedFitUpTo}·Ncomp の点で当てはめます。推定値は入力した準位と並べて表に出ます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エネルギー帯図の見方（エネルギー帯図タブ）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだ温度でのバンド端、不純物準位とフェルミ準位を図にします。温度はタブのスライダーか数値の欄で選びます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結果の表の行を選ぶか、キャリア濃度・フェルミ準位のグラフをクリックしても、その温度に最も近い計算点が選ばれ、グラフに印が付きます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フリーズアウト領域、飽和領域、真性領域からそれぞれ一つずつ温度を選んで見比べると、フェルミ準位の動きがよく分かります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算結果を比べます（比較用に保持）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルメニューの「比較用に保持」で、表示中の計算結果を残しておけます。残した結果は、次の計算のグラフに淡い色で重ねて描かれ、凡例と解析タブにも並びます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>残せるのは%1つまでで、それを超えると一番古いものから消えます。「比較を消去」で全部消えます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算結果をCSVで保存します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルメニューの「計算結果をCSVで保存...」で、全ての温度の T、Eg、EF、n、p を表計算ソフトで開けるファイルに書き出します。数値は桁を落とさずに書かれます。パラメータファイル（*.np）とは別のものです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フェルミ・ディラック統計と警告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>環境設定の「フェルミ・ディラック統計で計算する」にチェックを入れると、キャリア濃度をフェルミ・ディラック統計で計算します。チェックがなければ、これまで通りボルツマン統計で計算します。ステータスバーにどちらの統計かが出ます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ボルツマン統計の計算でフェルミ準位がバンド端から 3kT 以内に入ると、結果の下に縮退の警告が出ます。その温度範囲ではボルツマン統計の近似が崩れているので、フェルミ・ディラック統計で計算し直して下さい。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不純物密度が試料のモット密度を超えると、どちらの統計でも高濃度ドープの注意が出ます。このモデルには不純物帯やバンドギャップの縮小が入っていません。警告は×ボタンで閉じられます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>輸送特性を見ます（輸送特性タブ）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示中の計算結果のキャリアと不純物から、移動度、抵抗率とホール係数を温度ごとに求め、表と三つのグラフにします。移動度は格子散乱と不純物散乱の寄与を破線で、抵抗率とホール係数は 1000/T に対して温度領域の帯と共に描きます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示倍率を変えます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>オプションメニューの「表示倍率」で、画面全体の大きさを 100 %、125 %、150 %、200 % から選べます。Ctrl + プラスで拡大、Ctrl + マイナスで縮小、Ctrl + 0 で標準の大きさに戻ります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだ倍率は記憶され、次回の起動から有効になります。プロジェクタで見せるときは 150 % 以上がお勧めです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>印刷とPDFでの保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルメニューの「印刷...」と「PDFで保存...」で、表示中のタブを1ページにします。グラフのタブではグラフを用紙の幅いっぱいに、その下に計算の入力（試料、温度、不純物）を書きます。配布資料の作成にご利用下さい。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Analysis</name>
     <message>
         <source>温度領域</source>
@@ -463,6 +570,167 @@
     </message>
 </context>
 <context>
+    <name>LivePanel</name>
+    <message>
+        <source>ライブ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>バンド図の温度 [K]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>印刷...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDFで保存...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加機能の使い方(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaterialWindow</name>
+    <message>
+        <source>電子の有効質量 m_n（1 谷あたり）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正孔の有効質量 m_p（状態密度）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>伝導帯の谷の数 M_C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>価電子帯の谷の数 M_V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 K のバンドギャップ Eg0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varshni 係数 α</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varshni 係数 β</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比誘電率 ε_r</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子の格子移動度（300 K）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子の格子移動度の温度指数 θ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子の伝導度有効質量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子のイオン化不純物散乱の係数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正孔の格子移動度（300 K）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正孔の格子移動度の温度指数 θ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正孔の伝導度有効質量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正孔のイオン化不純物散乱の係数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物性値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結晶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>定数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>設計値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文献値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation type="unfinished">Unit</translation>
+    </message>
+    <message>
+        <source>出典</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自分の結晶の名前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自分の結晶として保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この結晶で計算する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>利用者の値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前（1〜32 バイト、組み込みの結晶以外）と、すべての定数に正しい数を入力してください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> エラー &lt; 入力の間違い &gt;</source>
+        <translation type="unfinished"> Error &lt; Wrong input &gt;</translation>
+    </message>
+    <message>
+        <source> エラー &lt; 保存できません &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>すべての定数に正しい数を入力してください。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MeasuredMarkers</name>
     <message>
         <source>測定値 n</source>
@@ -490,6 +758,52 @@
     <message>
         <source> エラー &lt; 測定データ &gt;</source>
         <translation> Error &lt; measured data &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedInputs</name>
+    <message>
+        <source>ドナー1</source>
+        <translation type="unfinished">Donor 2 {1?}</translation>
+    </message>
+    <message>
+        <source>ドナー2</source>
+        <translation type="unfinished">Donor 2 {2?}</translation>
+    </message>
+    <message>
+        <source>アクセプタ1</source>
+        <translation type="unfinished">Acceptor 2 {1?}</translation>
+    </message>
+    <message>
+        <source>アクセプタ2</source>
+        <translation type="unfinished">Acceptor 2 {2?}</translation>
+    </message>
+    <message>
+        <source>フェルミ・ディラック統計</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ボルツマン統計</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>試料：%1&#x3000;&#x3000;%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度：%1 K ～ %2 K、刻み %3 K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2 = %3 meV、%4 = %5 cm^-3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1037,6 +1351,48 @@
     <message>
         <source>測定データにフィット...</source>
         <translation>Fit to measured data...</translation>
+    </message>
+    <message>
+        <source>真性半導体も計算する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>物性値...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ライブ(&amp;L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>追加機能の使い方...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZoomMenu</name>
+    <message>
+        <source>表示倍率(&amp;Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拡大(&amp;I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縮小(&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>標準の大きさ(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&#x3000;表示倍率を %1 % にしました。次回の起動から有効になります。</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

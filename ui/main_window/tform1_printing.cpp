@@ -57,8 +57,8 @@ void TForm1::Print1Click() {
 void TForm1::SavePdf1Click() {
     // The name last saved under, or at first the folder last used.
     const QString start = !pdfName_.isEmpty() ? pdfName_ : quibrel::ui::recentFolder();
-    const std::optional<quibrel::ui::ChosenFile> chosen =
-        dialogs_.saveFileName(this, printingText("PDF ファイル (*.pdf)"), start);
+    const std::optional<quibrel::ui::ChosenFile> chosen = dialogs_.saveFileName(
+        this, printingText(QT_TRANSLATE_NOOP("Printing", "PDF ファイル (*.pdf)")), start);
     if (!chosen) {
         return;
     }

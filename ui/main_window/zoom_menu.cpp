@@ -23,7 +23,7 @@ QAction* percentItem(const QMenu& menu, int percent) {
 
 void addZoomMenu(TForm1& window, QMenu& options) {
     options.addSeparator()->setObjectName(QStringLiteral("ZoomSeparator1"));
-    QMenu* const menu = options.addMenu(zoomText("表示倍率(&Z)"));
+    QMenu* const menu = options.addMenu(zoomText(QT_TRANSLATE_NOOP("ZoomMenu", "表示倍率(&Z)")));
     menu->setObjectName(QStringLiteral("ZoomMenu1"));
     menu->menuAction()->setObjectName(QStringLiteral("ZoomMenu1"));
 
@@ -37,15 +37,16 @@ void addZoomMenu(TForm1& window, QMenu& options) {
         item->setActionGroup(group);
     }
     menu->addSeparator();
-    QAction* const larger = menu->addAction(zoomText("拡大(&I)"));
+    QAction* const larger = menu->addAction(zoomText(QT_TRANSLATE_NOOP("ZoomMenu", "拡大(&I)")));
     larger->setObjectName(QStringLiteral("ZoomIn1"));
     // Ctrl+= too: on most keyboards "+" is the shifted "=", and Ctrl+Shift+= is not Ctrl++.
     larger->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* const smaller = menu->addAction(zoomText("縮小(&O)"));
+    QAction* const smaller = menu->addAction(zoomText(QT_TRANSLATE_NOOP("ZoomMenu", "縮小(&O)")));
     smaller->setObjectName(QStringLiteral("ZoomOut1"));
     smaller->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    QAction* const designed = menu->addAction(zoomText("標準の大きさ(&N)"));
+    QAction* const designed =
+        menu->addAction(zoomText(QT_TRANSLATE_NOOP("ZoomMenu", "標準の大きさ(&N)")));
     designed->setObjectName(QStringLiteral("ZoomReset1"));
     designed->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
@@ -53,8 +54,10 @@ void addZoomMenu(TForm1& window, QMenu& options) {
         storeZoomPercent(percent);
         percentItem(*menu, percent)->setChecked(true);
         window.setStatusPanelText(
-            0,
-            zoomText("　表示倍率を %1 % にしました。次回の起動から有効になります。").arg(percent));
+            0, zoomText(
+                   QT_TRANSLATE_NOOP(
+                       "ZoomMenu", "　表示倍率を %1 % にしました。次回の起動から有効になります。"))
+                   .arg(percent));
     };
     for (const int percent : kZoomPercents) {
         QObject::connect(percentItem(*menu, percent), &QAction::triggered, &window,

@@ -42,12 +42,14 @@ struct PrintedRow {
 
 QStringList printedInputLines(const RunSettings& settings) {
     const RunParameters& p = settings.parameters;
-    const QString statistics = settings.model.statistics == Statistics::FermiDirac
-                                   ? printText("フェルミ・ディラック統計")
-                                   : printText("ボルツマン統計");
+    const QString statistics =
+        settings.model.statistics == Statistics::FermiDirac
+            ? printText(QT_TRANSLATE_NOOP("PrintedInputs", "フェルミ・ディラック統計"))
+            : printText(QT_TRANSLATE_NOOP("PrintedInputs", "ボルツマン統計"));
     QStringList lines{
-        printText("試料：%1　　%2").arg(crystalName(p.material), statistics),
-        printText("温度：%1 K ～ %2 K、刻み %3 K")
+        printText(QT_TRANSLATE_NOOP("PrintedInputs", "試料：%1　　%2"))
+            .arg(crystalName(p.material), statistics),
+        printText(QT_TRANSLATE_NOOP("PrintedInputs", "温度：%1 K ～ %2 K、刻み %3 K"))
             .arg(general(p.tStart), general(p.tEnd), general(p.tStep)),
     };
     const std::array<PrintedRow, 4> rows{{
@@ -58,10 +60,10 @@ QStringList printedInputLines(const RunSettings& settings) {
     }};
     for (const PrintedRow& row : rows) {
         if (row.perCm3 != 0) {
-            lines.append(printText("%1：%2 = %3 meV、%4 = %5 cm^-3")
-                             .arg(printText(row.name), QString::fromUtf8(row.level),
-                                  general(row.meV), QString::fromLatin1(row.density),
-                                  general(row.perCm3)));
+            lines.append(
+                printText(QT_TRANSLATE_NOOP("PrintedInputs", "%1：%2 = %3 meV、%4 = %5 cm^-3"))
+                    .arg(printText(row.name), QString::fromUtf8(row.level), general(row.meV),
+                         QString::fromLatin1(row.density), general(row.perCm3)));
         }
     }
     return lines;
