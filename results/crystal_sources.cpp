@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "files/text_catalogue.h"
+
 namespace quibrel {
 
 namespace {
@@ -18,7 +20,7 @@ struct SourceRow {
     std::string_view source;
 };
 
-constexpr std::string_view kDesigned = "設計値 (as designed)";
+constexpr std::string_view kDesigned = QT_TRANSLATE_NOOP("quibrel", "設計値 (as designed)");
 constexpr std::string_view kThurmond =
     "Varshni law: Sze & Ng, Physics of Semiconductor Devices, 3rd ed. (2007), after "
     "Thurmond, J. Electrochem. Soc. 122, 1133 (1975)";

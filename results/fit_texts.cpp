@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "files/number_format.h"
+#include "files/text_catalogue.h"
 #include "results/measured_texts.h"
 
 namespace quibrel {
@@ -95,15 +96,15 @@ std::string_view fitEndKey(FitEnd end) {
 std::string_view fitEndText(FitEnd end) {
     switch (end) {
     case FitEnd::Converged:
-        return "収束しました (残差二乗和と変化量が許容値以下)";
+        return QT_TRANSLATE_NOOP("quibrel", "収束しました (残差二乗和と変化量が許容値以下)");
     case FitEnd::PrecisionLimit:
-        return "収束しました (倍精度でこれ以上小さくなりません)";
+        return QT_TRANSLATE_NOOP("quibrel", "収束しました (倍精度でこれ以上小さくなりません)");
     case FitEnd::TooManyEvaluations:
-        return "収束しませんでした (評価回数の上限)";
+        return QT_TRANSLATE_NOOP("quibrel", "収束しませんでした (評価回数の上限)");
     case FitEnd::ModelFailed:
         break;
     }
-    return "収束しませんでした (モデルを計算できない点に出ました)";
+    return QT_TRANSLATE_NOOP("quibrel", "収束しませんでした (モデルを計算できない点に出ました)");
 }
 
 std::string_view fitParameterLabel(FitParameter parameter) {

@@ -2123,5 +2123,25 @@ No results or charts are produced</translation>
         <source>R_H＜0</source>
         <translation>R_H negative</translation>
     </message>
+    <message>
+        <source>設計値 (as designed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>収束しました (残差二乗和と変化量が許容値以下)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>収束しました (倍精度でこれ以上小さくなりません)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>収束しませんでした (評価回数の上限)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>収束しませんでした (モデルを計算できない点に出ました)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

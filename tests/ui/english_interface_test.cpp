@@ -23,6 +23,9 @@
 
 #include "tests/ui/support/fake_dialogs.h"
 #include "translations/program_translations.h"
+#include "ui/materials/material_window.h"
+#include "ui/measured/fit_window.h"
+#include "ui/measured/measured_views.h"
 #include "ui/program_windows.h"
 
 namespace quibrel::ui {
@@ -247,6 +250,23 @@ TEST_F(EnglishInterface, NoJapaneseOnAnyWindowSheetOrBox) {
     trigger("ExportCsv1"); // the dialog cancelled
     texts += shownTexts(*Form1);
     EXPECT_EQ(dialogs.saveRequests.size(), 1u);
+
+    // The additions' own windows: their help page, the material window, and a lab's table with
+    // its fit window after a fit.
+    trigger("AdditionsHelp1");
+    texts += shownTexts(*Form3);
+    Form3->hide();
+    Form1->openMaterialWindow();
+    texts += shownTexts(*Form1->materialWindow());
+    Form1->materialWindow()->hide();
+    dialogs.fileAnswers.push_back(QStringLiteral(QUIBREL_EXAMPLES_DIR "/si-p-measured-n.csv"));
+    trigger("OpenMeasured1");
+    trigger("FitMeasured1");
+    FitWindow& fit = Form1->measuredViews().fitWindow();
+    fit.findChild<QAbstractButton*>(QStringLiteral("Vary_nd1"))->setChecked(true);
+    fit.findChild<QAbstractButton*>(QStringLiteral("FitButton"))->click();
+    texts += shownTexts(fit);
+    fit.hide();
 
     for (QWidget* const help : {static_cast<QWidget*>(AboutBox), static_cast<QWidget*>(Form2),
                                 static_cast<QWidget*>(Form3)}) {

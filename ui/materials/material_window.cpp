@@ -186,7 +186,7 @@ void MaterialWindow::fillTable() {
                                             : crystalSource(name, set, key.key);
         cell(4,
              source.empty() ? translated(QT_TRANSLATE_NOOP("MaterialWindow", "利用者の値"))
-                            : qtText(source),
+                            : translatedText(source),
              false);
     }
     table_->resizeColumnsToContents();

@@ -221,7 +221,7 @@ void FitWindow::showFit(const FitResult& result) {
                 }
                 return names.join(QStringLiteral(", "));
             }())
-            .arg(qtText(fitEndText(result.end)))
+            .arg(translatedText(fitEndText(result.end)))
             .arg(result.iterations)
             .arg(fitNumber(result.rmsResidual)));
     const int k = static_cast<int>(result.parameters.size());
