@@ -17,9 +17,9 @@
 #include "commands/load_command.h"
 #include "commands/open_measured_command.h"
 #include "commands/run_command.h"
-#include "files/errors.h"
 #include "engine/crystal_table.h"
 #include "files/decimal_chars.h"
+#include "files/errors.h"
 #include "files/escaped_text.h"
 #include "results/analysis_texts.h"
 #include "results/csv_text.h"
@@ -31,7 +31,8 @@
 #include "results/measured_texts.h"
 #include "results/run_messages.h"
 #include "results/transport_csv_text.h"
-#include "translations/program_translations.h"
+#include "translations/english_texts.h"
+#include "translations/language.h"
 
 namespace quibrel {
 
@@ -571,14 +572,7 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
 
     // The log's header and the messages in the chosen language; the CSV forms and the JSON
     // are the same in every language.
-    std::unique_ptr<QTranslator> translator;
-    try {
-        translator = programTranslator(language);
-    } catch (const std::exception& error) {
-        err << "quibrel-sweep: " << error.what() << '\n';
-        return kExitError;
-    }
-    const TranslatorTexts texts(translator.get());
+    const TextCatalogue& texts = language == Language::English ? englishTexts() : sourceTexts();
     try {
         // The file goes into the inputs as the window's Open puts it into its controls; a
         // material code other than 1 to 3 keeps the sample on show at start-up, Si.

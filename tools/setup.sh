@@ -14,7 +14,7 @@ packages=(
   dpkg-dev desktop-file-utils shared-mime-info appstream lintian man-db
   qt6-translations-l10n
   xdotool xclip
-  poppler-utils
+  poppler-utils python3
   emscripten node-acorn nodejs chromium
 )
 

@@ -5,107 +5,107 @@
     <name>AdditionsHelp</name>
     <message>
         <source>追加機能の使い方</source>
-        <translation type="unfinished"></translation>
+        <translation>Using the additions</translation>
     </message>
     <message>
         <source>解析の見方（解析タブ）</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the analysis (Analysis tab)</translation>
     </message>
     <message>
         <source>計算を実行すると、解析タブに温度領域の表、活性化エネルギーの当てはめの表とその説明が出ます。キャリア濃度のグラフには温度領域が色の帯で示されます。</source>
-        <translation type="unfinished"></translation>
+        <translation>When you run a calculation, the Analysis tab shows a table of the temperature regions, a table of the activation-energy fits, and an explanation of them. The carrier-density charts show the temperature regions as coloured bands.</translation>
     </message>
     <message>
         <source>領域は各温度で上から順に判定します（m は多数キャリア濃度、ni = √(n·p)、Nnet は正味のドーピング）。真性領域：ni ≥ Nnet、フリーズアウト領域：m &lt; {freezeOutBelow}·Nnet、飽和領域（外因性）：m ≤ {extrinsicUpTo}·Nnet、遷移領域：それ以外。</source>
-        <translation type="unfinished"></translation>
+        <translation>At each temperature the region is the first of these that applies (m is the majority carrier density, ni = √(n·p), Nnet the net doping). Intrinsic region: ni ≥ Nnet; freeze-out region: m &lt; {freezeOutBelow}·Nnet; saturation (extrinsic) region: m ≤ {extrinsicUpTo}·Nnet; transition region: otherwise.</translation>
     </message>
     <message>
         <source>当てはめには {minimumFitRows} 点以上が要り、m &lt; {fitFloor} cm^-3 の点、多数キャリアの帯が縮退した点、他の準位・補償不純物・少数キャリアの寄与が {otherChargesPercent} % を超える点は使いません。</source>
-        <translation type="unfinished"></translation>
+        <translation>A fit needs at least {minimumFitRows} points. It does not use points with m &lt; {fitFloor} cm^-3, points where the majority carriers&apos; band is degenerate, or points where the other level, the compensating impurities and the minority carriers contribute more than {otherChargesPercent} %.</translation>
     </message>
     <message>
         <source>補償のないフリーズアウトは {freezeOutFitAbove}·Ncomp ≤ m ≤ {freezeOutFitUpTo}·Nnet、補償のあるときは m ≤ {compensatedFitUpTo}·Ncomp の点で当てはめます。推定値は入力した準位と並べて表に出ます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeze-out without compensation is fitted over the points with {freezeOutFitAbove}·Ncomp ≤ m ≤ {freezeOutFitUpTo}·Nnet; with compensation, over the points with m ≤ {compensatedFitUpTo}·Ncomp. The table shows the estimates beside the levels you entered.</translation>
     </message>
     <message>
         <source>エネルギー帯図の見方（エネルギー帯図タブ）</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the band diagram (Band diagram tab)</translation>
     </message>
     <message>
         <source>選んだ温度でのバンド端、不純物準位とフェルミ準位を図にします。温度はタブのスライダーか数値の欄で選びます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The tab draws the band edges, the impurity levels and the Fermi level at the chosen temperature. Choose the temperature with the slider or the number box on the tab.</translation>
     </message>
     <message>
         <source>結果の表の行を選ぶか、キャリア濃度・フェルミ準位のグラフをクリックしても、その温度に最も近い計算点が選ばれ、グラフに印が付きます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecting a row of the results table, or clicking the carrier-density or Fermi-level chart, also chooses the calculated point nearest that temperature and marks it on the charts.</translation>
     </message>
     <message>
         <source>フリーズアウト領域、飽和領域、真性領域からそれぞれ一つずつ温度を選んで見比べると、フェルミ準位の動きがよく分かります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Choosing one temperature each from the freeze-out, saturation and intrinsic regions and comparing them shows clearly how the Fermi level moves.</translation>
     </message>
     <message>
         <source>計算結果を比べます（比較用に保持）</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparing results (Keep for comparison)</translation>
     </message>
     <message>
         <source>ファイルメニューの「比較用に保持」で、表示中の計算結果を残しておけます。残した結果は、次の計算のグラフに淡い色で重ねて描かれ、凡例と解析タブにも並びます。</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Keep for comparison&quot; on the File menu keeps the results on show. Kept results are drawn in pale colours over the charts of the next calculation, and are also listed in the legend and on the Analysis tab.</translation>
     </message>
     <message>
         <source>残せるのは%1つまでで、それを超えると一番古いものから消えます。「比較を消去」で全部消えます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Up to %1 can be kept; beyond that the oldest is dropped first. &quot;Clear comparison&quot; removes them all.</translation>
     </message>
     <message>
         <source>計算結果をCSVで保存します</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving the results as CSV</translation>
     </message>
     <message>
         <source>ファイルメニューの「計算結果をCSVで保存...」で、全ての温度の T、Eg、EF、n、p を表計算ソフトで開けるファイルに書き出します。数値は桁を落とさずに書かれます。パラメータファイル（*.np）とは別のものです。</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Save results as CSV...&quot; on the File menu writes T, Eg, EF, n and p at every temperature to a file that spreadsheet programs can open. The numbers are written at full precision. This is separate from the parameter file (*.np).</translation>
     </message>
     <message>
         <source>フェルミ・ディラック統計と警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermi–Dirac statistics and warnings</translation>
     </message>
     <message>
         <source>環境設定の「フェルミ・ディラック統計で計算する」にチェックを入れると、キャリア濃度をフェルミ・ディラック統計で計算します。チェックがなければ、これまで通りボルツマン統計で計算します。ステータスバーにどちらの統計かが出ます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Tick &quot;Calculate with Fermi–Dirac statistics&quot; in the Settings to calculate the carrier densities with Fermi–Dirac statistics. Without the tick they are calculated with Boltzmann statistics, as before. The status bar shows which statistics are in use.</translation>
     </message>
     <message>
         <source>ボルツマン統計の計算でフェルミ準位がバンド端から 3kT 以内に入ると、結果の下に縮退の警告が出ます。その温度範囲ではボルツマン統計の近似が崩れているので、フェルミ・ディラック統計で計算し直して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>If, in a Boltzmann calculation, the Fermi level comes within 3kT of a band edge, a degeneracy warning appears below the results. The Boltzmann approximation fails over those temperatures, so calculate again with Fermi–Dirac statistics.</translation>
     </message>
     <message>
         <source>不純物密度が試料のモット密度を超えると、どちらの統計でも高濃度ドープの注意が出ます。このモデルには不純物帯やバンドギャップの縮小が入っていません。警告は×ボタンで閉じられます。</source>
-        <translation type="unfinished"></translation>
+        <translation>If an impurity density exceeds the sample&apos;s Mott density, a heavy-doping note appears under either statistics. This model has no impurity band and no band-gap narrowing. The warnings close with the × button.</translation>
     </message>
     <message>
         <source>輸送特性を見ます（輸送特性タブ）</source>
-        <translation type="unfinished"></translation>
+        <translation>Viewing the transport (Transport tab)</translation>
     </message>
     <message>
         <source>表示中の計算結果のキャリアと不純物から、移動度、抵抗率とホール係数を温度ごとに求め、表と三つのグラフにします。移動度は格子散乱と不純物散乱の寄与を破線で、抵抗率とホール係数は 1000/T に対して温度領域の帯と共に描きます。</source>
-        <translation type="unfinished"></translation>
+        <translation>From the carriers and impurities of the results on show, the tab works out the mobility, resistivity and Hall coefficient at each temperature and shows them in a table and three charts. The mobility chart shows the lattice- and impurity-scattering contributions as dashed lines; resistivity and Hall coefficient are drawn against 1000/T together with the temperature-region bands.</translation>
     </message>
     <message>
         <source>表示倍率を変えます</source>
-        <translation type="unfinished"></translation>
+        <translation>Changing the zoom</translation>
     </message>
     <message>
         <source>オプションメニューの「表示倍率」で、画面全体の大きさを 100 %、125 %、150 %、200 % から選べます。Ctrl + プラスで拡大、Ctrl + マイナスで縮小、Ctrl + 0 で標準の大きさに戻ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Zoom&quot; on the Options menu sets the size of the whole display to 100 %, 125 %, 150 % or 200 %. Ctrl + Plus zooms in, Ctrl + Minus zooms out, and Ctrl + 0 returns to the normal size.</translation>
     </message>
     <message>
         <source>選んだ倍率は記憶され、次回の起動から有効になります。プロジェクタで見せるときは 150 % 以上がお勧めです。</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen zoom is remembered and takes effect from the next start. For showing on a projector, 150 % or more is recommended.</translation>
     </message>
     <message>
         <source>印刷とPDFでの保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing and saving as PDF</translation>
     </message>
     <message>
         <source>ファイルメニューの「印刷...」と「PDFで保存...」で、表示中のタブを1ページにします。グラフのタブではグラフを用紙の幅いっぱいに、その下に計算の入力（試料、温度、不純物）を書きます。配布資料の作成にご利用下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Print...&quot; and &quot;Save as PDF...&quot; on the File menu put the tab on show on one page. On a chart tab the chart fills the width of the paper, with the inputs of the calculation (sample, temperatures, impurities) written below it. Use them to make handouts.</translation>
     </message>
 </context>
 <context>
@@ -573,161 +573,161 @@
     <name>LivePanel</name>
     <message>
         <source>ライブ</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>バンド図の温度 [K]</source>
-        <translation type="unfinished"></translation>
+        <translation>Band diagram T [K]</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>印刷...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>PDFで保存...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as PDF...</translation>
     </message>
     <message>
         <source>追加機能の使い方(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Using the a&amp;dditions</translation>
     </message>
 </context>
 <context>
     <name>MaterialWindow</name>
     <message>
         <source>電子の有効質量 m_n（1 谷あたり）</source>
-        <translation type="unfinished"></translation>
+        <translation>Electron effective mass m_n (per valley)</translation>
     </message>
     <message>
         <source>正孔の有効質量 m_p（状態密度）</source>
-        <translation type="unfinished"></translation>
+        <translation>Hole effective mass m_p (density of states)</translation>
     </message>
     <message>
         <source>伝導帯の谷の数 M_C</source>
-        <translation type="unfinished"></translation>
+        <translation>Conduction-band valley count M_C</translation>
     </message>
     <message>
         <source>価電子帯の谷の数 M_V</source>
-        <translation type="unfinished"></translation>
+        <translation>Valence-band valley count M_V</translation>
     </message>
     <message>
         <source>0 K のバンドギャップ Eg0</source>
-        <translation type="unfinished"></translation>
+        <translation>Band gap at 0 K Eg0</translation>
     </message>
     <message>
         <source>Varshni 係数 α</source>
-        <translation type="unfinished"></translation>
+        <translation>Varshni coefficient α</translation>
     </message>
     <message>
         <source>Varshni 係数 β</source>
-        <translation type="unfinished"></translation>
+        <translation>Varshni coefficient β</translation>
     </message>
     <message>
         <source>比誘電率 ε_r</source>
-        <translation type="unfinished"></translation>
+        <translation>Relative permittivity ε_r</translation>
     </message>
     <message>
         <source>電子の格子移動度（300 K）</source>
-        <translation type="unfinished"></translation>
+        <translation>Electron lattice mobility (300 K)</translation>
     </message>
     <message>
         <source>電子の格子移動度の温度指数 θ</source>
-        <translation type="unfinished"></translation>
+        <translation>Electron lattice-mobility temperature exponent θ</translation>
     </message>
     <message>
         <source>電子の伝導度有効質量</source>
-        <translation type="unfinished"></translation>
+        <translation>Electron conductivity effective mass</translation>
     </message>
     <message>
         <source>電子のイオン化不純物散乱の係数</source>
-        <translation type="unfinished"></translation>
+        <translation>Electron ionised-impurity scattering coefficient</translation>
     </message>
     <message>
         <source>正孔の格子移動度（300 K）</source>
-        <translation type="unfinished"></translation>
+        <translation>Hole lattice mobility (300 K)</translation>
     </message>
     <message>
         <source>正孔の格子移動度の温度指数 θ</source>
-        <translation type="unfinished"></translation>
+        <translation>Hole lattice-mobility temperature exponent θ</translation>
     </message>
     <message>
         <source>正孔の伝導度有効質量</source>
-        <translation type="unfinished"></translation>
+        <translation>Hole conductivity effective mass</translation>
     </message>
     <message>
         <source>正孔のイオン化不純物散乱の係数</source>
-        <translation type="unfinished"></translation>
+        <translation>Hole ionised-impurity scattering coefficient</translation>
     </message>
     <message>
         <source>物性値</source>
-        <translation type="unfinished"></translation>
+        <translation>Material properties</translation>
     </message>
     <message>
         <source>結晶</source>
-        <translation type="unfinished"></translation>
+        <translation>Crystal</translation>
     </message>
     <message>
         <source>定数</source>
-        <translation type="unfinished"></translation>
+        <translation>Constants</translation>
     </message>
     <message>
         <source>設計値</source>
-        <translation type="unfinished"></translation>
+        <translation>As designed</translation>
     </message>
     <message>
         <source>文献値</source>
-        <translation type="unfinished"></translation>
+        <translation>Literature</translation>
     </message>
     <message>
         <source>キー</source>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>値</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>単位</source>
-        <translation type="unfinished">Unit</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>出典</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>自分の結晶の名前</source>
-        <translation type="unfinished"></translation>
+        <translation>Name of your crystal</translation>
     </message>
     <message>
         <source>自分の結晶として保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as your crystal</translation>
     </message>
     <message>
         <source>この結晶で計算する</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate with this crystal</translation>
     </message>
     <message>
         <source>利用者の値</source>
-        <translation type="unfinished"></translation>
+        <translation>user value</translation>
     </message>
     <message>
         <source>名前（1〜32 バイト、組み込みの結晶以外）と、すべての定数に正しい数を入力してください。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name (1–32 bytes, not that of a built-in crystal) and a valid number for every constant.</translation>
     </message>
     <message>
         <source> エラー &lt; 入力の間違い &gt;</source>
-        <translation type="unfinished"> Error &lt; Wrong input &gt;</translation>
+        <translation> Error &lt; Wrong input &gt;</translation>
     </message>
     <message>
         <source> エラー &lt; 保存できません &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> Error &lt; Cannot save &gt;</translation>
     </message>
     <message>
         <source>すべての定数に正しい数を入力してください。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a valid number for every constant.</translation>
     </message>
 </context>
 <context>
@@ -764,46 +764,46 @@
     <name>PrintedInputs</name>
     <message>
         <source>ドナー1</source>
-        <translation type="unfinished">Donor 2 {1?}</translation>
+        <translation>Donor 1</translation>
     </message>
     <message>
         <source>ドナー2</source>
-        <translation type="unfinished">Donor 2 {2?}</translation>
+        <translation>Donor 2</translation>
     </message>
     <message>
         <source>アクセプタ1</source>
-        <translation type="unfinished">Acceptor 2 {1?}</translation>
+        <translation>Acceptor 1</translation>
     </message>
     <message>
         <source>アクセプタ2</source>
-        <translation type="unfinished">Acceptor 2 {2?}</translation>
+        <translation>Acceptor 2</translation>
     </message>
     <message>
         <source>フェルミ・ディラック統計</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermi–Dirac statistics</translation>
     </message>
     <message>
         <source>ボルツマン統計</source>
-        <translation type="unfinished"></translation>
+        <translation>Boltzmann statistics</translation>
     </message>
     <message>
         <source>試料：%1&#x3000;&#x3000;%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sample: %1    %2</translation>
     </message>
     <message>
         <source>温度：%1 K ～ %2 K、刻み %3 K</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatures: %1 K – %2 K, step %3 K</translation>
     </message>
     <message>
         <source>%1：%2 = %3 meV、%4 = %5 cm^-3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 = %3 meV, %4 = %5 cm^-3</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>PDF ファイル (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF file (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1354,45 +1354,45 @@
     </message>
     <message>
         <source>真性半導体も計算する</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate intrinsic samples too</translation>
     </message>
     <message>
         <source>物性値...</source>
-        <translation type="unfinished"></translation>
+        <translation>Materials...</translation>
     </message>
     <message>
         <source>ライブ(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;ive</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>追加機能の使い方...</source>
-        <translation type="unfinished"></translation>
+        <translation>Using the additions...</translation>
     </message>
 </context>
 <context>
     <name>ZoomMenu</name>
     <message>
         <source>表示倍率(&amp;Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>拡大(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;In</translation>
     </message>
     <message>
         <source>縮小(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;Out</translation>
     </message>
     <message>
         <source>標準の大きさ(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal size</translation>
     </message>
     <message>
         <source>&#x3000;表示倍率を %1 % にしました。次回の起動から有効になります。</source>
-        <translation type="unfinished"></translation>
+        <translation> Zoom set to %1 %. It takes effect from the next start.</translation>
     </message>
 </context>
 <context>
@@ -2125,23 +2125,23 @@ No results or charts are produced</translation>
     </message>
     <message>
         <source>設計値 (as designed)</source>
-        <translation type="unfinished"></translation>
+        <translation>As designed</translation>
     </message>
     <message>
         <source>収束しました (残差二乗和と変化量が許容値以下)</source>
-        <translation type="unfinished"></translation>
+        <translation>converged (the sum of squares and the step below their tolerances)</translation>
     </message>
     <message>
         <source>収束しました (倍精度でこれ以上小さくなりません)</source>
-        <translation type="unfinished"></translation>
+        <translation>converged (double precision allows no further decrease)</translation>
     </message>
     <message>
         <source>収束しませんでした (評価回数の上限)</source>
-        <translation type="unfinished"></translation>
+        <translation>did not converge (the limit of evaluations)</translation>
     </message>
     <message>
         <source>収束しませんでした (モデルを計算できない点に出ました)</source>
-        <translation type="unfinished"></translation>
+        <translation>did not converge (it reached a point where the model cannot be computed)</translation>
     </message>
 </context>
 </TS>

@@ -125,13 +125,20 @@ std::vector<HelpSection> additionsHelpSections() {
 }
 
 QStringList additionsHelpLines(const std::vector<HelpSection>& sections) {
-    const QString one = QStringLiteral("　");
-    const QString three = QStringLiteral("　　　");
+    // The indent in the language's own blank, as the usage window writes it; a language that
+    // indents with the ideographic space numbers its steps with full-width digits too.
+    const QString one = QCoreApplication::translate("Help", "\u3000");
+    const QString three = one.repeated(3);
+    const bool fullWidth = one == QStringLiteral("\u3000");
     QStringList lines{one, one + helpText(QT_TRANSLATE_NOOP("AdditionsHelp", "追加機能の使い方")),
                       one};
     int number = 0;
     for (const HelpSection& section : sections) {
-        lines.append(one + fullWidthNumber(++number) + QStringLiteral("．") + section.heading);
+        ++number;
+        lines.append(one +
+                     (fullWidth ? fullWidthNumber(number) + QStringLiteral("．")
+                                : QString::number(number) + QStringLiteral(". ")) +
+                     section.heading);
         for (const QString& paragraph : section.paragraphs) {
             lines.append(three + paragraph);
         }

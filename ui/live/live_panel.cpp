@@ -44,7 +44,7 @@ QSlider* makeSlider(QWidget* parent, const QString& name, int highest) {
 LivePanel::LivePanel(LiveWiring wiring, QWidget* owner)
     : QWidget(owner, Qt::Tool), wiring_(std::move(wiring)) {
     setObjectName(QStringLiteral("LivePanel"));
-    setWindowTitle(tr("ライブ"));
+    setWindowTitle(QCoreApplication::translate("LivePanel", "ライブ"));
     pending_.setSingleShot(true);
     pending_.setInterval(0);
     connect(&pending_, &QTimer::timeout, this, [this] { sweepNow(); });
@@ -84,7 +84,8 @@ void LivePanel::build() {
         row.name->setProperty("liveRow", static_cast<int>(k));
         levelName->setProperty("liveRow", static_cast<int>(k));
     }
-    auto* const temperatureName = new QLabel(tr("バンド図の温度 [K]"), this);
+    auto* const temperatureName =
+        new QLabel(QCoreApplication::translate("LivePanel", "バンド図の温度 [K]"), this);
     temperature_ = makeSlider(this, QStringLiteral("LiveTemperature"), 1000);
     temperatureValue_ = new QLabel(this);
     grid->addWidget(temperatureName, 8, 0);
