@@ -37,6 +37,16 @@ double roundStep(double span) {
     return 10.0 * decade;
 }
 
+// The round step after `step` (> 0): 1, 2, 5, 10 times the same power of ten.
+double nextRoundStep(double step) {
+    const double decade = std::pow(10.0, std::floor(std::log10(step)));
+    const double ratio = step / decade;
+    if (ratio < 1.5) {
+        return 2.0 * decade;
+    }
+    return ratio < 3.5 ? 5.0 * decade : 10.0 * decade;
+}
+
 // Whole decades per tick, so that ticks on [min, max] stay `pitch` pixels apart along
 // `length`; 1 for a range that is no logarithmic range or an axis not laid out.
 int decadesPerTick(double min, double max, double length, double pitch) {
@@ -115,14 +125,20 @@ std::vector<LogTick> logAxisTicks(double min, double max, double length, double 
     return ticks;
 }
 
-void labelLinearAxis(QCategoryAxis& axis, double min, double max) {
+void labelLinearAxis(QCategoryAxis& axis, double min, double max, AxisDirection direction) {
     if (!(min < max) || !std::isfinite(min) || !std::isfinite(max)) {
         return;
     }
     for (const QString& label : axis.categoriesLabels()) {
         axis.remove(label);
     }
-    const double step = roundStep(max - min);
+    double step = roundStep(max - min);
+    // Labels side by side along a horizontal axis get only their category's width, and Qt
+    // Charts elides them beyond it ("1..." for 100 every 50 K): never more than seven.
+    constexpr double kMostSideBySide = 7.0;
+    while (direction == AxisDirection::Horizontal && (max - min) / step > kMostSideBySide) {
+        step = nextRoundStep(step);
+    }
     const double first = std::ceil(min / step);
     const double last = std::floor(max / step);
     axis.setStartValue((first - 1.0) * step);

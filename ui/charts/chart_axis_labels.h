@@ -38,8 +38,11 @@ std::vector<LogTick> logAxisTicks(double min, double max, double length, double 
 // trailing zeros: 1000 gives "1,000", 0.5 gives "0.5", -0.0001 gives "0". Not for NaN or infinity.
 QString linearAxisLabel(double value);
 
-// Labels `axis` at round steps (1, 2 or 5 times a power of ten, four to ten ticks) across
-// [min, max]. Call again whenever the range changes. Does nothing unless min < max, both finite.
-void labelLinearAxis(QCategoryAxis& axis, double min, double max);
+enum class AxisDirection { Horizontal, Vertical };
+
+// Labels `axis` at round steps (1, 2 or 5 times a power of ten) across [min, max]: at most
+// seven labels along a horizontal axis, four to ten along a vertical one. Call again whenever the
+// range changes. Does nothing unless min < max, both finite.
+void labelLinearAxis(QCategoryAxis& axis, double min, double max, AxisDirection direction);
 
 } // namespace quibrel::ui

@@ -76,7 +76,8 @@ const std::array<ChartDesign, 8> kCharts{{
      kHint},
     {2,
      QT_TRANSLATE_NOOP("Charts", "フェルミ準位の温度依存性"),
-     QT_TRANSLATE_NOOP("Charts", "温度\u3000" "1000/T [ 1000/K ]"),
+     QT_TRANSLATE_NOOP("Charts", "温度\u3000"
+                                 "1000/T [ 1000/K ]"),
      QT_TRANSLATE_NOOP("Charts", "フェルミ準位  EF(T)  [ eV ]"),
      Quantity::FermiLevel,
      TemperatureScale::Inverse,
@@ -87,7 +88,8 @@ const std::array<ChartDesign, 8> kCharts{{
     {3,
      QT_TRANSLATE_NOOP("Charts", "フェルミ準位の温度依存性"),
      QT_TRANSLATE_NOOP("Charts", "温度\u3000T [ K ]"),
-     QT_TRANSLATE_NOOP("Charts", "フェルミ準位\u3000" "EF(T)  [ eV ]"),
+     QT_TRANSLATE_NOOP("Charts", "フェルミ準位\u3000"
+                                 "EF(T)  [ eV ]"),
      Quantity::FermiLevel,
      TemperatureScale::Kelvin,
      kWhite,
@@ -106,7 +108,8 @@ const std::array<ChartDesign, 8> kCharts{{
      kHint},
     {5,
      QT_TRANSLATE_NOOP("Charts", "電子濃度の温度依存性"),
-     QT_TRANSLATE_NOOP("Charts", "温度\u3000" "1000/T [ 1000/K ]"),
+     QT_TRANSLATE_NOOP("Charts", "温度\u3000"
+                                 "1000/T [ 1000/K ]"),
      QT_TRANSLATE_NOOP("Charts", "電子濃度\u3000ln n(T) [ cm^-3 ]"),
      Quantity::Carrier,
      TemperatureScale::Inverse,
@@ -126,7 +129,8 @@ const std::array<ChartDesign, 8> kCharts{{
      ""},
     {7,
      QT_TRANSLATE_NOOP("Charts", "電子濃度と正孔濃度の温度依存性"),
-     QT_TRANSLATE_NOOP("Charts", "温度\u3000" "1000/Ｔ [ 1000/K ]"),
+     QT_TRANSLATE_NOOP("Charts", "温度\u3000"
+                                 "1000/Ｔ [ 1000/K ]"),
      QT_TRANSLATE_NOOP("Charts", "電子濃度 ln n(T) と 正孔濃度 ln p(T)  [ cm^-3 ]"),
      Quantity::Carrier,
      TemperatureScale::Inverse,
@@ -169,11 +173,12 @@ void styleAxis(QAbstractAxis& axis, const char* title) {
     axis.setLabelsColor(Qt::black);
 }
 
-QAbstractAxis* linearAxis(const char* title, double max) {
+QAbstractAxis* linearAxis(const char* title, double max, AxisDirection direction) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    QObject::connect(axis, &QValueAxis::rangeChanged, axis,
-                     [axis](qreal low, qreal high) { labelLinearAxis(*axis, low, high); });
+    QObject::connect(
+        axis, &QValueAxis::rangeChanged, axis,
+        [axis, direction](qreal low, qreal high) { labelLinearAxis(*axis, low, high, direction); });
     axis->setRange(0.0, max);
     styleAxis(*axis, title);
     return axis;
@@ -241,10 +246,12 @@ QChart* chartOf(const ChartDesign& design) {
     chart->setMargins(QMargins(kLeftMargin, 4, kRightMargin, 4));
 
     const double xMax = design.scale == TemperatureScale::Kelvin ? kKelvinMax : kInverseMax;
-    QAbstractAxis* bottom = linearAxis(design.bottomTitle, xMax);
+    QAbstractAxis* bottom = linearAxis(design.bottomTitle, xMax, AxisDirection::Horizontal);
     QLogValueAxis* density =
         design.quantity == Quantity::Carrier ? densityAxis(design.leftTitle) : nullptr;
-    QAbstractAxis* left = density != nullptr ? density : linearAxis(design.leftTitle, kFermiMax);
+    QAbstractAxis* left = density != nullptr
+                              ? density
+                              : linearAxis(design.leftTitle, kFermiMax, AxisDirection::Vertical);
     chart->addAxis(bottom, Qt::AlignBottom);
     chart->addAxis(left, Qt::AlignLeft);
     auto* const ticks = static_cast<QCategoryAxis*>(bottom);

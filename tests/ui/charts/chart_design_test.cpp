@@ -313,12 +313,18 @@ TEST(ChartAxisLabels, LogarithmicTicksReadTheirValuesOverAnyRangeADoubleHolds) {
 }
 
 TEST(ChartAxisLabels, LinearAxisTicksFallOnRoundSteps) {
+    using quibrel::ui::AxisDirection;
     QCategoryAxis axis;
-    quibrel::ui::labelLinearAxis(axis, 10.0, 700.0);
+    quibrel::ui::labelLinearAxis(axis, 10.0, 700.0, AxisDirection::Horizontal);
     EXPECT_EQ(axis.categoriesLabels(),
               QStringList({"100", "200", "300", "400", "500", "600", "700"}));
-    quibrel::ui::labelLinearAxis(axis, 0.2, 1.15);
+    quibrel::ui::labelLinearAxis(axis, 0.2, 1.15, AxisDirection::Vertical);
     EXPECT_EQ(axis.categoriesLabels(), QStringList({"0.2", "0.4", "0.6", "0.8", "1"}));
+    // Side by side, eight labels every 50 K would each be elided to "1...": every 100 K.
+    quibrel::ui::labelLinearAxis(axis, 30.0, 400.0, AxisDirection::Horizontal);
+    EXPECT_EQ(axis.categoriesLabels(), QStringList({"100", "200", "300", "400"}));
+    quibrel::ui::labelLinearAxis(axis, 30.0, 400.0, AxisDirection::Vertical);
+    EXPECT_EQ(axis.categoriesLabels().size(), 8);
 }
 
 TEST(ChartRanges, AxesFitThePointsOfTheirSeries) {
