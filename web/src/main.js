@@ -190,8 +190,8 @@ function withKept(data, series, keptTable, names) {
   const more = [];
   for (const run of kept) {
     for (const name of names) {
-      more.push({ label: `${name} ${run.label}`, stroke: keptColours[run.slot % 5] + "b0",
-                  dash: keptDashes[run.slot % 5], width: 1.5, spanGaps: true, points: { show: false } });
+      more.push({ label: `${name} ${run.label}`, stroke: keptColours[run.slot % 5],
+                  dash: keptDashes[run.slot % 5], width: 2, spanGaps: true, points: { show: false } });
     }
   }
   return [joined, [...series, ...more]];
