@@ -1,8 +1,9 @@
 #include "ui/main_window/input_panel_rules.h"
 
-#include <QtGlobal>
 #include <array>
 #include <stdexcept>
+
+#include "files/text_catalogue.h"
 
 namespace quibrel::ui {
 

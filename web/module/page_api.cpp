@@ -17,18 +17,21 @@
 #include "commands/input_values.h"
 #include "commands/load_command.h"
 #include "commands/run_command.h"
+#include "commands/run_shelf.h"
 #include "engine/material.h"
 #include "engine/portable_math.h"
 #include "files/parameter_file.h"
 #include "files/parameter_record.h"
 #include "results/analysis_texts.h"
 #include "results/band_picture_texts.h"
+#include "results/compare_export_texts.h"
 #include "results/csv_text.h"
 #include "results/degeneracy_texts.h"
 #include "results/grid_row_count.h"
 #include "results/heavy_doping_texts.h"
 #include "results/log_text.h"
 #include "results/run_messages.h"
+#include "ui/main_window/input_panel_rules.h"
 
 namespace quibrel::web {
 
@@ -119,8 +122,8 @@ class PageSink final : public ResultsSink {
     void finishResults(std::string_view text) override { status = text; }
 };
 
-// The chart series and the analysis of a finished sweep.
-void addSweep(val& result, const FinishedSweep& sweep) {
+// The points the charts draw of a sweep: T, 1000/T, n, p and EF.
+val seriesOf(const FinishedSweep& sweep) {
     std::vector<double> t, inverse, n, p, ef;
     for (const ResultRow& row : sweep.rows) {
         t.push_back(row.temperature);
@@ -135,7 +138,12 @@ void addSweep(val& result, const FinishedSweep& sweep) {
     series.set("n", numberArray(n));
     series.set("p", numberArray(p));
     series.set("EF", numberArray(ef));
-    result.set("series", series);
+    return series;
+}
+
+// The chart series and the analysis of a finished sweep.
+void addSweep(val& result, const FinishedSweep& sweep) {
+    result.set("series", seriesOf(sweep));
 
     const SweepAnalysis& analysis = sweep.analysis;
     val regimes = val::array();
@@ -177,8 +185,8 @@ void addSweep(val& result, const FinishedSweep& sweep) {
     result.set("csv", csvText(sweep.rows));
 }
 
-// Runs and keeps the finished sweep in `finished` (none when the run stopped).
-val runWith(RunMode mode, const RunInputs& inputs, std::optional<FinishedSweep>& finished) {
+// Runs and puts the finished sweep on show on `shelf` (none when the run stopped).
+val runWith(RunMode mode, const RunInputs& inputs, RunShelf& shelf) {
     PageSink sink;
     val result = val::object();
     try {
@@ -210,7 +218,11 @@ val runWith(RunMode mode, const RunInputs& inputs, std::optional<FinishedSweep>&
     if (sink.finished) {
         addSweep(result, *sink.finished);
     }
-    finished = std::move(sink.finished);
+    if (sink.finished) {
+        shelf.show(std::move(*sink.finished));
+    } else {
+        shelf.reset();
+    }
     return result;
 }
 
@@ -234,7 +246,7 @@ RunInputs inputsOf(const val& panel) {
 
 // Open: a .np file's bytes loaded as the window loads them, then replayed. The inputs as
 // loaded come back under "panel", also when a value failed (those before it applied).
-val open(const std::string& bytes, std::optional<FinishedSweep>& finished) {
+val open(const std::string& bytes, RunShelf& shelf) {
     InputValues values;
     val panel = val::object();
     const auto panelOf = [&] {
@@ -262,7 +274,7 @@ val open(const std::string& bytes, std::optional<FinishedSweep>& finished) {
         return result;
     }
     panelOf();
-    val result = runWith(RunMode::Replay, values.runInputs(), finished);
+    val result = runWith(RunMode::Replay, values.runInputs(), shelf);
     result.set("panel", panel);
     return result;
 }
@@ -313,21 +325,104 @@ val bandPictureOf(const FinishedSweep& sweep, double kelvin) {
     return result;
 }
 
-// The page's program: Run and Open, and the last finished sweep for the band picture.
+// The kept runs, oldest first: {id, slot, label, series}.
+val keptRuns(const RunShelf& shelf) {
+    val runs = val::array();
+    for (const KeptRun& kept : shelf.kept()) {
+        val run = val::object();
+        run.set("id", kept.id);
+        run.set("slot", kept.slot);
+        run.set("label", kept.label);
+        run.set("series", seriesOf(*kept.sweep));
+        runs.call<void>("push", run);
+    }
+    return runs;
+}
+
+std::string_view actionName(ui::RowAction action) {
+    switch (action) {
+    case ui::RowAction::EmptyText:
+        return "emptyText";
+    case ui::RowAction::ZeroText:
+        return "zeroText";
+    case ui::RowAction::Editable:
+        return "editable";
+    case ui::RowAction::ReadOnly:
+        return "readOnly";
+    case ui::RowAction::Show:
+        return "show";
+    case ui::RowAction::Hide:
+        return "hide";
+    }
+    return "";
+}
+
+val effectsValue(const std::vector<ui::RowEffect>& effects) {
+    val list = val::array();
+    for (const ui::RowEffect& effect : effects) {
+        val item = val::object();
+        item.set("action", std::string(actionName(effect.action)));
+        item.set("control", std::string(effect.control));
+        list.call<void>("push", item);
+    }
+    return list;
+}
+
+// The page's program: Run and Open, the run on show for the band picture, and the runs kept
+// for comparison.
 class Session {
   public:
     // Run: the window's 実　行 on the panel's texts {material, texts[11], firstDonorOn,
     // firstAcceptorOn, fermiDirac}.
-    val run(val panel) { return runWith(RunMode::Run, inputsOf(panel), last_); }
+    val run(val panel) { return runWith(RunMode::Run, inputsOf(panel), shelf_); }
     // Open: the bytes of a .np file, loaded and replayed as the window does.
-    val open(std::string bytes) { return quibrel::web::open(bytes, last_); }
+    val open(std::string bytes) { return quibrel::web::open(bytes, shelf_); }
     val bandPicture(double kelvin) const {
-        return last_ ? bandPictureOf(*last_, kelvin) : val::null();
+        const FinishedSweep* const shown = shelf_.shown();
+        return shown ? bandPictureOf(*shown, kelvin) : val::null();
     }
     std::string awaitingBandPicture() const { return std::string(bandPictureAwaitingText()); }
+    // Keeps the run on show (the oldest goes beyond five): {runs, status}; no status when no
+    // run was on show.
+    val keep() {
+        const ShelfChange change = shelf_.keep();
+        val result = val::object();
+        result.set("runs", keptRuns(shelf_));
+        if (change.kept) {
+            result.set("status", keptRunStatus(shelf_.kept().back().label, shelf_.kept().size(),
+                                               RunShelf::kLimit, change.dropped));
+        }
+        return result;
+    }
+    val clearKept() {
+        const ShelfChange change = shelf_.clear();
+        val result = val::object();
+        result.set("runs", keptRuns(shelf_));
+        if (change.kept) {
+            result.set("status", std::string(kComparisonClearedStatus));
+        }
+        return result;
+    }
+    // The captions of the two buttons: {keep, clear}.
+    static val comparisonCaptions() {
+        val result = val::object();
+        result.set("keep", std::string(kKeepForComparisonCaption));
+        result.set("clear", std::string(kClearComparisonCaption));
+        return result;
+    }
+    val kept() const { return keptRuns(shelf_); }
+    // What switching dopant row 1-4 does to the panel's controls (named by the window's
+    // names): {switchOn, switchOff}, each a list of {action, control}.
+    static val rowChange(int row) {
+        const ui::RowChange change = ui::dopantRowChange(row);
+        val result = val::object();
+        result.set("switchOn", effectsValue(change.switchOn));
+        result.set("switchOff", effectsValue(change.switchOff));
+        return result;
+    }
 
   private:
-    std::optional<FinishedSweep> last_;
+    RunShelf shelf_;
 };
 
 } // namespace
@@ -338,7 +433,12 @@ EMSCRIPTEN_BINDINGS(quibrel_page) {
         .function("run", &Session::run)
         .function("open", &Session::open)
         .function("bandPicture", &Session::bandPicture)
-        .function("awaitingBandPicture", &Session::awaitingBandPicture);
+        .function("awaitingBandPicture", &Session::awaitingBandPicture)
+        .function("keep", &Session::keep)
+        .function("clearKept", &Session::clearKept)
+        .function("kept", &Session::kept)
+        .class_function("rowChange", &Session::rowChange)
+        .class_function("comparisonCaptions", &Session::comparisonCaptions);
 }
 
 } // namespace quibrel::web

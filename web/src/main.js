@@ -7,6 +7,7 @@ import "./style.css";
 const $ = (id) => document.getElementById(id);
 let program = null;
 let last = null;
+let kept = []; // the runs kept for comparison, oldest first: {id, slot, label, series}
 
 // A box with OK, as the desktop's message boxes: caption, text.
 function showMessage(caption, text) {
@@ -40,12 +41,51 @@ function panel() {
   };
 }
 
+// The window's controls by their names, as the input panel's rules name them. Captions of
+// the window with no twin here are absent: their effects pass them by.
+const controls = {
+  Edit1: "t3", Edit2: "t4", Edit3: "t5", Edit4: "t6",
+  Edit5: "t7", Edit6: "t8", Edit7: "t9", Edit8: "t10",
+  ComboBox1: "preset1", ComboBox2: "preset2", ComboBox3: "preset3", ComboBox4: "preset4",
+  CheckBox2: "box2", CheckBox4: "box4",
+};
+const rowActions = {
+  emptyText: (e) => { e.value = ""; },
+  zeroText: (e) => { e.value = "0"; },
+  editable: (e) => { e.readOnly = false; },
+  readOnly: (e) => { e.readOnly = true; },
+  show: (e) => { e.style.visibility = ""; },
+  hide: (e) => { e.style.visibility = "hidden"; },
+};
+
+// A dopant row's check box changed: the rules the window follows, from the program.
+function applyRowChange(row) {
+  if (!program) return;
+  const change = program.rowChange(row);
+  const apply = (effects) => {
+    for (const { action, control } of effects) {
+      const element = controls[control] && $(controls[control]);
+      if (element) rowActions[action](element);
+    }
+  };
+  apply(change.switchOn);
+  if (!$("on" + row).checked) apply(change.switchOff);
+}
+for (let row = 1; row <= 4; ++row) $("on" + row).addEventListener("change", () => applyRowChange(row));
+
 function showPanel(p) {
   for (const radio of document.querySelectorAll('input[name="material"]')) {
     radio.checked = Number(radio.value) === p.material;
   }
+  // As the window's boxes do when a file sets them: each box that changes runs its row's rules;
+  // then the file's texts.
+  for (let row = 1; row <= 4; ++row) {
+    if ($("on" + row).checked !== p.rowsOn[row - 1]) {
+      $("on" + row).checked = p.rowsOn[row - 1];
+      applyRowChange(row);
+    }
+  }
   for (let i = 0; i < 11; ++i) $("t" + i).value = p.texts[i];
-  for (let row = 1; row <= 4; ++row) $("on" + row).checked = p.rowsOn[row - 1];
   $("fermiDirac").checked = p.fermiDirac;
 }
 
@@ -87,6 +127,7 @@ function show(result) {
   showAnalysis(result.analysis);
   last = result.series ? result : null;
   $("saveCsv").disabled = !last;
+  $("keep").disabled = !last;
   $("saveNp").disabled = !(result.parameterFile && result.parameterFile.length > 2);
   window.quibrelLast = result;
   drawCharts();
@@ -136,7 +177,27 @@ function bandsHook(r, inverse) {
   };
 }
 
-function chart(id, title, xLabel, yLabel, data, series, log, hook) {
+// The looks of kept runs by their slot: lighter than the run on show, dashed.
+const keptColours = ["#7e57c2", "#00897b", "#f9a825", "#6d4c41", "#546e7a"];
+const keptDashes = [[6, 3], [2, 3], [8, 3, 2, 3], [4, 4], [10, 4]];
+
+// The run on show's table [x, ...ys] joined with the kept runs' on one x; the series of each
+// kept run after the run on show's, in its slot's look, labelled with its run's label.
+function withKept(data, series, keptTable, names) {
+  if (!kept.length) return [data, series];
+  const tables = [data, ...kept.map(keptTable)];
+  const joined = uPlot.join(tables);
+  const more = [];
+  for (const run of kept) {
+    for (const name of names) {
+      more.push({ label: `${name} ${run.label}`, stroke: keptColours[run.slot % 5],
+                  dash: keptDashes[run.slot % 5], width: 2, spanGaps: true, points: { show: false } });
+    }
+  }
+  return [joined, [...series, ...more]];
+}
+
+function chart(id, title, xLabel, yLabel, data, series, log, hook, extra = []) {
   const box = $(id);
   if (charts[id]) charts[id].destroy();
   box.textContent = "";
@@ -151,7 +212,7 @@ function chart(id, title, xLabel, yLabel, data, series, log, hook) {
       ? (u, splits) => splits.map((v) => (v > 0 && Math.log10(v) % 1 === 0 ? "1E" + Math.log10(v) : ""))
       : undefined }],
     series: [{ label: xLabel }, ...series.map(([label, colour]) => ({
-      label, stroke: colour, width: 0, points: { show: true, size: 3, fill: colour } }))],
+      label, stroke: colour, width: 0, points: { show: true, size: 3, fill: colour } })), ...extra],
     hooks: { drawClear: [hook] },
   }, data, box);
 }
@@ -160,15 +221,29 @@ function drawCharts() {
   if (!$("chartSheet").classList.contains("active")) return;
   const r = last;
   const s = r ? r.series : { T: [], inverseT: [], n: [], p: [], EF: [] };
-  chart("chartT", "キャリア密度 − 温度", "T [K]", "[cm⁻³]", [Array.from(s.T), positive(s.n), positive(s.p)],
-        [["n", colours.n], ["p", colours.p]], true, bandsHook(r, false));
   const reversed = (a) => Array.from(a).reverse();
-  chart("chartInverse", "キャリア密度 − 1000/T", "1000/T [1/K]", "[cm⁻³]",
-        [reversed(s.inverseT), reversed(positive(s.n)), reversed(positive(s.p))],
-        [["n", colours.n], ["p", colours.p]], true, bandsHook(r, true));
-  chart("chartEF", "フェルミ準位 − 温度", "T [K]", "EF [eV]", [Array.from(s.T), Array.from(s.EF)],
-        [["EF", colours.EF]], false, bandsHook(r, false));
+  const densityT = (k) => [Array.from(k.T), positive(k.n), positive(k.p)];
+  const densityInverse = (k) => [reversed(k.inverseT), reversed(positive(k.n)), reversed(positive(k.p))];
+  const fermi = (k) => [Array.from(k.T), Array.from(k.EF)];
+  const draw = (id, title, xLabel, yLabel, table, names, log, inverse) => {
+    const own = names.map((name) => [name, colours[name]]);
+    const [data, extra] = withKept(table(s), [], (run) => table(run.series), names);
+    chart(id, title, xLabel, yLabel, data, own, log, bandsHook(r, inverse), extra);
+  };
+  draw("chartT", "キャリア密度 − 温度", "T [K]", "[cm⁻³]", densityT, ["n", "p"], true, false);
+  draw("chartInverse", "キャリア密度 − 1000/T", "1000/T [1/K]", "[cm⁻³]", densityInverse, ["n", "p"], true, true);
+  draw("chartEF", "フェルミ準位 − 温度", "T [K]", "EF [eV]", fermi, ["EF"], false, false);
 }
+
+// Keep and clear: the kept runs come from the program's one shelf of runs.
+function showKept(result) {
+  kept = result.runs;
+  $("clearKept").disabled = kept.length === 0;
+  if (result.status) $("status").textContent = result.status;
+  drawCharts();
+}
+$("keep").addEventListener("click", () => showKept(program.keep()));
+$("clearKept").addEventListener("click", () => showKept(program.clearKept()));
 
 function download(name, text, type) {
   const a = document.createElement("a");
@@ -260,7 +335,16 @@ createQuibrelModule().then((module) => {
     openBytes: (bytes) => session.open(bytes),
     bandPicture: (kelvin) => session.bandPicture(kelvin),
     awaitingBandPicture: () => session.awaitingBandPicture(),
+    keep: () => session.keep(),
+    clearKept: () => session.clearKept(),
+    rowChange: (row) => module.Session.rowChange(row),
   };
+  window.quibrelKept = () => kept;
+  const captions = module.Session.comparisonCaptions();
+  $("keep").textContent = captions.keep;
+  $("clearKept").textContent = captions.clear;
+  // The panel as the window opens: every dopant row off.
+  for (let row = 1; row <= 4; ++row) applyRowChange(row);
   window.quibrelProgram = program; // for the page's tests and timings
   document.body.dataset.ready = "yes";
   $("status").textContent = "";

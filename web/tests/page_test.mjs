@@ -90,12 +90,84 @@ try {
   check(fermiDirac === nativeOut("--statistics=fermi-dirac", example), "a Fermi-Dirac run's log");
   if (shots) await page.screenshot({ path: join(shots, "web-after-run.png"), fullPage: true });
 
+  // Kept runs: the Fermi-Dirac run kept, then a Boltzmann run and one of more donors; the
+  // charts carry the kept runs' curves beside the run on show, under the runs' labels.
+  await page.click("#keep");
+  const keptStatus = await page.evaluate(() => document.getElementById("status").textContent);
+  check(keptStatus.startsWith("\u3000比較用に保持しました: ") && keptStatus.includes(" FD\u3000（保持中 1 / 5 件）"),
+        `the status after keeping: ${keptStatus}`);
+  await page.uncheck("#fermiDirac");
+  await page.click("#run");
+  await page.click("#keep");
+  await page.fill("#t7", "1E17");
+  await page.click("#run");
+  await page.click('#tabs button[data-sheet="chartSheet"]');
+  const chartsNow = () => page.evaluate(() => Object.fromEntries(Object.entries(window.quibrelCharts)
+    .map(([id, u]) => [id, { labels: u.series.slice(1).map((s) => s.label),
+                             counts: u.data.slice(1).map((s) => s.filter((v) => v != null).length) }])));
+  const labels = await page.evaluate(() => window.quibrelKept().map((run) => run.label));
+  check(labels.length === 2 && labels[0].endsWith(" FD") && !labels[1].endsWith(" FD"),
+        `two runs kept: ${labels.join(" / ")}`);
+  const withKept = await chartsNow();
+  const expected = { chartT: ["n", "p"], chartInverse: ["n", "p"], chartEF: ["EF"] };
+  for (const [id, names] of Object.entries(expected)) {
+    const want = [...names, ...labels.flatMap((label) => names.map((name) => `${name} ${label}`))];
+    const got = withKept[id];
+    check(JSON.stringify(got.labels) === JSON.stringify(want) && got.counts.every((c) => c > 0),
+          `chart ${id} carries the kept runs (${got.labels.join(", ")}; ${got.counts.join(", ")})`);
+  }
+  if (shots) await page.screenshot({ path: join(shots, "web-kept-runs.png"), fullPage: true });
+  // Five at most: the oldest goes.
+  for (let i = 0; i < 4; ++i) await page.click("#keep");
+  const five = await page.evaluate(() => [window.quibrelKept().map((run) => run.label),
+                                          document.getElementById("status").textContent]);
+  check(five[0].length === 5 && five[0][0] === labels[1] && five[1].includes("最も古いものを外しました"),
+        `five kept, the oldest dropped: ${five[1]}`);
+  await page.click("#clearKept");
+  const cleared = await chartsNow();
+  check(cleared.chartT.labels.length === 2 && cleared.chartEF.labels.length === 1 &&
+        (await page.evaluate(() => document.getElementById("status").textContent)) ===
+          "\u3000比較用に保持した計算をすべて消去しました。",
+        "比較を消去 leaves the run on show alone");
+  await page.click('#tabs button[data-sheet="logSheet"]');
+
   // An error is the desktop's message, in a box.
   await page.fill("#t0", "1O");
   await page.click("#run");
   const message = await page.evaluate(() => document.getElementById("messageText").textContent);
   check(message === "'1O' は浮動小数点数ではありません", `the message of a bad value: ${message}`);
   await page.click("#messageOk");
+
+  // The dopant rows as the window switches them: a second row only with its first, and the
+  // edits of a row that is off read-only at "0".
+  const fresh = await context.newPage();
+  fresh.on("pageerror", (e) => errors.push(String(e)));
+  await fresh.goto("file://" + resolve(pageDir, "index.html"));
+  await fresh.waitForSelector("body[data-ready=yes]", { timeout: 20000 });
+  const rows = () => fresh.evaluate(() => {
+    const el = (id) => document.getElementById(id);
+    const shown = (id) => getComputedStyle(el(id)).visibility !== "hidden";
+    return { level1: [el("t3").value, el("t3").readOnly], level2: [el("t4").value, el("t4").readOnly],
+             density2: [el("t8").value, el("t8").readOnly], acceptor2: [el("t6").value, el("t6").readOnly],
+             box2: shown("box2"), box4: shown("box4"), preset1: shown("preset1") };
+  });
+  const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+  const atStart = await rows();
+  check(same(atStart, { level1: ["0", true], level2: ["0", true], density2: ["0", true],
+                        acceptor2: ["0", true], box2: false, box4: false, preset1: false }),
+        `every row off at start: ${JSON.stringify(atStart)}`);
+  await fresh.check("#on1");
+  const firstOn = await rows();
+  check(same(firstOn, { ...atStart, level1: ["", false], box2: true, preset1: true }),
+        `the first donor on brings up the second's box: ${JSON.stringify(firstOn)}`);
+  await fresh.check("#on2");
+  await fresh.fill("#t4", "100");
+  await fresh.fill("#t8", "2e15");
+  await fresh.uncheck("#on1");
+  const firstOff = await rows();
+  check(same(firstOff, { ...atStart, level2: ["0", false], density2: ["0", false] }),
+        `the first donor off zeroes the second and hides its box: ${JSON.stringify(firstOff)}`);
+  await fresh.close();
 
   // The largest sweep, against the native engine.
   await page.setInputFiles("#openFile", largest);
