@@ -83,13 +83,9 @@ class LaneSet {
 
     LaneSet(const MaterialConstants& material, const DopantSet& dopants,
             std::span<const double> temperatures, std::span<SimulationState> states)
-        : material_(material), dopants_(dopants), temperatures_(temperatures), states_(states),
-          absent_{false,
-                  dopants.na[0] == 0.0,
-                  dopants.na[1] == 0.0,
-                  false,
-                  dopants.nd[0] == 0.0,
-                  dopants.nd[1] == 0.0} {
+        : material_(material), dopants_(dopants), temperatures_(temperatures),
+          states_(states), absent_{false, dopants.na[0] == 0.0, dopants.na[1] == 0.0,
+                                   false, dopants.nd[0] == 0.0, dopants.nd[1] == 0.0} {
         for (std::size_t lane = 0; lane < kLanes; ++lane) {
             load(lane);
         }

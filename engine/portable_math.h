@@ -15,11 +15,23 @@ double quibrel_log10(double x);
 namespace quibrel::math {
 
 // As std::exp, std::log, ...: results within an ulp, with the same digits everywhere.
-inline double exp(double x) { return quibrel_exp(x); }
-inline double log(double x) { return quibrel_log(x); }
-inline double log1p(double x) { return quibrel_log1p(x); }
-inline double pow(double x, double y) { return quibrel_pow(x, y); }
-inline double cbrt(double x) { return quibrel_cbrt(x); }
-inline double log10(double x) { return quibrel_log10(x); }
+inline double exp(double x) {
+    return quibrel_exp(x);
+}
+inline double log(double x) {
+    return quibrel_log(x);
+}
+inline double log1p(double x) {
+    return quibrel_log1p(x);
+}
+inline double pow(double x, double y) {
+    return quibrel_pow(x, y);
+}
+inline double cbrt(double x) {
+    return quibrel_cbrt(x);
+}
+inline double log10(double x) {
+    return quibrel_log10(x);
+}
 
 } // namespace quibrel::math

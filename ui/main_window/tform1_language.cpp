@@ -36,6 +36,7 @@ void TForm1::buildLanguageMenu() {
                              quibrel::MessageIcon::Information);
         });
     };
-    add("LanguageJapanese1", QCoreApplication::translate("TForm1", "日本語"), quibrel::Language::Japanese);
+    add("LanguageJapanese1", QCoreApplication::translate("TForm1", "日本語"),
+        quibrel::Language::Japanese);
     add("LanguageEnglish1", QStringLiteral("English"), quibrel::Language::English);
 }

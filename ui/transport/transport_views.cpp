@@ -292,8 +292,8 @@ void TransportViews::refresh() {
     QString html = QStringLiteral("<p style=\"margin:0 0 4px 0\">") +
                    qtText(transportModelText(options.hallFactor, programTexts())).toHtmlEscaped() +
                    QStringLiteral("</p>");
-    for (const std::string& finding :
-         transportFindingTexts(findings, shown->analysis.netDoping, options.hallFactor, programTexts())) {
+    for (const std::string& finding : transportFindingTexts(findings, shown->analysis.netDoping,
+                                                            options.hallFactor, programTexts())) {
         html += QStringLiteral("<p style=\"margin:0 0 4px 0\">") + qtText(finding).toHtmlEscaped() +
                 QStringLiteral("</p>");
     }

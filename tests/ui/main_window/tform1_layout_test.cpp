@@ -519,12 +519,10 @@ TEST_F(KqLayoutTest, MenusHoldTheirItemsInOrder) {
                                  {"Live1", "ライブ(&L)"}});
     expectMenu(window->findChild<QMenu*>(QStringLiteral("Language1")),
                {{"LanguageJapanese1", "日本語"}, {"LanguageEnglish1", "English"}});
-    expectMenu(
-        tops[2]->menu(),
-        {{"About1", "バージョン情報(&V)"},
-         {"P1", "更新履歴(&P)"},
-         {"Tutorial1", "使い方(&R)"},
-         {"AdditionsHelp1", "追加機能の使い方(&A)"}});
+    expectMenu(tops[2]->menu(), {{"About1", "バージョン情報(&V)"},
+                                 {"P1", "更新履歴(&P)"},
+                                 {"Tutorial1", "使い方(&R)"},
+                                 {"AdditionsHelp1", "追加機能の使い方(&A)"}});
     expectMenu(window->findChild<QMenu*>(QStringLiteral("PopupMenu1")),
                {{"Open2", "開く(&O)"},
                 {"N7", "計算結果を保存する(&S)"},
