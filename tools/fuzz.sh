@@ -13,7 +13,7 @@ dir=${QUIBREL_FUZZ_BUILD_DIR:-$root/build-fuzz}
 if [ ! -f "$dir/build.ninja" ]; then
   # -O1 with line tables: half the build time of -O2 -g, and stack traces still name lines. A
   # unity build halves it again; this tree is built whole far more often than edited.
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
     -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DQUIBREL_FUZZ=ON -DCMAKE_UNITY_BUILD=ON \
     -DQUIBREL_BUILD_UI=OFF -DQUIBREL_BUILD_BENCH=OFF
 fi
