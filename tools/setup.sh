@@ -18,6 +18,10 @@ packages=(
   emscripten node-acorn nodejs chromium
 )
 
+# npm for the page's packages: Debian's own, unless a node that brings its own npm is installed
+# (NodeSource's nodejs does, and conflicts with Debian's npm).
+command -v npm >/dev/null || packages+=(npm)
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
