@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ascii_case.h"
+
 namespace quibrel {
 
 namespace {
@@ -117,22 +119,6 @@ constexpr std::array<BuiltInCrystal, 10> kCrystals{{
 
 constexpr std::size_t kDesignedRows = 6;
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 std::span<const BuiltInCrystal> builtInCrystals() {
@@ -145,7 +131,8 @@ std::span<const BuiltInCrystal> addedCrystals() {
 
 const BuiltInCrystal* findBuiltInCrystal(std::string_view name, ConstantSet set) {
     for (const BuiltInCrystal& crystal : kCrystals) {
-        if (sameName(crystal.name, name) && (crystal.code == 0 || crystal.set == set)) {
+        if (equalsIgnoringAsciiCase(crystal.name, name) &&
+            (crystal.code == 0 || crystal.set == set)) {
             return &crystal;
         }
     }

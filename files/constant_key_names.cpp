@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/ascii_case.h"
+
 namespace quibrel {
 
 namespace {
@@ -31,19 +33,6 @@ constexpr std::array<ConstantKeyName, kConstantKeyCount> kNames{{
     {K::HoleImpurityFit, "fit_p", "", false},
 }};
 
-bool sameLowerCase(std::string_view written, std::string_view lower) {
-    if (written.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        const char c = written[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 const ConstantKeyName& constantKeyName(ConstantKey key) {
@@ -52,7 +41,7 @@ const ConstantKeyName& constantKeyName(ConstantKey key) {
 
 std::optional<ConstantKey> constantKeyNamed(std::string_view name) {
     for (const ConstantKeyName& row : kNames) {
-        if (sameLowerCase(row.name, name)) {
+        if (equalsIgnoringAsciiCase(row.name, name)) {
             return row.key;
         }
     }

@@ -14,6 +14,8 @@
 
 #include <locale.h>
 
+#include "engine/ascii_case.h"
+
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
 
@@ -253,10 +255,7 @@ std::from_chars_result parseChars(const char* first, const char* last, double& v
     if (i < text.size() && text[i] == '-') {
         ++i;
     }
-    const auto lower = [&](std::size_t at) {
-        const char c = text[at];
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    };
+    const auto lower = [&](std::size_t at) { return asciiLower(text[at]); };
     const auto startsWithWord = [&](std::size_t at, std::string_view word) {
         if (text.size() - at < word.size()) {
             return false;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/ascii_case.h"
 #include "files/byte_order_mark.h"
 #include "files/errors.h"
 #include "files/number_format.h"
@@ -143,13 +144,6 @@ double inProgramUnit(double value, ColumnUnit unit) {
     }
 }
 
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; });
-    return result;
-}
-
 // The word a name starts with, up to a space, '_', '(' or '['.
 std::string_view leadingWord(std::string_view name) {
     const std::size_t end = name.find_first_of(" _([/");
@@ -192,7 +186,7 @@ std::optional<std::vector<ColumnMapping>> knownMapping(const std::vector<std::st
 }
 
 ColumnMapping guessedMapping(std::string_view name) {
-    const std::string lower = lowered(name);
+    const std::string lower = asciiLowered(name);
     const std::string_view word = leadingWord(lower);
     const bool metres = mentionsAny(lower, {"m3", "m^-3", "m-3", "ohm_m", "ohm m", "ohm*m",
                                             "ohm\xC2\xB7m", "s/m", "per_m"}) &&

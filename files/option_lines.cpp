@@ -2,6 +2,7 @@
 
 #include "byte_order_mark.h"
 #include "constant_key_names.h"
+#include "engine/ascii_case.h"
 #include "errors.h"
 #include "file_messages.h"
 #include "number_format.h"
@@ -22,16 +23,6 @@ std::string_view trimmed(std::string_view text) {
     }
     const std::size_t last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
 }
 
 // The words a key of choices takes, in the form files write them.
@@ -119,9 +110,9 @@ void applyOptionLine(std::string_view line, int lineNumber, ParameterFileOptions
     if (equals == std::string_view::npos) {
         return;
     }
-    const std::string key = lowerCase(trimmed(text.substr(0, equals)));
+    const std::string key = asciiLowered(trimmed(text.substr(0, equals)));
     const std::string_view written = trimmed(text.substr(equals + 1));
-    const std::string value = lowerCase(written);
+    const std::string value = asciiLowered(written);
     if (key == kStatisticsKey.key) {
         options.statistics = readChoice(kStatisticsKey, value, line, lineNumber)
                                  ? Statistics::FermiDirac
