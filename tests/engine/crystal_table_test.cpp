@@ -11,6 +11,7 @@
 #include "engine/crystal_table.h"
 #include "engine/material_resolution.h"
 #include "engine/units.h"
+#include "tests/support/run_parameters.h"
 #include "tests/support/sweep_rows.h"
 
 namespace quibrel {
@@ -32,13 +33,7 @@ MaterialChoice literature() {
     return choice;
 }
 
-RunParameters sweep(double from, double to, double step) {
-    RunParameters p;
-    p.tStart = from;
-    p.tEnd = to;
-    p.tStep = step;
-    return p;
-}
+using testing::sweepOver;
 
 TEST(CrystalTable, TheDesignedChoiceComputesWithExactlyTheDesignedConstants) {
     for (const MaterialCode code : {kSilicon, kGermanium, kGalliumArsenide}) {
@@ -81,7 +76,7 @@ TEST(CrystalTable, EachAddedCrystalsGapAt300KIsItsSources) {
 }
 
 TEST(CrystalTable, OneValenceValleyDividesTheProductNpByTheValleyCountAtEveryTemperature) {
-    RunParameters p = sweep(10, 1000, 10);
+    RunParameters p = sweepOver(10, 1000, 10);
     p.dEa1 = 45;
     p.na1 = 1e16;
     p.dEd1 = 39;
@@ -146,7 +141,7 @@ TEST(CrystalTable, AnUndopedSweepGivesTheIntrinsicDensity) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RunParameters p = sweep(c.temperature, c.temperature, 1);
+        RunParameters p = sweepOver(c.temperature, c.temperature, 1);
         const auto rows = testing::sweepRows(p, *materialConstantsOf(kSilicon, c.choice));
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_NEAR(std::sqrt(rows[0].electrons * rows[0].holes) / c.ni, 1.0, 1e-9);

@@ -10,12 +10,7 @@ namespace quibrel {
 namespace {
 
 RunParameters densities(double nd1, double nd2, double na1, double na2) {
-    RunParameters p;
-    p.nd1 = nd1;
-    p.nd2 = nd2;
-    p.na1 = na1;
-    p.na2 = na2;
-    return p;
+    return {.nd1 = nd1, .nd2 = nd2, .na1 = na1, .na2 = na2};
 }
 
 // The published figures, cm^-3: Si:P 3.74E18 (Rosenbaum et al. 1983), Si:B 4.06E18 (Dai, Zhang
