@@ -43,7 +43,7 @@ ANY = "*"
 MAY_USE = {
     "engine": [],
     "transport": ["engine"],
-    # The second row's three: files/ stands alone, analysis/ writes numbers with files/,
+    # The third row's three: files/ stands alone, analysis/ writes numbers with files/,
     # results/ words what analysis/ finds.
     "files": ["engine", "transport"],
     "analysis": ["engine", "transport", "files"],
@@ -157,8 +157,8 @@ def tests_may_use(tested, used, fixture_uses):
 
 
 def may_use(user, used, fixture_uses):
-    # The root CMakeLists.txt puts the folders together.
-    if user == used or "." in (user, used):
+    # The root CMakeLists.txt puts the folders together, tests/CMakeLists.txt the tests.
+    if user == used or "." in (user, used) or user == "tests":
         return True
     if top(user) == "ui" and top(used) == "ui":
         return ui_room_may_use(user, used)
@@ -306,7 +306,9 @@ def main():
             found_known.add((source, used))
             continue
         through = sorted(fixture_uses.get(target, set())) if used == "tests/support" else []
-        detail = f"{target}, which uses {', '.join(u + '/' for u in through)}" if through else target
+        detail = target
+        if through:
+            detail += ", which uses " + ", ".join(u + "/" for u in through)
         problems.append(f"{source}:{number}: {user}/ uses {used}/ ({detail})")
     for source, used in sorted(KNOWN_BREACHES - found_known):
         problems.append(f"{source} no longer uses {used}/: take it off KNOWN_BREACHES")
