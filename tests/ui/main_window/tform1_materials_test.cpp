@@ -172,6 +172,14 @@ TEST_F(Materials, EveryBuiltInCrystalOffersItsRecordsPresetsWhenPicked) {
         pickEach(window->ComboBox1, window->Edit1, crystal.donors);
         pickEach(window->ComboBox3, window->Edit3, crystal.acceptors);
     }
+    // A file that names GaN, in any case, brings GaN's presets along.
+    write(path("gan.np"), "300\r\n300\r\n1\r\n17\r\n0\r\n0\r\n0\r\n1E17\r\n0\r\n0\r\n0\r\n0\r\n"
+                          "crystal=gan\r\n");
+    window->RadioButton1->click();
+    open(path("gan.np"));
+    EXPECT_EQ(window->materialChoice.crystal, "gan");
+    window->CheckBox1->setChecked(true);
+    pickEach(window->ComboBox1, window->Edit1, findBuiltInCrystal("GaN")->donors);
 }
 
 TEST_F(Materials, AnIntrinsicRunSweepsOnlyWhenAsked) {
