@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ascii_case.h"
+#include "files/text_catalogue.h"
 
 namespace quibrel {
 

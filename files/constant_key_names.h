@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/crystal_values.h"
-#include "files/text_catalogue.h"
 
 namespace quibrel {
 
@@ -23,7 +22,7 @@ struct ConstantKeyName {
 // One row per ConstantKey, in key order.
 const ConstantKeyName& constantKeyName(ConstantKey key);
 
-// The key of `name`, given in lower case; empty for any other name.
+// The key of `name`, in any ASCII case; empty for any other name.
 std::optional<ConstantKey> constantKeyNamed(std::string_view name);
 
 // True when `value` is one the key accepts: finite, and above 0 (or 0 or above).

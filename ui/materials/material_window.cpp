@@ -134,8 +134,8 @@ void MaterialWindow::fillTable() {
     if (filling_) {
         return;
     }
-    const MaterialCode code = chosenCode();
-    setBox_->setEnabled(code != 0);
+    const CrystalRecord* record = findBuiltInCrystal(crystalBox_->currentText().toStdString());
+    setBox_->setEnabled(record != nullptr && record->sets.size() > 1);
     const std::optional<CrystalValues> values = shownBase();
     if (!values) {
         return;
@@ -157,9 +157,7 @@ void MaterialWindow::fillTable() {
         cell(1, qtText(key.name), false);
         cell(kValueColumn, qtText(FormatShortest((*values)[i], ExponentStyle::Signed)), true);
         cell(3, qtText(key.unit), false);
-        const std::string_view source = code == 0
-                                            ? crystalSource(name, ConstantSet::Literature, key.key)
-                                            : crystalSource(name, set, key.key);
+        const std::string_view source = crystalSource(name, set, key.key);
         cell(4,
              source.empty() ? translated(QT_TRANSLATE_NOOP("MaterialWindow", "利用者の値"))
                             : translatedText(source),
