@@ -252,9 +252,11 @@ constexpr std::array<ImpurityPreset, 3> kSiCAcceptors{
 // and eps_r 8.9 (Bougrov et al. 2001 in Levinshtein et al., as the ioffe.ru NSM archive quotes
 // them); mobilities 1000 and 200 at 300 K, the archive's upper values, with exponents 1.5 and 2
 // taken as estimates; conductivity masses the band masses; impurity fit Si's factors.
-// Critical densities estimated: donors from Si (17 meV), a* = 0.529e-8 x 13.6057 / (8.9 x
-// 0.017) = 4.757e-7 cm, n_c = 1.63e17, so 1e17; acceptors from Mg (160 meV), a* = 5.054e-8 cm,
-// n_c = 1.36e20, so 1e20.
+// Critical densities: donors measured on GaN:Si, about 1.6e18 by electron spin resonance and
+// the Hall effect (the estimate from Si's 17 meV, a* = 4.757e-7 cm, would give 1.63e17, so
+// 1e17: the measured 27 meV donor band sits deeper than the single donor); acceptors estimated
+// from Mg (160 meV), a* = 0.529e-8 x 13.6057 / (8.9 x 0.160) = 5.054e-8 cm, n_c = 1.36e20, so
+// 1e20.
 constexpr std::string_view kVurgaftmanMeyer = "Vurgaftman & Meyer, J. Appl. Phys. 94, 3675 (2003)";
 constexpr std::array<ConstantSetValues, 1> kGaNSets{{
     {L,
@@ -353,7 +355,13 @@ const std::array<CrystalRecord, 7> kCrystals{{
      {1e16, kMott},
      {1e18, kMott}},
     {"4H-SiC", 0, kSiCSets, kSiCDonors, kSiCAcceptors, {1e18, kMott}, {1e20, kMott}},
-    {"GaN", 0, kGaNSets, kGaNDonors, kGaNAcceptors, {1e17, kMott}, {1e20, kMott}},
+    {"GaN",
+     0,
+     kGaNSets,
+     kGaNDonors,
+     kGaNAcceptors,
+     {1.6e18, "GaN:Si 1.6e18 measured, Wołoś et al., Phys. Rev. B 83, 165206 (2011)"},
+     {1e20, kMott}},
     {"InP", 0, kInPSets, kInPDonors, kInPAcceptors, {1e16, kMott}, {1e18, kMott}},
     {"InAs", 0, kInAsSets, kInAsDonors, kInAsAcceptors, {1e14, kMott}, {1e17, kMott}},
 }};

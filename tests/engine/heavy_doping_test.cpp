@@ -29,10 +29,10 @@ double handMottOfLevel(double permittivity, double levelMeV) {
 }
 
 // The published figures, cm^-3: Si:P 3.74E18 (Rosenbaum et al. 1983), Si:B 4.06E18 (Dai, Zhang
-// and Sarachik 1991), Ge:Ga 1.86E17 (Itoh et al. 1996), each to two figures; the others Mott's
-// criterion with the shallowest preset of the kind: Ge:Sb 10.32 meV, GaAs 5.8 meV and C 26 meV,
-// 4H-SiC P 53 and Al 200 meV, GaN Si 17 and Mg 160 meV, InP 5.7 and Mg 41 meV, InAs 1.5 and
-// Zn 10 meV, with the crystal's eps_r.
+// and Sarachik 1991), Ge:Ga 1.86E17 (Itoh et al. 1996), each to two figures, GaN:Si 1.6E18
+// (Wolos et al. 2011); the others Mott's criterion with the shallowest preset of the kind:
+// Ge:Sb 10.32 meV, GaAs 5.8 meV and C 26 meV, 4H-SiC P 53 and Al 200 meV, GaN Mg 160 meV, InP 5.7
+// and Mg 41 meV, InAs 1.5 and Zn 10 meV, with the crystal's eps_r.
 struct Crystal {
     const char* name;
     MaterialCode code;
@@ -44,7 +44,7 @@ const Crystal kCrystals[] = {
     {"Ge", kGermanium, handMottOfLevel(16.2, 10.32), 1.9e17},
     {"GaAs", kGalliumArsenide, handMottOfLevel(12.9, 5.8), handMottOfLevel(12.9, 26)},
     {"4H-SiC", 0, handMottOfLevel(9.7, 53), handMottOfLevel(9.7, 200)},
-    {"GaN", 0, handMottOfLevel(8.9, 17), handMottOfLevel(8.9, 160)},
+    {"GaN", 0, 1.6e18, handMottOfLevel(8.9, 160)},
     {"InP", 0, handMottOfLevel(12.5, 5.7), handMottOfLevel(12.5, 41)},
     {"InAs", 0, handMottOfLevel(15.15, 1.5), handMottOfLevel(15.15, 10)},
 };
