@@ -1,5 +1,8 @@
 // The crystals built into the program, one record each (see CrystalRecord): the designed three
-// with their designed and literature constants, then the crystals beyond them.
+// with their designed and literature constants, then the crystals beyond them. Adding a crystal
+// is one record in built_in_crystals.cpp; the material window, quibrel-sweep --materials, the
+// run's constants and transport parameters, the host presets and the heavy-doping note all read
+// it from there.
 #pragma once
 
 #include <span>
