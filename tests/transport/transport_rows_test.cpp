@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/sweep_rows.h"
+#include "transport/crystal_scattering.h"
 #include "transport/transport_rows.h"
 
 namespace quibrel {
@@ -137,10 +138,14 @@ TEST(TransportRows, FreezeOutRaisesTheImpurityLimitedMobility) {
                                                           row.temperature, 1e16, screening);
         if (row.ionisedImpurities < 0.5e16) {
             ++frozen;
-            EXPECT_GT(row.electronMobility.ionised, 1.5 * allCharged) << row.temperature;
-            EXPECT_LT(row.electronMobility.neutral, std::numeric_limits<double>::infinity());
+            EXPECT_GT(row.electronMobility.of(ScatteringMechanism::IonisedImpurity),
+                      1.5 * allCharged)
+                << row.temperature;
+            EXPECT_LT(row.electronMobility.of(ScatteringMechanism::NeutralImpurity),
+                      std::numeric_limits<double>::infinity());
         } else {
-            EXPECT_GE(row.electronMobility.ionised, allCharged) << row.temperature;
+            EXPECT_GE(row.electronMobility.of(ScatteringMechanism::IonisedImpurity), allCharged)
+                << row.temperature;
         }
     }
     EXPECT_GT(frozen, 5);
