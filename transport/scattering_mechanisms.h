@@ -101,9 +101,11 @@ static_assert(
     }(),
     "each mechanism stands at its id's place, with a scatterer the chart draws");
 
-// The key of `parameter` for electrons (`holes` false) or holes.
-constexpr ConstantKey keyFor(const ScatteringParameter& parameter, bool holes) {
-    return holes ? parameter.holes : parameter.electrons;
+enum class CarrierKind { Electrons, Holes };
+
+// The key of `parameter` for carriers of kind `kind`.
+constexpr ConstantKey keyFor(const ScatteringParameter& parameter, CarrierKind kind) {
+    return kind == CarrierKind::Holes ? parameter.holes : parameter.electrons;
 }
 
 } // namespace quibrel

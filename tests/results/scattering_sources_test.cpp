@@ -14,11 +14,10 @@ TEST(ScatteringSources, EveryParameterOfEveryMechanismHasItsSource) {
         for (const ScatteringMechanismEntry& entry : kScatteringMechanisms) {
             EXPECT_FALSE(entry.parameters.empty()) << entry.key;
             for (const ScatteringParameter& parameter : entry.parameters) {
-                for (const bool holes : {false, true}) {
-                    EXPECT_NE(crystalSource(crystal.name, crystal.set, keyFor(parameter, holes)),
-                              "")
+                for (const CarrierKind kind : {CarrierKind::Electrons, CarrierKind::Holes}) {
+                    EXPECT_NE(crystalSource(crystal.name, crystal.set, keyFor(parameter, kind)), "")
                         << crystal.name << ", " << entry.key << ", key "
-                        << keyIndex(keyFor(parameter, holes));
+                        << keyIndex(keyFor(parameter, kind));
                 }
             }
         }

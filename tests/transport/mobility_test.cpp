@@ -216,23 +216,24 @@ TEST(ScatteringMechanisms, EachNamesTheCrystalParametersItReads) {
     values[keyIndex(K::HoleExponent)] = 2.2;
     const ImpurityState impurities{1e16, 1e15, 1e16};
     const auto mobilityOf = [&](const ScatteringMechanismEntry& entry, const CrystalValues& v,
-                                bool holes) {
+                                CarrierKind kind) {
         const CrystalScattering crystal = scatteringOf(v);
-        return entry.mobility({holes ? crystal.holes : crystal.electrons,
+        return entry.mobility({kind == CarrierKind::Holes ? crystal.holes : crystal.electrons,
                                crystal.relativePermittivity, 200.0, impurities});
     };
     for (const ScatteringMechanismEntry& entry : kScatteringMechanisms) {
-        for (const bool holes : {false, true}) {
-            const double before = mobilityOf(entry, values, holes);
+        for (const CarrierKind kind : {CarrierKind::Electrons, CarrierKind::Holes}) {
+            const double before = mobilityOf(entry, values, kind);
             for (std::size_t k = 0; k < kConstantKeyCount; ++k) {
                 bool named = false;
                 for (const ScatteringParameter& parameter : entry.parameters) {
-                    named = named || keyIndex(keyFor(parameter, holes)) == k;
+                    named = named || keyIndex(keyFor(parameter, kind)) == k;
                 }
                 CrystalValues scaled = values;
                 scaled[k] *= 1.5;
-                EXPECT_EQ(mobilityOf(entry, scaled, holes) != before, named)
-                    << entry.key << (holes ? " holes" : " electrons") << ", key " << k;
+                EXPECT_EQ(mobilityOf(entry, scaled, kind) != before, named)
+                    << entry.key << (kind == CarrierKind::Holes ? " holes" : " electrons")
+                    << ", key " << k;
             }
         }
     }
