@@ -123,6 +123,29 @@ TEST(TransportRows, SiliconWithPhosphorusAt1e15ReadsAbout4Point6OhmCm) {
     }
 }
 
+// The figures printed and drawn from a row keep the bits of the sums written out: the total
+// 1/mu_L + 1/mu_I + 1/mu_N and the impurity part 1/mu_I + 1/mu_N, in that order.
+TEST(TransportRows, EveryRowKeepsItsPartsBesideTheirSums) {
+    using M = ScatteringMechanism;
+    int rows = 0;
+    for (const RunSettings& settings : variedSweeps()) {
+        for (const TransportRow& row : transportOf(settings)) {
+            for (const MobilityParts& parts : {row.electronMobility, row.holeMobility}) {
+                const double lattice = parts.of(M::Lattice);
+                const double ionised = parts.of(M::IonisedImpurity);
+                const double neutral = parts.of(M::NeutralImpurity);
+                EXPECT_EQ(parts.total, 1.0 / (1.0 / lattice + 1.0 / ionised + 1.0 / neutral))
+                    << row.temperature;
+                EXPECT_EQ(parts.of(Scatterer::Lattice), lattice) << row.temperature;
+                EXPECT_EQ(parts.of(Scatterer::Impurities), 1.0 / (1.0 / ionised + 1.0 / neutral))
+                    << row.temperature;
+            }
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 200);
+}
+
 // Freeze-out leaves fewer ions to scatter off: the ionised-impurity part of the mobility is
 // higher than it would be with every donor charged, and the neutral donors appear instead.
 TEST(TransportRows, FreezeOutRaisesTheImpurityLimitedMobility) {
