@@ -6,6 +6,7 @@
 #include "engine/material.h"
 #include "files/decimal_chars.h"
 #include "files/number_format.h"
+#include "results/scattering_texts.h"
 
 namespace quibrel {
 
@@ -68,28 +69,34 @@ std::vector<std::string> transportGridRow(const TransportRow& row) {
 }
 
 std::string transportModelText(double hallFactor, const TextCatalogue& catalogue) {
+    // The mechanisms as a list, "A、B、C" ("A, B and C"), and their rule, "1/μL + 1/μI + 1/μN".
+    std::string mechanisms;
+    std::string rule;
+    for (std::size_t i = 0; i < kMechanismCount; ++i) {
+        const ScatteringTexts texts = scatteringTexts(kScatteringMechanisms[i].id);
+        const std::string clause = catalogue.text(texts.model);
+        if (i == 0) {
+            mechanisms = clause;
+        } else if (i + 1 < kMechanismCount) {
+            mechanisms += catalogue.text(QT_TRANSLATE_NOOP("quibrel", "、")) + clause;
+        } else {
+            mechanisms = filledText(catalogue.text(QT_TRANSLATE_NOOP("quibrel", "%1、%2")),
+                                    {mechanisms, clause});
+        }
+        rule += (i == 0 ? "1/" : " + 1/") + std::string(texts.symbol);
+    }
     return filledText(
         catalogue.text(
             hallFactor == 1.0
-                ? QT_TRANSLATE_NOOP("quibrel",
-                                    "移動度は格子散乱 μL = "
-                                    "μL300·(T/300)^−θ、イオン化不純物散乱（この計算の ND⁺ + NA⁻ に"
-                                    "よる Brooks–Herring / Conwell–Weisskopf、n + p "
-                                    "による遮蔽）、中性不純物散乱（Erginsoy）"
-                                    "を Matthiessen 則 1/μ = 1/μL + 1/μI + 1/μN で合わせたもの。σ "
-                                    "= q(nμn + pμp)、ρ = 1/σ、"
-                                    "R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = "
-                                    "%1（単純な模型の値）。")
-                : QT_TRANSLATE_NOOP(
-                      "quibrel",
-                      "移動度は格子散乱 μL = μL300·(T/300)^−θ、イオン化不純物散乱（この計算の ND⁺ "
-                      "+ NA⁻ に"
-                      "よる Brooks–Herring / Conwell–Weisskopf、n + p "
-                      "による遮蔽）、中性不純物散乱（Erginsoy）"
-                      "を Matthiessen 則 1/μ = 1/μL + 1/μI + 1/μN で合わせたもの。σ = q(nμn + "
-                      "pμp)、ρ = 1/σ、"
-                      "R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = %1（設定値）。")),
-        {significant(hallFactor, 6)});
+                ? QT_TRANSLATE_NOOP("quibrel", "移動度は%1を Matthiessen 則 1/μ = %2 "
+                                               "で合わせたもの。σ = q(nμn + pμp)、ρ = 1/σ、R_H = "
+                                               "r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は "
+                                               "r_H = %3（単純な模型の値）。")
+                : QT_TRANSLATE_NOOP("quibrel", "移動度は%1を Matthiessen 則 1/μ = %2 "
+                                               "で合わせたもの。σ = q(nμn + pμp)、ρ = 1/σ、R_H = "
+                                               "r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は "
+                                               "r_H = %3（設定値）。")),
+        {mechanisms, rule, significant(hallFactor, 6)});
 }
 
 std::vector<std::string> transportFindingTexts(const TransportAnalysis& transport, double netDoping,

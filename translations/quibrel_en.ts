@@ -1976,14 +1976,6 @@ No results or charts are produced</translation>
         <translation>Hall μ [cm²/V·s]</translation>
     </message>
     <message>
-        <source>移動度は格子散乱 μL = μL300·(T/300)^−θ、イオン化不純物散乱（この計算の ND⁺ + NA⁻ による Brooks–Herring / Conwell–Weisskopf、n + p による遮蔽）、中性不純物散乱（Erginsoy）を Matthiessen 則 1/μ = 1/μL + 1/μI + 1/μN で合わせたもの。σ = q(nμn + pμp)、ρ = 1/σ、R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = %1（単純な模型の値）。</source>
-        <translation>The mobility combines lattice scattering μL = μL300·(T/300)^−θ, ionised-impurity scattering (Brooks–Herring / Conwell–Weisskopf from this calculation&apos;s ND⁺ + NA⁻, screened by n + p) and neutral-impurity scattering (Erginsoy) by Matthiessen&apos;s rule 1/μ = 1/μL + 1/μI + 1/μN. σ = q(nμn + pμp), ρ = 1/σ, R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²). The Hall factor is r_H = %1 (the simple model&apos;s value).</translation>
-    </message>
-    <message>
-        <source>移動度は格子散乱 μL = μL300·(T/300)^−θ、イオン化不純物散乱（この計算の ND⁺ + NA⁻ による Brooks–Herring / Conwell–Weisskopf、n + p による遮蔽）、中性不純物散乱（Erginsoy）を Matthiessen 則 1/μ = 1/μL + 1/μI + 1/μN で合わせたもの。σ = q(nμn + pμp)、ρ = 1/σ、R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = %1（設定値）。</source>
-        <translation>The mobility combines lattice scattering μL = μL300·(T/300)^−θ, ionised-impurity scattering (Brooks–Herring / Conwell–Weisskopf from this calculation&apos;s ND⁺ + NA⁻, screened by n + p) and neutral-impurity scattering (Erginsoy) by Matthiessen&apos;s rule 1/μ = 1/μL + 1/μI + 1/μN. σ = q(nμn + pμp), ρ = 1/σ, R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²). The Hall factor is r_H = %1 (as set).</translation>
-    </message>
-    <message>
         <source>ホール係数の符号はこの温度範囲で変わりません。</source>
         <translation>The sign of the Hall coefficient does not change over these temperatures.</translation>
     </message>
@@ -2142,6 +2134,38 @@ No results or charts are produced</translation>
     <message>
         <source>正孔のイオン化不純物散乱の係数</source>
         <translation>Hole ionised-impurity scattering coefficient</translation>
+    </message>
+    <message>
+        <source>格子散乱 μL = μL300·(T/300)^−θ</source>
+        <translation>lattice scattering μL = μL300·(T/300)^−θ</translation>
+    </message>
+    <message>
+        <source>イオン化不純物散乱</source>
+        <translation>ionised impurities</translation>
+    </message>
+    <message>
+        <source>イオン化不純物散乱（この計算の ND⁺ + NA⁻ による Brooks–Herring / Conwell–Weisskopf、n + p による遮蔽）</source>
+        <translation>ionised-impurity scattering (Brooks–Herring / Conwell–Weisskopf from this calculation&apos;s ND⁺ + NA⁻, screened by n + p)</translation>
+    </message>
+    <message>
+        <source>中性不純物散乱</source>
+        <translation>neutral impurities</translation>
+    </message>
+    <message>
+        <source>中性不純物散乱（Erginsoy）</source>
+        <translation>neutral-impurity scattering (Erginsoy)</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>移動度は%1を Matthiessen 則 1/μ = %2 で合わせたもの。σ = q(nμn + pμp)、ρ = 1/σ、R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = %3（単純な模型の値）。</source>
+        <translation>The mobility combines %1 by Matthiessen&apos;s rule 1/μ = %2. σ = q(nμn + pμp), ρ = 1/σ, R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²). The Hall factor is r_H = %3 (the simple model&apos;s value).</translation>
+    </message>
+    <message>
+        <source>移動度は%1を Matthiessen 則 1/μ = %2 で合わせたもの。σ = q(nμn + pμp)、ρ = 1/σ、R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = %3（設定値）。</source>
+        <translation>The mobility combines %1 by Matthiessen&apos;s rule 1/μ = %2. σ = q(nμn + pμp), ρ = 1/σ, R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²). The Hall factor is r_H = %3 (as set).</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "engine/material_resolution.h"
 #include "engine/run_check.h"
 #include "engine/units.h"
+#include "transport/crystal_scattering.h"
 
 namespace quibrel {
 

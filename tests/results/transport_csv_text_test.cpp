@@ -15,8 +15,8 @@ TEST(TransportCsvText, HeaderAndColumnsInTheirOrder) {
     row.temperature = 300;
     row.electrons = 9.9685e15;
     row.holes = 22521.25;
-    row.electronMobility = {1448, inf, inf, 1400.5};
-    row.holeMobility = {479, 5e6, inf, 0.1 + 0.2};
+    row.electronMobility = {{1448, inf, inf}, {1448, inf}, 1400.5};
+    row.holeMobility = {{479, 5e6, inf}, {479, 5e6}, 0.1 + 0.2};
     row.conduction = {2.25, 1.0 / 2.25, -626.5, 1e16, 1409.625};
     const std::string text = transportCsvText(std::span<const TransportRow>(&row, 1));
     EXPECT_EQ(text, "T_K,n_cm3,p_cm3,mu_n_cm2_per_Vs,mu_p_cm2_per_Vs,sigma_S_per_cm,rho_Ohm_cm,"

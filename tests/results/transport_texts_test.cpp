@@ -1,9 +1,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "results/scattering_texts.h"
 #include "results/transport_texts.h"
 
 namespace quibrel {
@@ -31,6 +33,27 @@ TEST(TransportTexts, TheModelNamesTheHallFactorInUse) {
     EXPECT_TRUE(transportModelText(1.0).ends_with("r_H = 1（単純な模型の値）。"));
     EXPECT_TRUE(transportModelText(1.18).ends_with("r_H = 1.18（設定値）。"));
     EXPECT_NE(transportModelText(1.0).find("Matthiessen"), std::string::npos);
+}
+
+// The paragraph names the mechanisms of the list in its order, and reads as it always has.
+TEST(TransportTexts, TheModelNamesEveryMechanismOfTheList) {
+    EXPECT_EQ(transportModelText(1.18),
+              "移動度は格子散乱 μL = μL300·(T/300)^−θ、イオン化不純物散乱（この計算の ND⁺ + NA⁻ "
+              "による Brooks–Herring / Conwell–Weisskopf、n + p による遮蔽）、中性不純物散乱"
+              "（Erginsoy）を Matthiessen 則 1/μ = 1/μL + 1/μI + 1/μN で合わせたもの。σ = q(nμn "
+              "+ pμp)、ρ = 1/σ、R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = "
+              "1.18（設定値）。");
+    const std::string model = transportModelText(1.0);
+    std::size_t previous = 0;
+    for (const ScatteringMechanismEntry& entry : kScatteringMechanisms) {
+        const ScatteringTexts texts = scatteringTexts(entry.id);
+        const std::size_t at = model.find(texts.model);
+        EXPECT_NE(at, std::string::npos) << entry.key;
+        EXPECT_GE(at, previous) << entry.key;
+        previous = at;
+        EXPECT_NE(model.find("1/" + std::string(texts.symbol)), std::string::npos) << entry.key;
+        EXPECT_NE(std::string_view(texts.label), "") << entry.key;
+    }
 }
 
 TEST(TransportTexts, FindingsSayWhatIsThereAndWhatIsNot) {

@@ -4,11 +4,15 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/crystal_values.h"
 #include "transport/crystal_scattering.h"
+#include "transport/matthiessen.h"
 #include "transport/mobility.h"
+#include "transport/scattering_mechanisms.h"
 
 namespace quibrel {
 namespace {
@@ -139,12 +143,98 @@ TEST(Matthiessen, TheTotalAddsTheScatteringRatesOfEveryPart) {
             const MobilityParts parts =
                 carrierMobility(*carrier, si.relativePermittivity, c.temperature,
                                 {c.ionised, c.neutral, c.screening});
-            EXPECT_NEAR(1.0 / parts.total,
-                        1.0 / parts.lattice + 1.0 / parts.ionised + 1.0 / parts.neutral,
+            const double lattice = parts.of(ScatteringMechanism::Lattice);
+            const double ionised = parts.of(ScatteringMechanism::IonisedImpurity);
+            const double neutral = parts.of(ScatteringMechanism::NeutralImpurity);
+            EXPECT_NEAR(1.0 / parts.total, 1.0 / lattice + 1.0 / ionised + 1.0 / neutral,
                         1e-12 / parts.total);
-            EXPECT_LT(parts.total, parts.lattice);
-            EXPECT_LT(parts.total, parts.ionised);
-            EXPECT_EQ(parts.neutral == std::numeric_limits<double>::infinity(), c.neutral == 0.0);
+            EXPECT_LT(parts.total, lattice);
+            EXPECT_LT(parts.total, ionised);
+            EXPECT_EQ(neutral == std::numeric_limits<double>::infinity(), c.neutral == 0.0);
+            // The printed figures depend on the order: 1/lattice + 1/ionised + 1/neutral, and
+            // the chart's impurity part 1/ionised + 1/neutral.
+            EXPECT_EQ(parts.total, 1.0 / (1.0 / lattice + 1.0 / ionised + 1.0 / neutral));
+            EXPECT_EQ(parts.of(Scatterer::Lattice), lattice);
+            EXPECT_EQ(parts.of(Scatterer::Impurities), 1.0 / (1.0 / ionised + 1.0 / neutral));
+        }
+    }
+}
+
+// Worked by hand: rates 1/1000 + 1/250 + 1/4000 = 21/4000 per cm^2/V s.
+TEST(Matthiessen, AddsTheReciprocalsOfAnyNumberOfParts) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::vector<double> parts;
+        double sum;
+    } cases[] = {
+        {{1000.0, 250.0, 4000.0}, 4000.0 / 21.0},
+        {{1000.0, 1000.0}, 500.0},
+        {{700.0, inf}, 700.0},
+        {{0.1 + 0.2}, 0.1 + 0.2},
+        {{}, inf},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(matthiessenSum(c.parts), c.sum) << c.parts.size() << " parts";
+    }
+}
+
+// Whatever the list holds: the total adds every entry's rate, in the list's order, and each
+// scatterer's part adds the entries of that scatterer.
+TEST(ScatteringMechanisms, TheSumRunsOverTheList) {
+    const CrystalScattering gaas = crystalScatteringFor(kGalliumArsenide);
+    const ScatteringConditions conditions{
+        gaas.holes, gaas.relativePermittivity, 140.0, {3e16, 2e15, 1e16}};
+    const MobilityParts parts = carrierMobility(conditions.carrier, conditions.relativePermittivity,
+                                                conditions.temperature, conditions.impurities);
+    double rate = 0.0;
+    double scattererRates[kScattererCount] = {};
+    for (const ScatteringMechanismEntry& entry : kScatteringMechanisms) {
+        const double mobility = entry.mobility(conditions);
+        EXPECT_EQ(parts.of(entry.id), mobility) << entry.key;
+        EXPECT_GT(mobility, 0.0) << entry.key;
+        rate += 1.0 / mobility;
+        scattererRates[indexOf(entry.scatterer)] += 1.0 / mobility;
+    }
+    EXPECT_DOUBLE_EQ(parts.total, 1.0 / rate);
+    for (std::size_t s = 0; s < kScattererCount; ++s) {
+        EXPECT_DOUBLE_EQ(parts.scatterers[s], 1.0 / scattererRates[s]) << s;
+    }
+}
+
+// The parameters an entry names are the ones its mobility reads: scaling a named key changes
+// it, any other key leaves it be.
+TEST(ScatteringMechanisms, EachNamesTheCrystalParametersItReads) {
+    CrystalValues values{};
+    for (std::size_t k = 0; k < kConstantKeyCount; ++k) {
+        values[k] = 0.5 + 0.1 * static_cast<double>(k);
+    }
+    using K = ConstantKey;
+    values[keyIndex(K::Permittivity)] = 12.0;
+    values[keyIndex(K::ElectronMobility300)] = 1400.0;
+    values[keyIndex(K::HoleMobility300)] = 450.0;
+    values[keyIndex(K::ElectronExponent)] = 2.4;
+    values[keyIndex(K::HoleExponent)] = 2.2;
+    const ImpurityState impurities{1e16, 1e15, 1e16};
+    const auto mobilityOf = [&](const ScatteringMechanismEntry& entry, const CrystalValues& v,
+                                CarrierKind kind) {
+        const CrystalScattering crystal = scatteringOf(v);
+        return entry.mobility({kind == CarrierKind::Holes ? crystal.holes : crystal.electrons,
+                               crystal.relativePermittivity, 200.0, impurities});
+    };
+    for (const ScatteringMechanismEntry& entry : kScatteringMechanisms) {
+        for (const CarrierKind kind : {CarrierKind::Electrons, CarrierKind::Holes}) {
+            const double before = mobilityOf(entry, values, kind);
+            for (std::size_t k = 0; k < kConstantKeyCount; ++k) {
+                bool named = false;
+                for (const ScatteringParameter& parameter : entry.parameters) {
+                    named = named || keyIndex(keyFor(parameter, kind)) == k;
+                }
+                CrystalValues scaled = values;
+                scaled[k] *= 1.5;
+                EXPECT_EQ(mobilityOf(entry, scaled, kind) != before, named)
+                    << entry.key << (kind == CarrierKind::Holes ? " holes" : " electrons")
+                    << ", key " << k;
+            }
         }
     }
 }

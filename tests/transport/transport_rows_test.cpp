@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/sweep_rows.h"
+#include "transport/crystal_scattering.h"
 #include "transport/transport_rows.h"
 
 namespace quibrel {
@@ -117,6 +118,29 @@ TEST(TransportRows, SiliconWithPhosphorusAt1e15ReadsAbout4Point6OhmCm) {
     }
 }
 
+// The figures printed and drawn from a row keep the bits of the sums written out: the total
+// 1/mu_L + 1/mu_I + 1/mu_N and the impurity part 1/mu_I + 1/mu_N, in that order.
+TEST(TransportRows, EveryRowKeepsItsPartsBesideTheirSums) {
+    using M = ScatteringMechanism;
+    int rows = 0;
+    for (const RunSettings& settings : variedSweeps()) {
+        for (const TransportRow& row : transportOf(settings)) {
+            for (const MobilityParts& parts : {row.electronMobility, row.holeMobility}) {
+                const double lattice = parts.of(M::Lattice);
+                const double ionised = parts.of(M::IonisedImpurity);
+                const double neutral = parts.of(M::NeutralImpurity);
+                EXPECT_EQ(parts.total, 1.0 / (1.0 / lattice + 1.0 / ionised + 1.0 / neutral))
+                    << row.temperature;
+                EXPECT_EQ(parts.of(Scatterer::Lattice), lattice) << row.temperature;
+                EXPECT_EQ(parts.of(Scatterer::Impurities), 1.0 / (1.0 / ionised + 1.0 / neutral))
+                    << row.temperature;
+            }
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 200);
+}
+
 // Freeze-out leaves fewer ions to scatter off: the ionised-impurity part of the mobility is
 // higher than it would be with every donor charged, and the neutral donors appear instead.
 TEST(TransportRows, FreezeOutRaisesTheImpurityLimitedMobility) {
@@ -132,10 +156,14 @@ TEST(TransportRows, FreezeOutRaisesTheImpurityLimitedMobility) {
                                                           row.temperature, 1e16, screening);
         if (row.ionisedImpurities < 0.5e16) {
             ++frozen;
-            EXPECT_GT(row.electronMobility.ionised, 1.5 * allCharged) << row.temperature;
-            EXPECT_LT(row.electronMobility.neutral, std::numeric_limits<double>::infinity());
+            EXPECT_GT(row.electronMobility.of(ScatteringMechanism::IonisedImpurity),
+                      1.5 * allCharged)
+                << row.temperature;
+            EXPECT_LT(row.electronMobility.of(ScatteringMechanism::NeutralImpurity),
+                      std::numeric_limits<double>::infinity());
         } else {
-            EXPECT_GE(row.electronMobility.ionised, allCharged) << row.temperature;
+            EXPECT_GE(row.electronMobility.of(ScatteringMechanism::IonisedImpurity), allCharged)
+                << row.temperature;
         }
     }
     EXPECT_GT(frozen, 5);

@@ -153,11 +153,6 @@ QPen kept() {
     return pen;
 }
 
-// Impurity scattering as one part: ionised and neutral added by Matthiessen's rule.
-double impurityPart(const MobilityParts& parts) {
-    return 1.0 / (1.0 / parts.ionised + 1.0 / parts.neutral);
-}
-
 template <typename Value>
 QList<QPointF> pointsOf(const std::vector<TransportRow>& rows, bool inverse, Value value,
                         LogRange& range) {
@@ -362,22 +357,25 @@ void TransportViews::drawCharts() {
     addLine(mobility, QStringLiteral("MobilityElectronLattice"),
             translatedText(kElectronLatticeName), dashed(kElectronColour),
             pointsOf(
-                rows_, false, [](const TransportRow& r) { return r.electronMobility.lattice; },
+                rows_, false,
+                [](const TransportRow& r) { return r.electronMobility.of(Scatterer::Lattice); },
                 partsRange));
     addLine(mobility, QStringLiteral("MobilityElectronImpurity"),
             translatedText(kElectronImpurityName), dashed(kElectronColour.lighter(150)),
             pointsOf(
                 rows_, false,
-                [](const TransportRow& r) { return impurityPart(r.electronMobility); },
+                [](const TransportRow& r) { return r.electronMobility.of(Scatterer::Impurities); },
                 partsRange));
     addLine(mobility, QStringLiteral("MobilityHoleLattice"), QString(), dashed(kHoleColour),
             pointsOf(
-                rows_, false, [](const TransportRow& r) { return r.holeMobility.lattice; },
+                rows_, false,
+                [](const TransportRow& r) { return r.holeMobility.of(Scatterer::Lattice); },
                 partsRange));
     addLine(mobility, QStringLiteral("MobilityHoleImpurity"), QString(),
             dashed(kHoleColour.lighter(150)),
             pointsOf(
-                rows_, false, [](const TransportRow& r) { return impurityPart(r.holeMobility); },
+                rows_, false,
+                [](const TransportRow& r) { return r.holeMobility.of(Scatterer::Impurities); },
                 partsRange));
 
     // Resistivity and |R_H| against 1000/T, the regimes shaded behind them.
