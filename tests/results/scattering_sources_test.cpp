@@ -2,7 +2,7 @@
 // every built-in crystal and constant set.
 #include <gtest/gtest.h>
 
-#include "engine/crystal_table.h"
+#include "engine/built_in_crystals.h"
 #include "results/crystal_sources.h"
 #include "transport/scattering_mechanisms.h"
 
@@ -10,13 +10,15 @@ namespace quibrel {
 namespace {
 
 TEST(ScatteringSources, EveryParameterOfEveryMechanismHasItsSource) {
-    for (const BuiltInCrystal& crystal : builtInCrystals()) {
+    for (const BuiltInConstantSet& crystal : builtInConstantSets()) {
         for (const ScatteringMechanismEntry& entry : kScatteringMechanisms) {
             EXPECT_FALSE(entry.parameters.empty()) << entry.key;
             for (const ScatteringParameter& parameter : entry.parameters) {
                 for (const CarrierKind kind : {CarrierKind::Electrons, CarrierKind::Holes}) {
-                    EXPECT_NE(crystalSource(crystal.name, crystal.set, keyFor(parameter, kind)), "")
-                        << crystal.name << ", " << entry.key << ", key "
+                    EXPECT_NE(crystalSource(crystal.crystal->name, crystal.constants->set,
+                                            keyFor(parameter, kind)),
+                              "")
+                        << crystal.crystal->name << ", " << entry.key << ", key "
                         << keyIndex(keyFor(parameter, kind));
                 }
             }
