@@ -11,7 +11,7 @@
 #include "files/errors.h"
 #include "results/run_messages.h"
 #include "results/status_texts.h"
-#include "translations/english_texts.h"
+#include "tests/support/marked_texts.h"
 
 namespace quibrel {
 namespace {
@@ -236,7 +236,8 @@ TEST(RunCommand, ADensityBeyondTheDoubleRangeIsRefusedBeforeTheChecks) {
         ADD_FAILURE() << "no error";
     } catch (const ConversionError& error) {
         EXPECT_EQ(error.what(), kDensityOverflowText);
-        EXPECT_EQ(error.messageIn(englishTexts()).find("ドーパント"), std::string::npos)
+        EXPECT_EQ(error.messageIn(testing::MarkedTexts()),
+                  "[" + std::string(kDensityOverflowText) + "]")
             << "the error keeps its text for another language";
     }
     EXPECT_EQ(sink.calls, std::vector<std::string>{"prepare"});

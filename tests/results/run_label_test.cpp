@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "results/run_label.h"
-#include "translations/english_texts.h"
+#include "tests/support/marked_texts.h"
 
 namespace quibrel {
 namespace {
@@ -69,8 +69,8 @@ TEST(RunLabel, ACrystalBeyondTheDesignedSampleGoesByItsName) {
 TEST(RunLabel, MarksTheLiteratureConstantsInTheLanguageShown) {
     RunModel model{{}, Statistics::Boltzmann};
     model.choice.set = ConstantSet::Literature;
-    EXPECT_EQ(runLabel({onlyRows(kGermanium, 0, 0, 1e17, 11), model}, englishTexts()),
-              "Ge literature NA1=1E17 ⊿EA1=11");
+    EXPECT_EQ(runLabel({onlyRows(kGermanium, 0, 0, 1e17, 11), model}, testing::MarkedTexts()),
+              "[Ge 文献値] NA1=1E17 ⊿EA1=11");
 }
 
 } // namespace
