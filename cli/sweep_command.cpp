@@ -13,6 +13,7 @@
 #include "analysis/analysis_json.h"
 #include "analysis/transport_analysis.h"
 #include "commands/fit_command.h"
+#include "commands/fit_texts.h"
 #include "commands/input_values.h"
 #include "commands/load_command.h"
 #include "commands/open_measured_command.h"
@@ -24,7 +25,6 @@
 #include "results/analysis_texts.h"
 #include "results/csv_text.h"
 #include "results/degeneracy_texts.h"
-#include "results/fit_texts.h"
 #include "results/heavy_doping_texts.h"
 #include "results/log_text.h"
 #include "results/materials_json.h"
@@ -57,7 +57,7 @@ Quibrel window does after opening it, and prints the results to standard output
   --csv       CSV instead: the header T_K,Eg_eV,EF_eV,n_cm3,p_cm3, then one row per
               temperature with shortest round-trip numbers, so no digit is lost
   --analysis  the teaching analysis of the sweep as JSON instead (see below), as
-              the window's sheet 解析 shows it
+              the window's Analysis sheet shows it
   --transport what a lab measures instead, as CSV (see "The transport" below):
               the header T_K,n_cm3,p_cm3,mu_n_cm2_per_Vs,mu_p_cm2_per_Vs,
               sigma_S_per_cm,rho_Ohm_cm,R_H_cm3_per_C,mu_H_cm2_per_Vs, then one
@@ -217,7 +217,7 @@ The fit. DATA.csv is a table with a header row, its values separated by commas,
 semicolons or tabs, '#' starting a comment line and '.' the decimal point: a
 column T_K [K] and any of n_cm3, p_cm3 [cm^-3], rho_Ohm_cm, sigma_S_per_cm and
 R_H_cm3_per_C, the names --transport writes (its other columns are left out;
-any other name is refused: the window's "測定データを開く..." maps such columns).
+any other name is refused: the window's "Open measured data..." maps such columns).
 Every T lies within the sweep's limits, 10 K to 1000 K; densities, rho and
 sigma are above 0, R_H is not 0; at least 3 rows. FILE.np gives the start of
 the inputs varied and every other input; its temperatures play no part, the
@@ -305,8 +305,8 @@ MeasuredTable commandLineTable(const std::filesystem::path& path) {
 }
 
 int runFit(std::string_view data, std::string_view vary, std::string_view file,
-           std::optional<Statistics> statistics, double hallFactor, std::ostream& out,
-           std::ostream& err) {
+           std::optional<Statistics> statistics, double hallFactor, const TextCatalogue& texts,
+           std::ostream& out, std::ostream& err) {
     try {
         const std::vector<FitParameter> parameters = parametersNamed(vary);
         const MeasuredTable table = commandLineTable(std::filesystem::path(data));
@@ -316,7 +316,7 @@ int runFit(std::string_view data, std::string_view vary, std::string_view file,
             inputs.setStatistics(*statistics);
         }
         JsonFitSink sink(out, err);
-        if (!runFitCommand(inputs.runInputs(), table, parameters, {hallFactor}, sink)) {
+        if (!runFitCommand(inputs.runInputs(), table, parameters, {hallFactor}, sink, texts)) {
             return kExitError;
         }
         out.flush();
@@ -327,7 +327,9 @@ int runFit(std::string_view data, std::string_view vary, std::string_view file,
         return kExitOk;
     } catch (const MeasuredDataError& error) {
         err << "quibrel-sweep: " << escapedText(std::string(data)) << ": "
-            << measuredDataMessage(error) << '\n';
+            << measuredDataMessage(error, texts) << '\n';
+    } catch (const TextError& error) {
+        err << "quibrel-sweep: " << error.messageIn(texts) << '\n';
     } catch (const std::exception& error) {
         err << "quibrel-sweep: " << error.what() << '\n';
     }
@@ -566,13 +568,12 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
         err << "quibrel-sweep: expected exactly one parameter file\n" << usage();
         return kExitUsage;
     }
-    if (fitData) {
-        return runFit(*fitData, *vary, file, statistics, hallFactor.value_or(1.0), out, err);
-    }
-
     // The log's header and the messages in the chosen language; the CSV forms and the JSON
     // are the same in every language.
     const TextCatalogue& texts = language == Language::English ? englishTexts() : sourceTexts();
+    if (fitData) {
+        return runFit(*fitData, *vary, file, statistics, hallFactor.value_or(1.0), texts, out, err);
+    }
     try {
         // The file goes into the inputs as the window's Open puts it into its controls; a
         // material code other than 1 to 3 keeps the sample on show at start-up, Si.

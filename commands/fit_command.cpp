@@ -2,22 +2,23 @@
 
 #include <stdexcept>
 
+#include "commands/fit_texts.h"
 #include "engine/run_check.h"
 #include "files/errors.h"
 #include "files/number_format.h"
 #include "files/parameter_file.h"
-#include "results/fit_texts.h"
 #include "results/run_messages.h"
 
 namespace quibrel {
 
 bool runFitCommand(const RunInputs& inputs, const MeasuredTable& table,
-                   const std::vector<FitParameter>& vary, TransportOptions transport,
-                   FitSink& sink) {
+                   const std::vector<FitParameter>& vary, TransportOptions transport, FitSink& sink,
+                   const TextCatalogue& texts) {
+    const auto refuse = [&](std::string_view source) { sink.refuseFit(texts.text(source.data())); };
     try {
         const RunSettings start{parseRunParameters(inputs.texts, inputs.material), inputs.model};
         if (hasOverflowingDensity(start.parameters)) {
-            sink.refuseFit(kDensityOverflowText);
+            refuse(kDensityOverflowText);
             return false;
         }
         const FitResult result = fitDopants(table, {start, vary, transport},
@@ -25,11 +26,11 @@ bool runFitCommand(const RunInputs& inputs, const MeasuredTable& table,
         sink.showFit(result);
         return true;
     } catch (const FitError& error) {
-        sink.refuseFit(fitErrorMessage(error));
+        sink.refuseFit(fitErrorMessage(error, texts));
     } catch (const ConversionError& error) {
-        sink.refuseFit(error.what());
+        sink.refuseFit(error.messageIn(texts));
     } catch (const std::overflow_error&) {
-        sink.refuseFit(kDensityOverflowText);
+        refuse(kDensityOverflowText);
     }
     return false;
 }

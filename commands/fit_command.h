@@ -8,6 +8,7 @@
 
 #include "commands/load_command.h"
 #include "commands/run_command.h"
+#include "files/text_catalogue.h"
 #include "fit/dopant_fit.h"
 
 namespace quibrel {
@@ -21,16 +22,17 @@ class FitSink {
     virtual void showFitProgress(int evaluations) = 0;
     // The finished fit, converged or not.
     virtual void showFit(const FitResult& result) = 0;
-    // Why no fit was made (UTF-8): an input that does not parse, a density beyond the double
-    // range, a bad choice of inputs to vary.
+    // Why no fit was made (UTF-8, in the language runFitCommand was given): an input that does
+    // not parse, a density beyond the double range, a bad choice of inputs to vary.
     virtual void refuseFit(std::string_view message) = 0;
 };
 
 // Fits `vary` to `table`, starting from `inputs` as a Run would read them, with their
-// statistics and crystal. Reports to `sink` and returns whether a fit was shown.
+// statistics and crystal. Reports to `sink`, refusals in the language of `texts`, and returns
+// whether a fit was shown.
 bool runFitCommand(const RunInputs& inputs, const MeasuredTable& table,
-                   const std::vector<FitParameter>& vary, TransportOptions transport,
-                   FitSink& sink);
+                   const std::vector<FitParameter>& vary, TransportOptions transport, FitSink& sink,
+                   const TextCatalogue& texts);
 
 // Puts the fitted values into `target` as 15-digit numbers, one field each; nothing else.
 void applyFit(const FitResult& result, InputTarget& target);

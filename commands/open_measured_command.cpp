@@ -14,7 +14,7 @@ std::string measuredFileText(const std::filesystem::path& path) {
     std::istream stream(&buffer);
     std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     if (stream.bad()) {
-        throw FileError(cannotReadMessage(path));
+        throw FileError(cannotReadText(path));
     }
     return text;
 }

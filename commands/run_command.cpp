@@ -7,6 +7,7 @@
 
 #include "analysis/sweep_analysis.h"
 #include "engine/sweep.h"
+#include "files/errors.h"
 #include "files/parameter_file.h"
 #include "results/run_messages.h"
 #include "results/status_texts.h"
@@ -65,7 +66,7 @@ RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
     const RunSettings settings{parseRunParameters(inputs.texts, inputs.material), inputs.model};
     const RunParameters& parameters = settings.parameters;
     if (hasOverflowingDensity(parameters)) {
-        throw std::overflow_error(std::string(kDensityOverflowText));
+        throw ConversionError(LocalText{kDensityOverflowText.data(), {}});
     }
     if (const RunCheck check = checkRunParameters(parameters); check != RunCheck::Passed) {
         return refuse(sink, check);

@@ -36,7 +36,7 @@ struct RunInputs {
 // Boltzmann sweep whose Fermi level came within 3 kT of a band edge is reported to warnDegenerate
 // before finishResults; a Fermi-Dirac sweep needs no warning. A sweep of either statistics doped
 // above its crystal's Mott density is reported to warnHeavyDoping next. A text that does not parse
-// throws ConversionError and a density beyond the double range in m^-3 throws std::overflow_error,
+// and a density beyond the double range in m^-3 throw ConversionError (kDensityOverflowText),
 // both after prepareResults and before any check; the caller's error report shows them.
 RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink);
 

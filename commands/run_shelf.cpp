@@ -39,7 +39,7 @@ ShelfChange RunShelf::reset() {
     return tell({.shown = true});
 }
 
-ShelfChange RunShelf::keep() {
+ShelfChange RunShelf::keep(const TextCatalogue& texts) {
     if (!shown_) {
         return {};
     }
@@ -47,7 +47,7 @@ ShelfChange RunShelf::keep() {
     if (dropped) {
         kept_.pop_front();
     }
-    kept_.push_back({nextId_++, freeSlot(kept_), runLabel(shown_->settings), shown_});
+    kept_.push_back({nextId_++, freeSlot(kept_), runLabel(shown_->settings, texts), shown_});
     return tell({.kept = true, .dropped = dropped});
 }
 
@@ -60,7 +60,7 @@ ShelfChange RunShelf::clear() {
 }
 
 std::string shownRunName(const FinishedSweep& shown, const TextCatalogue& texts) {
-    return runLabel(shown.settings) + texts.text(shownRunMark().data());
+    return runLabel(shown.settings, texts) + texts.text(shownRunMark().data());
 }
 
 std::vector<NamedAnalysis> fitsToCompare(const RunShelf& shelf, const TextCatalogue& texts) {

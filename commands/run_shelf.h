@@ -54,9 +54,9 @@ class RunShelf {
     // No run on show (a run is being prepared, or the results were cleared); the kept runs
     // stay. Nothing changes when none was on show.
     ShelfChange reset();
-    // Keeps the run on show under its label; with kLimit runs kept the oldest goes first.
-    // Without a run on show nothing changes.
-    ShelfChange keep();
+    // Keeps the run on show under its label in the language of `texts`; with kLimit runs kept
+    // the oldest goes first. Without a run on show nothing changes.
+    ShelfChange keep(const TextCatalogue& texts);
     // Forgets every kept run; nothing changes when none was kept.
     ShelfChange clear();
 

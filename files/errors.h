@@ -1,6 +1,6 @@
-// The errors of the number forms and the parameter file. The messages are user-facing
-// (Japanese, UTF-8) and shown as they are by the program's error report; an error made from a
-// LocalText keeps it, so a report in another language can show the same sentence in it.
+// The errors of the number forms and the parameter file. The messages are user-facing: each
+// is made from a LocalText, a text of the catalogue with its arguments, and keeps it, so every
+// front end shows the same sentence in its own language (messageIn); what() is the Japanese.
 #pragma once
 
 #include <stdexcept>
@@ -14,15 +14,11 @@ namespace quibrel {
 // An error whose message is a sentence of the program's: what() is its Japanese form.
 class TextError : public std::runtime_error {
   public:
-    explicit TextError(const std::string& message)
-        : std::runtime_error(message), text_{nullptr, {}} {}
     explicit TextError(LocalText text)
         : std::runtime_error(shownText(text, sourceTexts())), text_(std::move(text)) {}
 
-    // The message in the language of `texts`; what() when it was made from a finished text.
-    std::string messageIn(const TextCatalogue& texts) const {
-        return text_.pattern == nullptr ? std::string(what()) : shownText(text_, texts);
-    }
+    // The message in the language of `texts`.
+    std::string messageIn(const TextCatalogue& texts) const { return shownText(text_, texts); }
 
   private:
     LocalText text_;

@@ -1,5 +1,7 @@
 #include "file_messages.h"
 
+#include <string>
+
 #include "escaped_text.h"
 
 namespace quibrel {
@@ -8,6 +10,10 @@ namespace {
 
 LocalText aboutFile(const std::filesystem::path& path, const char* pattern) {
     return {pattern, {escapedText(path.native())}};
+}
+
+LocalText aboutLine(int lineNumber, std::string_view line, const char* pattern) {
+    return {pattern, {std::to_string(lineNumber), escapedText(line)}};
 }
 
 } // namespace
@@ -28,46 +34,50 @@ LocalText cannotWriteText(const std::filesystem::path& path) {
     return aboutFile(path, QT_TRANSLATE_NOOP("quibrel", "ファイル %1 に書き込めません"));
 }
 
-LocalText foreignEncodingText(const std::filesystem::path& path, std::string_view encoding) {
+LocalText foreignEncodingText(const std::filesystem::path& path, ForeignEncoding encoding) {
+    // A byte-order mark is named in words, so UTF-8 with one has whole sentences of its own.
+    if (encoding == ForeignEncoding::Utf8WithBom) {
+        if (!path.empty()) {
+            return aboutFile(path, QT_TRANSLATE_NOOP(
+                                       "quibrel", "ファイル %1 は BOM 付き UTF-8 のテキストです。"
+                                                  "BOM のない ASCII のテキストで保存してください"));
+        }
+        return {QT_TRANSLATE_NOOP("quibrel", "ファイルは BOM 付き UTF-8 のテキストです。BOM "
+                                             "のない ASCII のテキストで保存してください"),
+                {}};
+    }
+    const std::string name(encodingName(encoding));
     if (!path.empty()) {
         return {QT_TRANSLATE_NOOP("quibrel", "ファイル %1 は %2 のテキストです。BOM のない ASCII "
                                              "のテキストで保存してください"),
-                {escapedText(path.native()), std::string(encoding)}};
+                {escapedText(path.native()), name}};
     }
     return {QT_TRANSLATE_NOOP(
                 "quibrel",
                 "ファイルは %1 のテキストです。BOM のない ASCII のテキストで保存してください"),
-            {std::string(encoding)}};
+            {name}};
 }
 
-std::string cannotOpenMessage(const std::filesystem::path& path) {
-    return shownText(cannotOpenText(path), sourceTexts());
-}
-
-std::string cannotReadMessage(const std::filesystem::path& path) {
-    return shownText(cannotReadText(path), sourceTexts());
-}
-
-std::string cannotCreateMessage(const std::filesystem::path& path) {
-    return shownText(cannotCreateText(path), sourceTexts());
-}
-
-std::string cannotWriteMessage(const std::filesystem::path& path) {
-    return shownText(cannotWriteText(path), sourceTexts());
-}
-
-std::string foreignEncodingMessage(const std::filesystem::path& path, std::string_view encoding) {
-    return shownText(foreignEncodingText(path, encoding), sourceTexts());
-}
-
-std::string badKeyLineMessage(int lineNumber, std::string_view line, std::string_view accepted) {
-    std::string text = std::to_string(lineNumber);
-    text += " 行目「";
-    text += escapedText(line);
-    text += "」は読めません（";
-    text += accepted;
-    text += "）";
+LocalText badChoiceLineText(int lineNumber, std::string_view line, std::string_view designed,
+                            std::string_view chosen) {
+    LocalText text = aboutLine(
+        lineNumber, line, QT_TRANSLATE_NOOP("quibrel", "%1 行目「%2」は読めません（%3 か %4）"));
+    text.arguments.emplace_back(designed);
+    text.arguments.emplace_back(chosen);
     return text;
+}
+
+LocalText badCrystalLineText(int lineNumber, std::string_view line) {
+    return aboutLine(
+        lineNumber, line,
+        QT_TRANSLATE_NOOP("quibrel", "%1 行目「%2」は読めません（結晶の名前 1〜32 バイト）"));
+}
+
+LocalText badNumberLineText(int lineNumber, std::string_view line, bool zeroAllowed) {
+    return aboutLine(lineNumber, line,
+                     zeroAllowed
+                         ? QT_TRANSLATE_NOOP("quibrel", "%1 行目「%2」は読めません（0 以上の数）")
+                         : QT_TRANSLATE_NOOP("quibrel", "%1 行目「%2」は読めません（正の数）"));
 }
 
 } // namespace quibrel

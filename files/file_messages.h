@@ -1,42 +1,45 @@
-// The messages of parameter-file errors (Japanese, UTF-8). Each shows the path escaped (see
-// escapedText), so a file name cannot act on the terminal or the window that shows it.
+// The messages of parameter-file errors, kept apart from their path and numbers until the
+// language is known (see TextError); shown in Japanese they read as the comments say. Each
+// shows the path escaped (see escapedText), so a file name cannot act on the terminal or the
+// window that shows it.
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 
+#include "files/foreign_encoding.h"
 #include "files/text_catalogue.h"
 
 namespace quibrel {
 
 // "ファイル %s を開けません": missing, not a regular file, no permission.
-std::string cannotOpenMessage(const std::filesystem::path& path);
+LocalText cannotOpenText(const std::filesystem::path& path);
 
 // "ファイル %s を読み込めません": the file opened but reading it failed.
-std::string cannotReadMessage(const std::filesystem::path& path);
+LocalText cannotReadText(const std::filesystem::path& path);
 
 // "ファイル %s を作成できません": the save was refused before anything was written.
-std::string cannotCreateMessage(const std::filesystem::path& path);
+LocalText cannotCreateText(const std::filesystem::path& path);
 
 // "ファイル %s に書き込めません": writing or syncing the new text failed.
-std::string cannotWriteMessage(const std::filesystem::path& path);
+LocalText cannotWriteText(const std::filesystem::path& path);
 
 // "ファイル %s は <encoding> のテキストです。BOM のない ASCII のテキストで保存してください",
-// with no path shown when `path` is empty (a file read from a stream). `encoding` names the
-// encoding, e.g. "UTF-16LE".
-std::string foreignEncodingMessage(const std::filesystem::path& path, std::string_view encoding);
+// with no path shown when `path` is empty (a file read from a stream); the encoding by its
+// name (encodingName), a UTF-8 file's with its byte-order mark in the language's words.
+LocalText foreignEncodingText(const std::filesystem::path& path, ForeignEncoding encoding);
 
-// The same sentences kept apart from their path, for an error that may be shown in another
-// language (see TextError).
-LocalText cannotOpenText(const std::filesystem::path& path);
-LocalText cannotReadText(const std::filesystem::path& path);
-LocalText cannotCreateText(const std::filesystem::path& path);
-LocalText cannotWriteText(const std::filesystem::path& path);
-LocalText foreignEncodingText(const std::filesystem::path& path, std::string_view encoding);
+// "%d 行目「%s」は読めません（designed か chosen）": a key line of two words whose value is
+// neither. The line is shown escaped.
+LocalText badChoiceLineText(int lineNumber, std::string_view line, std::string_view designed,
+                            std::string_view chosen);
 
-// "%d 行目「%s」は読めません（%s）": a key line whose known key has a value it does not take;
-// `accepted` says what it takes ("boltzmann か fermi-dirac"). The line is shown escaped.
-std::string badKeyLineMessage(int lineNumber, std::string_view line, std::string_view accepted);
+// "%d 行目「%s」は読めません（結晶の名前 1〜32 バイト）": a crystal line without a name it
+// can carry.
+LocalText badCrystalLineText(int lineNumber, std::string_view line);
+
+// "%d 行目「%s」は読めません（0 以上の数）", or "（正の数）" when 0 is refused too: a
+// constant's line whose value is not such a number.
+LocalText badNumberLineText(int lineNumber, std::string_view line, bool zeroAllowed);
 
 } // namespace quibrel

@@ -53,7 +53,7 @@ std::optional<ForeignEncoding> foreignEncodingOf(std::string_view firstLine) {
 std::string_view encodingName(ForeignEncoding encoding) {
     switch (encoding) {
     case ForeignEncoding::Utf8WithBom:
-        return "BOM 付き UTF-8";
+        return "UTF-8";
     case ForeignEncoding::Utf16LittleEndian:
         return "UTF-16LE";
     case ForeignEncoding::Utf16BigEndian:

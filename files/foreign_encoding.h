@@ -20,7 +20,8 @@ enum class ForeignEncoding {
 // none. Only lines that could never parse as a number are recognised.
 std::optional<ForeignEncoding> foreignEncodingOf(std::string_view firstLine);
 
-// The encoding's usual name: "BOM 付き UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE".
+// The encoding's usual name: "UTF-8" (a message names its byte-order mark in its own words),
+// "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE".
 std::string_view encodingName(ForeignEncoding encoding);
 
 } // namespace quibrel

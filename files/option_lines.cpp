@@ -36,13 +36,6 @@ constexpr ChoiceKey kStatisticsKey{"statistics", "boltzmann", "fermi-dirac"};
 constexpr ChoiceKey kConstantsKey{"constants", "designed", "literature"};
 constexpr ChoiceKey kIntrinsicKey{"intrinsic", "refused", "allowed"};
 
-std::string acceptedWords(const ChoiceKey& key) {
-    std::string text(key.designed);
-    text += " か ";
-    text += key.chosen;
-    return text;
-}
-
 // True for the chosen word, false for the designed one; a refusal naming the line otherwise.
 bool readChoice(const ChoiceKey& key, const std::string& value, std::string_view line,
                 int lineNumber) {
@@ -52,7 +45,7 @@ bool readChoice(const ChoiceKey& key, const std::string& value, std::string_view
     if (value == key.designed) {
         return false;
     }
-    throw ConversionError(badKeyLineMessage(lineNumber, line, acceptedWords(key)));
+    throw ConversionError(badChoiceLineText(lineNumber, line, key.designed, key.chosen));
 }
 
 std::string numberLine(std::string_view key, double value) {
@@ -127,20 +120,22 @@ void applyOptionLine(std::string_view line, int lineNumber, ParameterFileOptions
                                 : IntrinsicRuns::Refused;
     } else if (key == "crystal") {
         if (!isCrystalName(written)) {
-            throw ConversionError(badKeyLineMessage(lineNumber, line, "結晶の名前 1〜32 バイト"));
+            throw ConversionError(badCrystalLineText(lineNumber, line));
         }
         options.choice.crystal = std::string(written);
     } else if (const std::optional<ConstantKey> constant = constantKeyNamed(key)) {
         const ConstantKeyName& name = constantKeyName(*constant);
-        const std::string_view accepted = name.zeroAllowed ? "0 以上の数" : "正の数";
+        const auto refused = [&] {
+            return ConversionError(badNumberLineText(lineNumber, line, name.zeroAllowed));
+        };
         double number = 0.0;
         try {
             number = ParseNumber(written);
         } catch (const ConversionError&) {
-            throw ConversionError(badKeyLineMessage(lineNumber, line, accepted));
+            throw refused();
         }
         if (!acceptsConstant(*constant, number)) {
-            throw ConversionError(badKeyLineMessage(lineNumber, line, accepted));
+            throw refused();
         }
         options.choice.overrides[keyIndex(*constant)] = number;
     }

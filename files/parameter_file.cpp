@@ -39,7 +39,7 @@ std::string ParameterLineReader::next() {
         std::string line = nextLine();
         if (std::exchange(atFirstLine_, false)) {
             if (const auto encoding = foreignEncodingOf(line)) {
-                throw FileError(foreignEncodingText(path_, encodingName(*encoding)));
+                throw FileError(foreignEncodingText(path_, *encoding));
             }
         }
         return line;

@@ -40,7 +40,7 @@ class ParameterLineReader {
     // The next line's value (at most 49 bytes, as the file holds them). A failed read of the
     // file throws FileError "ファイル %s を読み込めません". A first line that starts with a
     // byte-order mark or is UTF-16 text throws FileError naming the encoding (see
-    // foreignEncodingMessage). After a throw the reader has failed.
+    // foreignEncodingText). After a throw the reader has failed.
     std::string next();
     bool failed() const { return buffer_ == nullptr; }
 

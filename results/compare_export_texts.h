@@ -34,7 +34,7 @@ inline constexpr RunCheckMessage kNoResultsToExport{
 // Asked before the file `path` names, which is there, is replaced: "ファイル %s は既にあります。
 // 置き換えますか？" on two lines, the path escaped as the file errors show it.
 inline std::string csvReplaceQuestion(const std::filesystem::path& path,
-                                      const TextCatalogue& texts = sourceTexts()) {
+                                      const TextCatalogue& texts) {
     return filledText(
         texts.text(QT_TRANSLATE_NOOP("quibrel", "ファイル %1 は既にあります。\n置き換えますか？")),
         {escapedText(path.native())});
@@ -55,9 +55,9 @@ inline constexpr std::string_view kComparisonClearedStatus =
     QT_TRANSLATE_NOOP("quibrel", "\u3000比較用に保持した計算をすべて消去しました。");
 
 // After keeping the run `label`: how many runs are kept of at most `limit`, and whether the
-// oldest had to go.
+// oldest had to go; in the language of `texts`.
 inline std::string keptRunStatus(std::string_view label, std::size_t kept, std::size_t limit,
-                                 bool droppedOldest, const TextCatalogue& texts = sourceTexts()) {
+                                 bool droppedOldest, const TextCatalogue& texts) {
     return filledText(
         texts.text(
             droppedOldest

@@ -1,56 +1,62 @@
 #include "measured_texts.h"
 
+#include <string>
+
 #include "files/escaped_text.h"
 
 namespace quibrel {
 
 namespace {
 
-std::string_view problemText(MeasuredProblem problem) {
+const char* problemText(MeasuredProblem problem) {
     switch (problem) {
     case MeasuredProblem::NoHeader:
-        return "見出しの行がありません";
+        return QT_TRANSLATE_NOOP("quibrel", "見出しの行がありません");
     case MeasuredProblem::NoTemperature:
-        return "温度 T の列をちょうど一つ選んでください";
+        return QT_TRANSLATE_NOOP("quibrel", "温度 T の列をちょうど一つ選んでください");
     case MeasuredProblem::NoQuantity:
-        return "n, p, ρ, σ, R_H のいずれかの列を選んでください";
+        return QT_TRANSLATE_NOOP("quibrel", "n, p, ρ, σ, R_H のいずれかの列を選んでください");
     case MeasuredProblem::RepeatedQuantity:
-        return "同じ量の列が二つあります";
+        return QT_TRANSLATE_NOOP("quibrel", "同じ量の列が二つあります");
     case MeasuredProblem::FieldCount:
-        return "値が足りません";
+        return QT_TRANSLATE_NOOP("quibrel", "値が足りません");
     case MeasuredProblem::Unreadable:
-        return "数値として読めません";
+        return QT_TRANSLATE_NOOP("quibrel", "数値として読めません");
     case MeasuredProblem::TemperatureRange:
-        return "温度が 10 K から 1000 K の範囲外です";
+        return QT_TRANSLATE_NOOP("quibrel", "温度が 10 K から 1000 K の範囲外です");
     case MeasuredProblem::NotPositive:
-        return "値は正でなければなりません";
+        return QT_TRANSLATE_NOOP("quibrel", "値は正でなければなりません");
     case MeasuredProblem::ZeroHall:
-        return "ホール係数が 0 です";
+        return QT_TRANSLATE_NOOP("quibrel", "ホール係数が 0 です");
     case MeasuredProblem::TooFewPoints:
-        return "データ点が 3 点未満です";
+        break;
     }
-    return "";
+    return QT_TRANSLATE_NOOP("quibrel", "データ点が 3 点未満です");
+}
+
+// Where in the table: its line, its column, both or neither.
+const char* placePattern(const MeasuredDataError& error) {
+    if (error.line() > 0 && error.column() > 0) {
+        return QT_TRANSLATE_NOOP("quibrel", "測定データの %1 行目 %2 列目: %3");
+    }
+    if (error.line() > 0) {
+        return QT_TRANSLATE_NOOP("quibrel", "測定データの %1 行目: %3");
+    }
+    if (error.column() > 0) {
+        return QT_TRANSLATE_NOOP("quibrel", "測定データの %2 列目: %3");
+    }
+    return QT_TRANSLATE_NOOP("quibrel", "測定データ: %3");
 }
 
 } // namespace
 
-std::string measuredDataMessage(const MeasuredDataError& error) {
-    std::string text = "測定データ";
-    if (error.line() > 0 || error.column() > 0) {
-        text += "の";
-    }
-    if (error.line() > 0) {
-        text += ' ' + std::to_string(error.line()) + " 行目";
-    }
-    if (error.column() > 0) {
-        text += ' ' + std::to_string(error.column()) + " 列目";
-    }
-    text += ": ";
-    text += problemText(error.problem());
+std::string measuredDataMessage(const MeasuredDataError& error, const TextCatalogue& texts) {
+    std::string problem = texts.text(problemText(error.problem()));
     if (!error.text().empty() && error.problem() != MeasuredProblem::TooFewPoints) {
-        text += " '" + escapedText(error.text()) + "'";
+        problem += " '" + escapedText(error.text()) + "'";
     }
-    return text;
+    return filledText(texts.text(placePattern(error)),
+                      {std::to_string(error.line()), std::to_string(error.column()), problem});
 }
 
 std::string_view measuredQuantityKey(MeasuredQuantity quantity) {

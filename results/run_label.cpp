@@ -53,7 +53,7 @@ struct DopantRow {
 
 } // namespace
 
-std::string runLabel(const RunSettings& settings) {
+std::string runLabel(const RunSettings& settings, const TextCatalogue& texts) {
     const RunParameters& p = settings.parameters;
     const std::array<DopantRow, 4> rows{{{"ND1", "⊿ED1", p.nd1, p.dEd1},
                                          {"ND2", "⊿ED2", p.nd2, p.dEd2},
@@ -63,7 +63,7 @@ std::string runLabel(const RunSettings& settings) {
     const MaterialChoice& choice = settings.model.choice;
     std::string label = choice.crystal.empty() ? crystalName(p.material) : choice.crystal;
     if (choice.crystal.empty() && choice.set == ConstantSet::Literature) {
-        label += " 文献値";
+        label = filledText(texts.text(QT_TRANSLATE_NOOP("quibrel", "%1 文献値")), {label});
     }
     for (const DopantRow& row : rows) {
         // A row that is off holds 0 and adds nothing to the charge balance.

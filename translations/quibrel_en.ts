@@ -2167,5 +2167,101 @@ No results or charts are produced</translation>
         <source>移動度は%1を Matthiessen 則 1/μ = %2 で合わせたもの。σ = q(nμn + pμp)、ρ = 1/σ、R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²)。ホール因子は r_H = %3（設定値）。</source>
         <translation>The mobility combines %1 by Matthiessen&apos;s rule 1/μ = %2. σ = q(nμn + pμp), ρ = 1/σ, R_H = r_H(pμp² − nμn²)/(q(nμn + pμp)²). The Hall factor is r_H = %3 (as set).</translation>
     </message>
+    <message>
+        <source>合わせる入力を一つ以上選んでください</source>
+        <translation>Choose at least one input to fit</translation>
+    </message>
+    <message>
+        <source>同じ入力が二度選ばれています: %1</source>
+        <translation>The same input is chosen twice: %1</translation>
+    </message>
+    <message>
+        <source>%1 の開始値が 0 以下です。対数で合わせるため正の値から始めてください</source>
+        <translation>The start value of %1 is 0 or below. It is fitted on a log scale, so start from a positive value</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は BOM 付き UTF-8 のテキストです。BOM のない ASCII のテキストで保存してください</source>
+        <translation>The file %1 is UTF-8 text with a BOM. Save it as ASCII text without a BOM</translation>
+    </message>
+    <message>
+        <source>ファイルは BOM 付き UTF-8 のテキストです。BOM のない ASCII のテキストで保存してください</source>
+        <translation>The file is UTF-8 text with a BOM. Save it as ASCII text without a BOM</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」は読めません（%3 か %4）</source>
+        <translation>Cannot read line %1 &quot;%2&quot; (%3 or %4)</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」は読めません（結晶の名前 1〜32 バイト）</source>
+        <translation>Cannot read line %1 &quot;%2&quot; (a crystal name of 1 to 32 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」は読めません（0 以上の数）</source>
+        <translation>Cannot read line %1 &quot;%2&quot; (a number of 0 or more)</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」は読めません（正の数）</source>
+        <translation>Cannot read line %1 &quot;%2&quot; (a positive number)</translation>
+    </message>
+    <message>
+        <source>見出しの行がありません</source>
+        <translation>There is no header line</translation>
+    </message>
+    <message>
+        <source>温度 T の列をちょうど一つ選んでください</source>
+        <translation>Choose exactly one column for the temperature T</translation>
+    </message>
+    <message>
+        <source>n, p, ρ, σ, R_H のいずれかの列を選んでください</source>
+        <translation>Choose a column of n, p, ρ, σ or R_H</translation>
+    </message>
+    <message>
+        <source>同じ量の列が二つあります</source>
+        <translation>Two columns hold the same quantity</translation>
+    </message>
+    <message>
+        <source>値が足りません</source>
+        <translation>Values are missing</translation>
+    </message>
+    <message>
+        <source>数値として読めません</source>
+        <translation>Cannot be read as a number</translation>
+    </message>
+    <message>
+        <source>温度が 10 K から 1000 K の範囲外です</source>
+        <translation>The temperature lies outside 10 K to 1000 K</translation>
+    </message>
+    <message>
+        <source>値は正でなければなりません</source>
+        <translation>The value must be positive</translation>
+    </message>
+    <message>
+        <source>ホール係数が 0 です</source>
+        <translation>The Hall coefficient is 0</translation>
+    </message>
+    <message>
+        <source>データ点が 3 点未満です</source>
+        <translation>Fewer than 3 data points</translation>
+    </message>
+    <message>
+        <source>測定データの %1 行目 %2 列目: %3</source>
+        <translation>Measured data, line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>測定データの %1 行目: %3</source>
+        <translation>Measured data, line %1: %3</translation>
+    </message>
+    <message>
+        <source>測定データの %2 列目: %3</source>
+        <translation>Measured data, column %2: %3</translation>
+    </message>
+    <message>
+        <source>測定データ: %3</source>
+        <translation>Measured data: %3</translation>
+    </message>
+    <message>
+        <source>%1 文献値</source>
+        <translation>%1 literature</translation>
+    </message>
 </context>
 </TS>

@@ -103,7 +103,7 @@ TEST(FitCommand, StartsFromTheInputsAndPutsTheFitBackIntoThem) {
                               {{MeasuredQuantity::Electrons, {2.1e13, 4.5e14, 9.9e14, 1e15}}}};
     RecordingFitSink sink;
     ASSERT_TRUE(runFitCommand(inputs.runInputs(), table, {FitParameter::Nd1, FitParameter::DEd1},
-                              {}, sink));
+                              {}, sink, sourceTexts()));
     ASSERT_TRUE(sink.result);
     EXPECT_GT(sink.progress, 3);
     FieldRecorder target;
@@ -114,7 +114,8 @@ TEST(FitCommand, StartsFromTheInputsAndPutsTheFitBackIntoThem) {
 
     inputs.setNumberText(7, "abc");
     RecordingFitSink refused;
-    EXPECT_FALSE(runFitCommand(inputs.runInputs(), table, {FitParameter::Nd1}, {}, refused));
+    EXPECT_FALSE(
+        runFitCommand(inputs.runInputs(), table, {FitParameter::Nd1}, {}, refused, sourceTexts()));
     EXPECT_FALSE(refused.result);
     EXPECT_NE(refused.refusal.find("abc"), std::string::npos);
 }

@@ -9,7 +9,9 @@
 
 #include "commands/run_command.h"
 #include "files/errors.h"
+#include "results/run_messages.h"
 #include "results/status_texts.h"
+#include "tests/support/marked_texts.h"
 
 namespace quibrel {
 namespace {
@@ -229,7 +231,15 @@ TEST(RunCommand, ADensityBeyondTheDoubleRangeIsRefusedBeforeTheChecks) {
     inputs.texts[0] = "-5";
     inputs.texts[10] = "1e303"; // NA2
     RecordingSink sink;
-    EXPECT_THROW(runCommand(RunMode::Run, inputs, sink), std::overflow_error);
+    try {
+        runCommand(RunMode::Run, inputs, sink);
+        ADD_FAILURE() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.what(), kDensityOverflowText);
+        EXPECT_EQ(error.messageIn(testing::MarkedTexts()),
+                  "[" + std::string(kDensityOverflowText) + "]")
+            << "the error keeps its text for another language";
+    }
     EXPECT_EQ(sink.calls, std::vector<std::string>{"prepare"});
 }
 

@@ -39,7 +39,7 @@ TEST(RunShelf, EachCallSaysWhatItChangedAndTellsEveryObserverInOrder) {
     shelf.watch(first);
     shelf.watch(second);
 
-    EXPECT_FALSE(shelf.keep().kept) << "nothing on show: nothing to keep";
+    EXPECT_FALSE(shelf.keep(sourceTexts()).kept) << "nothing on show: nothing to keep";
     EXPECT_FALSE(shelf.reset().shown);
     EXPECT_FALSE(shelf.clear().kept);
     EXPECT_TRUE(first.seen.empty()) << "a call that changes nothing tells no one";
@@ -47,7 +47,7 @@ TEST(RunShelf, EachCallSaysWhatItChangedAndTellsEveryObserverInOrder) {
     EXPECT_TRUE(shelf.show(sweepWith(1e15)).shown);
     ASSERT_NE(shelf.shown(), nullptr);
     EXPECT_EQ(shelf.shown()->rows.front().electrons, 1e15);
-    const ShelfChange kept = shelf.keep();
+    const ShelfChange kept = shelf.keep(sourceTexts());
     EXPECT_TRUE(kept.kept);
     EXPECT_FALSE(kept.shown);
     EXPECT_TRUE(shelf.reset().shown);
@@ -67,7 +67,7 @@ TEST(RunShelf, TheSixthKeepDropsTheFirstAndTheNewestTakesItsLook) {
     RunShelf shelf;
     for (int i = 1; i <= 5; ++i) {
         shelf.show(sweepWith(i * 1e15));
-        EXPECT_FALSE(shelf.keep().dropped);
+        EXPECT_FALSE(shelf.keep(sourceTexts()).dropped);
     }
     std::vector<int> slots;
     for (const KeptRun& run : shelf.kept()) {
@@ -76,7 +76,7 @@ TEST(RunShelf, TheSixthKeepDropsTheFirstAndTheNewestTakesItsLook) {
     EXPECT_EQ(slots, (std::vector<int>{0, 1, 2, 3, 4}));
 
     shelf.show(sweepWith(6e15));
-    const ShelfChange sixth = shelf.keep();
+    const ShelfChange sixth = shelf.keep(sourceTexts());
     EXPECT_TRUE(sixth.kept);
     EXPECT_TRUE(sixth.dropped);
     EXPECT_EQ(shelf.kept().size(), RunShelf::kLimit);
@@ -87,7 +87,7 @@ TEST(RunShelf, TheSixthKeepDropsTheFirstAndTheNewestTakesItsLook) {
     EXPECT_NE(shelf.kept().back().id, shelf.kept().front().id);
 
     // Keeping the same run twice keeps it twice, each under an id of its own.
-    shelf.keep();
+    shelf.keep(sourceTexts());
     EXPECT_EQ(shelf.kept().back().slot, 1);
     EXPECT_NE(shelf.kept().back().id, shelf.kept()[3].id);
 }
@@ -97,7 +97,7 @@ TEST(RunShelf, TheFitsComparedAreTheRunOnShowThenTheKeptOnesOnlyWhileRunsAreKept
     shelf.show(sweepWith(1e15));
     EXPECT_TRUE(fitsToCompare(shelf).empty());
 
-    shelf.keep();
+    shelf.keep(sourceTexts());
     shelf.show(sweepWith(2e15));
     std::vector<NamedAnalysis> runs = fitsToCompare(shelf);
     ASSERT_EQ(runs.size(), 2u);

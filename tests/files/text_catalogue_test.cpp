@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "files/errors.h"
 #include "files/file_messages.h"
@@ -71,9 +72,10 @@ TEST(TextError, KeepsItsSentenceForAnotherLanguage) {
         EXPECT_EQ(error.messageIn(english), "'abc' is not a floating-point number");
     }
 
-    // An error made from a finished text shows that text in every language.
-    const FileError finished(std::string("ファイル x を開けません"));
-    EXPECT_EQ(finished.messageIn(english), "ファイル x を開けません");
+    // No error of the program's is made from a finished text, which would stay Japanese in
+    // every language.
+    static_assert(!std::is_constructible_v<FileError, std::string>);
+    static_assert(!std::is_constructible_v<ConversionError, const char*>);
 }
 
 } // namespace

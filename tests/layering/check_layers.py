@@ -77,9 +77,6 @@ KNOWN_BREACHES = {
     # model below ui/ replaces them.
     ("web/module/page_api.cpp", "ui/main_window"),
     ("web/CMakeLists.txt", "ui/main_window"),
-    # The fit's texts name fit/'s types until they are worded from plain values.
-    ("results/fit_texts.h", "fit"),
-    ("results/CMakeLists.txt", "fit"),
 }
 
 SOURCE_ENDINGS = (".cpp", ".h", ".c", ".hpp", ".cc")

@@ -18,7 +18,7 @@ TEST(CsvReplaceQuestion, NamesTheFileEscapedOnTwoLines) {
         {"/tmp/\xFF.csv", "ファイル /tmp/\\xFF.csv は既にあります。\n置き換えますか？"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(csvReplaceQuestion(c.path), c.text) << c.path;
+        EXPECT_EQ(csvReplaceQuestion(c.path, sourceTexts()), c.text) << c.path;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "results/run_label.h"
+#include "tests/support/marked_texts.h"
 
 namespace quibrel {
 namespace {
@@ -38,13 +39,14 @@ TEST(RunLabel, NamesTheCrystalAndTheRowsThatAreOn) {
         {onlyRows(7, 0, 0, 0, 0), "7"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(runLabel({c.parameters, {{}, Statistics::Boltzmann}}), c.label);
+        EXPECT_EQ(runLabel({c.parameters, {{}, Statistics::Boltzmann}}, sourceTexts()), c.label);
     }
 }
 
 TEST(RunLabel, AFermiDiracRunStandsApartFromTheDesignedModel) {
-    EXPECT_EQ(runLabel({onlyRows(kSilicon, 1e19, 45, 0, 0), {{}, Statistics::FermiDirac}}),
-              "Si ND1=1E19 ⊿ED1=45 FD");
+    EXPECT_EQ(
+        runLabel({onlyRows(kSilicon, 1e19, 45, 0, 0), {{}, Statistics::FermiDirac}}, sourceTexts()),
+        "Si ND1=1E19 ⊿ED1=45 FD");
 }
 
 TEST(RunLabel, ACrystalBeyondTheDesignedSampleGoesByItsName) {
@@ -60,8 +62,15 @@ TEST(RunLabel, ACrystalBeyondTheDesignedSampleGoesByItsName) {
     for (const auto& c : cases) {
         RunModel model{{}, Statistics::Boltzmann};
         model.choice = c.choice;
-        EXPECT_EQ(runLabel({onlyRows(c.code, 0, 0, 1e17, 230), model}), c.label);
+        EXPECT_EQ(runLabel({onlyRows(c.code, 0, 0, 1e17, 230), model}, sourceTexts()), c.label);
     }
+}
+
+TEST(RunLabel, MarksTheLiteratureConstantsInTheLanguageShown) {
+    RunModel model{{}, Statistics::Boltzmann};
+    model.choice.set = ConstantSet::Literature;
+    EXPECT_EQ(runLabel({onlyRows(kGermanium, 0, 0, 1e17, 11), model}, testing::MarkedTexts()),
+              "[Ge 文献値] NA1=1E17 ⊿EA1=11");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLegendMarker>
@@ -16,8 +17,10 @@
 #include <QPaintEngine>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTranslator>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -290,6 +293,77 @@ TEST_F(EnglishInterface, NoJapaneseOnAnyWindowSheetOrBox) {
     const QStringList japanese = japaneseIn(texts);
     EXPECT_TRUE(japanese.isEmpty()) << japanese.size() << " texts:\n"
                                     << japanese.join(QLatin1Char('\n')).toStdString();
+}
+
+// What the commands say when they refuse or finish, in the boxes and the status bar: a file
+// that is not there or holds a bad key line, a density beyond the double range, a bad measured
+// table, a fit with nothing to vary, and a run of the literature constants kept for comparison.
+TEST_F(EnglishInterface, RefusalsAndStatusesOfTheCommandsAreEnglish) {
+    find<QAbstractButton>("RadioButton6")->setChecked(true);
+    dialogs.answers.push_back(MessageAnswer::Yes);
+    Form1->Button5->click();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto written = [&](const char* name, const QByteArray& bytes) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const QByteArray donor = "10\r\n300\r\n1\r\n45\r\n0\r\n0\r\n0\r\n1E15\r\n0\r\n0\r\n0\r\n1\r\n";
+    QStringList texts;
+    // The box each step shows, or its absence.
+    const auto boxAfter = [&](const std::function<void()>& step) {
+        const std::size_t before = dialogs.messages.size();
+        step();
+        if (dialogs.messages.size() == before) {
+            return QStringLiteral("no box");
+        }
+        const auto& box = dialogs.messages.back();
+        texts.append(box.caption + QStringLiteral(" ") + box.text);
+        return box.text;
+    };
+    const auto open = [&](const QString& path) {
+        return boxAfter([&] {
+            dialogs.fileAnswers.push_back(path);
+            trigger("Open1");
+        });
+    };
+
+    EXPECT_TRUE(open(folder.filePath(QStringLiteral("missing.np")))
+                    .startsWith(QStringLiteral("Cannot open the file")));
+    EXPECT_TRUE(open(written("key.np", donor + "statistics=quantum\r\n"))
+                    .startsWith(QStringLiteral("Cannot read line 13 \"statistics=quantum\"")));
+    EXPECT_TRUE(open(written("dense.np", "10\r\n300\r\n1\r\n45\r\n0\r\n0\r\n0\r\n1E303\r\n0\r\n0"
+                                         "\r\n0\r\n1\r\n"))
+                    .startsWith(QStringLiteral("A dopant density is too large")));
+
+    EXPECT_EQ(open(written("literature.np", donor + "constants=literature\r\n")),
+              QStringLiteral("no box"));
+    trigger("KeepForComparison1");
+    const QString kept = Form1->statusPanelText(0);
+    texts.append(kept);
+    EXPECT_TRUE(kept.contains(QStringLiteral("Si literature ND1=1E15"))) << kept.toStdString();
+
+    EXPECT_TRUE(boxAfter([&] {
+                    dialogs.fileAnswers.push_back(
+                        written("bad.csv", "T_K,n_cm3\n100,1e15\n200,x\n300,1e15\n"));
+                    trigger("OpenMeasured1");
+                }).startsWith(QStringLiteral("Measured data, line 3, column 2:")));
+    dialogs.fileAnswers.push_back(QStringLiteral(QUIBREL_EXAMPLES_DIR "/si-p-measured-n.csv"));
+    trigger("OpenMeasured1");
+    trigger("FitMeasured1");
+    FitWindow& fit = Form1->measuredViews().fitWindow();
+    fit.setVaried(FitParameter::Nd1, false);
+    fit.setVaried(FitParameter::DEd1, false);
+    EXPECT_EQ(
+        boxAfter([&] { fit.findChild<QAbstractButton*>(QStringLiteral("FitButton"))->click(); }),
+        QStringLiteral("Choose at least one input to fit"));
+    fit.hide();
+
+    const QStringList japanese = japaneseIn(texts);
+    EXPECT_TRUE(japanese.isEmpty()) << japanese.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(EnglishInterface, TheLanguageMenuSavesTheChoiceForTheNextStart) {

@@ -29,13 +29,14 @@ void TForm1::buildCompareAndExport() {
 }
 
 void TForm1::keepForComparison() {
-    const quibrel::ShelfChange change = shelf_.keep();
+    const quibrel::ShelfChange change = shelf_.keep(quibrel::ui::programTexts());
     if (!change.kept) {
         return; // nothing on show: the items are disabled then
     }
-    setStatusPanelText(0, quibrel::ui::qtText(quibrel::keptRunStatus(
-                              shelf_.kept().back().label, shelf_.kept().size(),
-                              quibrel::RunShelf::kLimit, change.dropped)));
+    setStatusPanelText(
+        0, quibrel::ui::qtText(quibrel::keptRunStatus(
+               shelf_.kept().back().label, shelf_.kept().size(), quibrel::RunShelf::kLimit,
+               change.dropped, quibrel::ui::programTexts())));
 }
 
 void TForm1::clearComparison() {

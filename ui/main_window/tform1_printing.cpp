@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "files/errors.h"
 #include "files/file_messages.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/recent_folder.h"
@@ -73,6 +74,6 @@ void TForm1::SavePdf1Click() {
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(kPrintDotsPerInch);
     if (!quibrel::ui::paintSheetPages(writer, shownSheetPages(*this))) {
-        throw std::runtime_error(quibrel::cannotCreateMessage(quibrel::ui::filePath(path)));
+        throw quibrel::FileError(quibrel::cannotCreateText(quibrel::ui::filePath(path)));
     }
 }

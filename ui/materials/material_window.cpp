@@ -18,6 +18,7 @@
 #include "files/own_crystal_file.h"
 #include "results/crystal_sources.h"
 #include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/error_report.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace quibrel::ui {
@@ -277,7 +278,7 @@ void MaterialWindow::saveOwn() {
         saveOwnCrystal(ownFolder_(), crystal);
     } catch (const std::exception& error) {
         dialogs_.message(
-            this, QString::fromUtf8(error.what()),
+            this, errorText(error),
             translated(QT_TRANSLATE_NOOP("MaterialWindow", " エラー < 保存できません >")),
             MessageButtons::Ok, MessageIcon::Error);
         return;

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "results/fit_texts.h"
+#include "commands/fit_texts.h"
 #include "results/measured_texts.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/qt_text.h"
@@ -195,7 +195,7 @@ void FitWindow::fit() {
     }
     summary_->setText(QCoreApplication::translate("FitWindow", "計算中..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    runFitCommand(links_.inputs(), *table, vary, {links_.hallFactor()}, *this);
+    runFitCommand(links_.inputs(), *table, vary, {links_.hallFactor()}, *this, programTexts());
     QApplication::restoreOverrideCursor();
 }
 

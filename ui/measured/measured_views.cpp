@@ -9,6 +9,7 @@
 #include "results/measured_texts.h"
 #include "ui/measured/column_mapping_dialog.h"
 #include "ui/toolkit/dialogs.h"
+#include "ui/toolkit/error_report.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace quibrel::ui {
@@ -45,12 +46,12 @@ bool MeasuredViews::openPath(const QString& path) {
             return false;
         }
     } catch (const MeasuredDataError& error) {
-        dialogs_.message(&owner_, qtText(measuredDataMessage(error)),
+        dialogs_.message(&owner_, qtText(measuredDataMessage(error, programTexts())),
                          QCoreApplication::translate("MeasuredViews", " エラー < 測定データ >"),
                          MessageButtons::Ok, MessageIcon::Error);
         return false;
     } catch (const FileError& error) {
-        dialogs_.message(&owner_, qtText(error.what()),
+        dialogs_.message(&owner_, errorText(error),
                          QCoreApplication::translate("MeasuredViews", " エラー < 測定データ >"),
                          MessageButtons::Ok, MessageIcon::Error);
         return false;

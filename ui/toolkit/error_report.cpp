@@ -23,15 +23,20 @@ QString errorReportText(const QString& message) {
     return message + u'.';
 }
 
+QString errorText(const std::exception& error) {
+    if (const auto* const text = dynamic_cast<const TextError*>(&error)) {
+        return qtText(text->messageIn(programTexts()));
+    }
+    return QString::fromUtf8(error.what());
+}
+
 bool runGuarded(Dialogs& dialogs, const std::function<void()>& handler) noexcept {
     QString failure;
     try {
         handler();
         return true;
-    } catch (const TextError& error) {
-        failure = qtText(error.messageIn(programTexts()));
     } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
+        failure = errorText(error);
     } catch (...) {
         failure = QStringLiteral("std::exception");
     }

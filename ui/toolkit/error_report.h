@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 #include "ui/toolkit/dialogs.h"
@@ -14,6 +15,10 @@ QString applicationTitle();
 // The message with one '.' appended when it is not empty and its last character sorts
 // after '.'.
 QString errorReportText(const QString& message);
+
+// What `error` says, in the program's language when it is one of the program's texts
+// (TextError); what() as it is otherwise.
+QString errorText(const std::exception& error);
 
 // Runs a handler; any exception escaping it is shown as an OK box with the error icon,
 // captioned applicationTitle() and owned by the application, then swallowed: no exception

@@ -385,12 +385,12 @@ class Session {
     // Keeps the run on show (the oldest goes beyond five): {runs, status}; no status when no
     // run was on show.
     val keep() {
-        const ShelfChange change = shelf_.keep();
+        const ShelfChange change = shelf_.keep(sourceTexts());
         val result = val::object();
         result.set("runs", keptRuns(shelf_));
         if (change.kept) {
             result.set("status", keptRunStatus(shelf_.kept().back().label, shelf_.kept().size(),
-                                               RunShelf::kLimit, change.dropped));
+                                               RunShelf::kLimit, change.dropped, sourceTexts()));
         }
         return result;
     }

@@ -58,7 +58,7 @@ class ComparisonCurvesTest : public ::testing::Test {
     // oldest kept run was dropped for it.
     bool keep(const RunParameters& parameters, std::vector<ResultRow> rows) {
         shelf.show({{parameters, {}}, std::move(rows), {}});
-        const bool dropped = shelf.keep().dropped;
+        const bool dropped = shelf.keep(sourceTexts()).dropped;
         shelf.reset();
         return dropped;
     }
@@ -148,7 +148,7 @@ TEST_F(ComparisonCurvesTest, EachKeptRunAddsItsLinesAndLegendEntryToEveryChart) 
 TEST_F(ComparisonCurvesTest, TheRunOnShowLeadsEveryLegendWhileRunsAreKept) {
     shelf.show({{sample(kSilicon, 1e15), {}}, sweep(1e9), {}});
     EXPECT_TRUE(legendNames(1).isEmpty()) << "nothing kept: no legend";
-    shelf.keep();
+    shelf.keep(sourceTexts());
     shelf.show({{sample(kSilicon, 1e16), {}}, sweep(1e10), {}});
     const QStringList both{QStringLiteral("Si ND1=1E16 ⊿ED1=45（表示中）"),
                            QStringLiteral("Si ND1=1E15 ⊿ED1=45")};

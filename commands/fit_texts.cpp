@@ -1,4 +1,4 @@
-#include "fit_texts.h"
+#include "commands/fit_texts.h"
 
 #include <cmath>
 
@@ -129,18 +129,21 @@ std::string_view fitParameterLabel(FitParameter parameter) {
     return "ΔEA2";
 }
 
-std::string fitErrorMessage(const FitError& error) {
+std::string fitErrorMessage(const FitError& error, const TextCatalogue& texts) {
     switch (error.problem()) {
     case FitProblem::NothingToVary:
-        return "合わせる入力を一つ以上選んでください";
+        return texts.text(QT_TRANSLATE_NOOP("quibrel", "合わせる入力を一つ以上選んでください"));
     case FitProblem::RepeatedParameter:
-        return std::string("同じ入力が二度選ばれています: ") +
-               std::string(fitParameterLabel(*error.parameter()));
+        return filledText(
+            texts.text(QT_TRANSLATE_NOOP("quibrel", "同じ入力が二度選ばれています: %1")),
+            {fitParameterLabel(*error.parameter())});
     case FitProblem::ZeroDensity:
         break;
     }
-    return std::string(fitParameterLabel(*error.parameter())) +
-           " の開始値が 0 以下です。対数で合わせるため正の値から始めてください";
+    return filledText(
+        texts.text(QT_TRANSLATE_NOOP(
+            "quibrel", "%1 の開始値が 0 以下です。対数で合わせるため正の値から始めてください")),
+        {fitParameterLabel(*error.parameter())});
 }
 
 } // namespace quibrel

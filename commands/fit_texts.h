@@ -1,10 +1,12 @@
 // The texts of a fit: its JSON for scripts, why a request was refused and how the minimiser
-// stopped (UTF-8).
+// stopped (UTF-8). They name the fit's own values, so they sit above fit/ (results/, below it,
+// cannot see them).
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "files/text_catalogue.h"
 #include "fit/dopant_fit.h"
 
 namespace quibrel {
@@ -22,11 +24,12 @@ std::string fitJson(const FitResult& result);
 // too-many-evaluations, model-failed.
 std::string_view fitEndKey(FitEnd end);
 
-// Why the minimiser stopped, for the window (Japanese).
+// Why the minimiser stopped, for the window: a text marked for the catalogue (Japanese).
 std::string_view fitEndText(FitEnd end);
 
-// Why a request was refused (Japanese), naming the parameter by its input label.
-std::string fitErrorMessage(const FitError& error);
+// Why a request was refused, in the language of `texts`, naming the parameter by its input
+// label.
+std::string fitErrorMessage(const FitError& error, const TextCatalogue& texts);
 
 // The input's label as the window shows it: ND1, ND2, NA1, NA2, ΔED1, ΔED2, ΔEA1, ΔEA2.
 std::string_view fitParameterLabel(FitParameter parameter);

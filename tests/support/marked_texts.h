@@ -1,0 +1,16 @@
+// A catalogue that shows which texts were looked up: each in brackets. A test of a layer below
+// the translations checks with it that a text goes through the catalogue it is handed.
+#pragma once
+
+#include <string>
+
+#include "files/text_catalogue.h"
+
+namespace quibrel::testing {
+
+class MarkedTexts final : public TextCatalogue {
+  public:
+    std::string text(const char* source) const override { return "[" + std::string(source) + "]"; }
+};
+
+} // namespace quibrel::testing
