@@ -35,11 +35,12 @@ TEST(ChartRegistry, LinePointsTakeEachQuantityFromItsField) {
     const std::vector<ResultRow> rows{{200, 1.1, 0.25, 4e15, 3e4}, {400, 1.1, 0.5, 5e15, 6e4}};
     std::vector<TransportRow> transport(2);
     for (std::size_t i = 0; i < 2; ++i) {
+        const double k = i == 0 ? 1.0 : 2.0;
         transport[i].temperature = rows[i].temperature;
-        transport[i].electronMobility.total = 1000.0 * (i + 1);
-        transport[i].holeMobility.total = 400.0 * (i + 1);
-        transport[i].conduction.resistivity = 0.5 * (i + 1);
-        transport[i].conduction.hallCoefficient = -1500.0 * (i + 1);
+        transport[i].electronMobility.total = 1000.0 * k;
+        transport[i].holeMobility.total = 400.0 * k;
+        transport[i].conduction.resistivity = 0.5 * k;
+        transport[i].conduction.hallCoefficient = -1500.0 * k;
     }
     const ChartValues values{rows, transport};
     struct Case {

@@ -93,7 +93,7 @@ TEST(KeptRunLines, OneLinePerKeptRunAndLineOnEveryChartInItsSlotsLook) {
                 addKeptRunLines(chart, row, run, index, {data.rows, data.transport});
             ASSERT_EQ(lines.size(), row.lineCount);
             for (std::size_t l = 0; l < lines.size(); ++l) {
-                const QLineSeries& series = *lines[l].series;
+                QLineSeries& series = *lines[l].series;
                 EXPECT_EQ(series.objectName(), keptLineName(row.lines.at(l), index));
                 EXPECT_EQ(series.pen().color(), kEarlierColours[run.slot]);
                 EXPECT_EQ(series.pen().color().rgb() & 0xFFFFFFu, keptRunLook(run.slot).rgb);
