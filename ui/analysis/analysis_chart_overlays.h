@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstddef>
-
 #include <vector>
 
 #include "analysis/sweep_analysis.h"

@@ -8,8 +8,8 @@ class QWidget;
 namespace quibrel::ui {
 
 // Builds chart `number` (1 to 8) as a child of `parent`, objectName "Chart<number>", with the
-// axes and series (objectNames "Series<k>") its row of the chart registry names, empty. Place, size and visibility are the caller's.
-// Throws std::invalid_argument for any other number.
+// axes and series (objectNames "Series<k>") its row of the chart registry names, empty. Place, size
+// and visibility are the caller's. Throws std::invalid_argument for any other number.
 QChartView* buildChart(int number, QWidget* parent);
 
 } // namespace quibrel::ui

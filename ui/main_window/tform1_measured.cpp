@@ -16,8 +16,9 @@ void TForm1::buildMeasuredViews(QWidget& transportSheet, quibrel::ui::TransportV
     // Every chart whose registry row shows a quantity a table measures.
     std::vector<quibrel::ui::MarkedChart> charts;
     std::vector<QChartView*> views = designedCharts();
-    views.push_back(transportSheet.findChild<QChartView*>(QStringLiteral("MobilityChart")));
-    views.insert(views.end(), {resistivity, hall});
+    for (QChartView* const view : transportSheet.findChildren<QChartView*>()) {
+        views.push_back(view);
+    }
     for (QChartView* const view : views) {
         quibrel::ui::MarkedChart marked = quibrel::ui::markedChartOf(*view);
         if (!marked.quantities.empty()) {
