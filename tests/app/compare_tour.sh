@@ -2,8 +2,10 @@
 # Runs kept for comparison and the CSV export as a user meets them, on a virtual X display: the
 # program opens a saved file (Si, a 45 meV donor at 1E15, 10 K to 1000 K) and keeps it, runs
 # and keeps 1E16, runs 1E17, then shows every chart view with the two kept runs, the 解析 sheet,
-# a chart saved as a picture, Clear, and the results saved as CSV, which Python's csv module
-# reads back, and the question when the CSV would replace a file. Screenshots in OUTDIR. Not part of ctest: run it by hand and look at the pictures.
+# the 輸送特性 sheet's charts with them, a chart saved as a picture, Clear, and the results
+# saved as CSV, which Python's csv module reads back, and the question when the CSV would
+# replace a file. Screenshots in OUTDIR. Not part of ctest: run it by hand and look at the
+# pictures.
 # The last run is also saved as a .np and given to quibrel-sweep --csv (beside PROGRAM in the
 # build tree, or QUIBREL_SWEEP), whose output must equal the saved CSV byte for byte.
 # Usage: compare_tour.sh PROGRAM OUTDIR [FILE.np]
@@ -57,6 +59,7 @@ click $(sheet 488 444); click $(sheet 296 444)
 click 420 39; shot fermi-T
 click $(sheet 560 420); shot fermi-inverse
 click "${QUIBREL_ANALYSIS_TAB_X:-598}" 39; shot analysis-sheet
+click "${QUIBREL_TRANSPORT_TAB_X:-708}" 39; shot transport-sheet
 
 # The electrons against 1000/T saved as a picture from the chart's menu.
 click 250 39

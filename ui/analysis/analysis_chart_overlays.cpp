@@ -87,25 +87,20 @@ QList<QPointF> fitLinePoints(const ActivationFit& fit) {
 } // namespace
 
 AnalysisChartOverlays::AnalysisChartOverlays(const AnalysisCharts& charts) {
-    const std::array<std::pair<QChart*, Scale>, 8> all{
-        {{charts.electrons, Scale::Kelvin},
-         {charts.holes, Scale::Kelvin},
-         {charts.both, Scale::Kelvin},
-         {charts.fermiLevel, Scale::Kelvin},
-         {charts.electronsInverse, Scale::Inverse},
-         {charts.holesInverse, Scale::Inverse},
-         {charts.bothInverse, Scale::Inverse},
-         {charts.fermiLevelInverse, Scale::Inverse}}};
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        auto* const bands = new ShadedBands(*all[i].first);
+    for (const AnalysisChart& chart : charts) {
+        auto* const bands = new ShadedBands(*chart.chart);
         bands->setObjectName(QStringLiteral("RegimeBands"));
-        banded_[i] = {bands, all[i].second};
+        banded_.push_back({bands, chart.row->temperature});
     }
-    const std::array<QChart*, 3> inverse{charts.electronsInverse, charts.holesInverse,
-                                         charts.bothInverse};
-    for (std::size_t i = 0; i < inverse.size(); ++i) {
-        for (std::size_t k = 0; k < kFitLines.size(); ++k) {
-            fitLines_[i][k] = addFitLine(*inverse[i], kFitLines[k].name);
+    for (const AnalysisChart& chart : charts) {
+        const bool densities =
+            chart.row->shows(ChartQuantity::Electrons) || chart.row->shows(ChartQuantity::Holes);
+        if (densities && chart.row->temperature == TemperatureAxis::InverseKelvin) {
+            Fitted fitted{chart.row, {}};
+            for (std::size_t k = 0; k < kFitLines.size(); ++k) {
+                fitted.lines[k] = addFitLine(*chart.chart, kFitLines[k].name);
+            }
+            fitted_.push_back(fitted);
         }
     }
 }
@@ -114,12 +109,13 @@ void AnalysisChartOverlays::show(const SweepAnalysis& analysis) {
     const std::vector<ShadedBand> kelvin = regimeBands(analysis, false);
     const std::vector<ShadedBand> inverse = regimeBands(analysis, true);
     for (const Banded& banded : banded_) {
-        banded.bands->setBands(banded.scale == Scale::Kelvin ? kelvin : inverse);
+        banded.bands->setBands(banded.axis == TemperatureAxis::Kelvin ? kelvin : inverse);
     }
-    const bool nType = analysis.type == ConductionType::N;
+    const ChartQuantity majority =
+        analysis.type == ConductionType::N ? ChartQuantity::Electrons : ChartQuantity::Holes;
     const std::vector<std::size_t> lines = linesOfFits(analysis.fits);
-    for (std::size_t chart = 0; chart < fitLines_.size(); ++chart) {
-        const bool majorityChart = chart == 2 || (chart == 0) == nType;
+    for (const Fitted& fitted : fitted_) {
+        const bool majorityChart = fitted.row->shows(majority);
         for (std::size_t k = 0; k < kFitLines.size(); ++k) {
             QList<QPointF> points;
             for (std::size_t f = 0; f < analysis.fits.size(); ++f) {
@@ -128,7 +124,7 @@ void AnalysisChartOverlays::show(const SweepAnalysis& analysis) {
                     points = fitLinePoints(fit);
                 }
             }
-            fitLines_[chart][k]->replace(points);
+            fitted.lines[k]->replace(points);
         }
     }
 }
@@ -137,8 +133,8 @@ void AnalysisChartOverlays::clear() {
     for (const Banded& banded : banded_) {
         banded.bands->setBands({});
     }
-    for (const FitLines& lines : fitLines_) {
-        for (QLineSeries* const line : lines) {
+    for (const Fitted& fitted : fitted_) {
+        for (QLineSeries* const line : fitted.lines) {
             line->clear();
         }
     }

@@ -1,13 +1,15 @@
-// The analysis drawn on the result charts: a shaded band per regime behind the curves of the
-// six carrier charts (against T and 1000/T, separate and merged) and of the two Fermi-level
-// charts, and the fitted lines, dashed, over their ranges on the three carrier charts against
-// 1000/T. The designed series are never touched.
+// The analysis drawn on the result charts: a shaded band per regime behind the curves of every
+// chart given (the carrier and Fermi-level charts), and the fitted lines, dashed, over their
+// ranges on the carrier charts against 1000/T (by their rows of the chart registry). The
+// designed series are never touched.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "analysis/sweep_analysis.h"
+#include "results/chart_registry.h"
 
 class QChart;
 class QLineSeries;
@@ -19,24 +21,20 @@ class ShadedBands;
 // The fit lines each 1000/T carrier chart holds.
 inline constexpr std::size_t kFitLineCount = 7;
 
-struct AnalysisCharts {
-    QChart* electrons = nullptr;         // against T (Chart1)
-    QChart* holes = nullptr;             // (Chart4)
-    QChart* both = nullptr;              // (Chart8)
-    QChart* fermiLevel = nullptr;        // (Chart3)
-    QChart* electronsInverse = nullptr;  // against 1000/T (Chart5)
-    QChart* holesInverse = nullptr;      // (Chart6)
-    QChart* bothInverse = nullptr;       // (Chart7)
-    QChart* fermiLevelInverse = nullptr; // (Chart2)
+// A chart the analysis draws on, with its row of the chart registry.
+struct AnalysisChart {
+    QChart* chart = nullptr;
+    const ChartRow* row = nullptr;
 };
+using AnalysisCharts = std::vector<AnalysisChart>;
 
 class AnalysisChartOverlays {
   public:
-    // Adds the bands to the eight charts and the fit lines (objectNames "FitFreezeOut",
+    // Adds the bands to the charts and the fit lines (objectNames "FitFreezeOut",
     // "FitFreezeOutCompensated" and the same with "2" for the second level of the majority
-    // kind, "FitFreezeOutOverPlateau", "FitFreezeOutBetweenLevels", "FitIntrinsic") to the three
-    // 1000/T charts, after their designed series and kept out of their automatic ranges. The
-    // charts own them.
+    // kind, "FitFreezeOutOverPlateau", "FitFreezeOutBetweenLevels", "FitIntrinsic") to the
+    // carrier charts against 1000/T, after their designed series and kept out of their
+    // automatic ranges. The charts own them.
     explicit AnalysisChartOverlays(const AnalysisCharts& charts);
 
     // Bands for the regimes; each fit line on the charts of the density it describes: the
@@ -47,15 +45,17 @@ class AnalysisChartOverlays {
     void clear();
 
   private:
-    using FitLines = std::array<QLineSeries*, kFitLineCount>;
-    enum class Scale { Kelvin, Inverse };
     struct Banded {
         ShadedBands* bands = nullptr;
-        Scale scale = Scale::Kelvin;
+        TemperatureAxis axis = TemperatureAxis::Kelvin;
+    };
+    struct Fitted {
+        const ChartRow* row = nullptr;
+        std::array<QLineSeries*, kFitLineCount> lines{};
     };
 
-    std::array<Banded, 8> banded_;
-    std::array<FitLines, 3> fitLines_; // electrons, holes, both
+    std::vector<Banded> banded_;
+    std::vector<Fitted> fitted_;
 };
 
 } // namespace quibrel::ui

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "results/chart_registry.h"
 #include "ui/charts/chart_axis_labels.h"
 #include "ui/charts/chart_view.h"
 #include "ui/charts/decade_scale.h"
@@ -26,24 +27,15 @@ namespace quibrel::ui {
 
 namespace {
 
-enum class Quantity { Carrier, FermiLevel };
-enum class TemperatureScale { Kelvin, Inverse };
-
-struct SeriesDesign {
-    int number;
-    QRgb colour;
-};
-
+// The look of a chart; what it shows, on which axes, is its row of the chart registry.
 struct ChartDesign {
     int number;
     const char* title;
     const char* bottomTitle;
     const char* leftTitle;
-    Quantity quantity;
-    TemperatureScale scale;
     QRgb gradientStart;
     QRgb gradientEnd;
-    std::array<SeriesDesign, 2> series; // number 0: no second series
+    std::array<QRgb, 2> lineColours; // by the registry row's lines
     const char* hint;
 };
 
@@ -68,85 +60,69 @@ const std::array<ChartDesign, 8> kCharts{{
      QT_TRANSLATE_NOOP("Charts", "電子濃度の温度依存性"),
      QT_TRANSLATE_NOOP("Charts", "温度\u3000T [ K ]"),
      QT_TRANSLATE_NOOP("Charts", "電子濃度\u3000ln n(T) [ cm^-3 ] "),
-     Quantity::Carrier,
-     TemperatureScale::Kelvin,
      kWhite,
      kPink,
-     {{{1, kRed}, {0, 0}}},
+     {{kRed, 0}},
      kHint},
     {2,
      QT_TRANSLATE_NOOP("Charts", "フェルミ準位の温度依存性"),
      QT_TRANSLATE_NOOP("Charts", "温度\u3000"
                                  "1000/T [ 1000/K ]"),
      QT_TRANSLATE_NOOP("Charts", "フェルミ準位  EF(T)  [ eV ]"),
-     Quantity::FermiLevel,
-     TemperatureScale::Inverse,
      kWhite,
      kLightYellow,
-     {{{2, kDarkGreen}, {0, 0}}},
+     {{kDarkGreen, 0}},
      kHint},
     {3,
      QT_TRANSLATE_NOOP("Charts", "フェルミ準位の温度依存性"),
      QT_TRANSLATE_NOOP("Charts", "温度\u3000T [ K ]"),
      QT_TRANSLATE_NOOP("Charts", "フェルミ準位\u3000"
                                  "EF(T)  [ eV ]"),
-     Quantity::FermiLevel,
-     TemperatureScale::Kelvin,
      kWhite,
      kLightYellow,
-     {{{3, kDarkGreen}, {0, 0}}},
+     {{kDarkGreen, 0}},
      kHint},
     {4,
      QT_TRANSLATE_NOOP("Charts", "正孔濃度の温度依存性"),
      QT_TRANSLATE_NOOP("Charts", "温度\u3000T [ K ]"),
      QT_TRANSLATE_NOOP("Charts", "正孔濃度\u3000ln p(T) [ cm^-3 ]"),
-     Quantity::Carrier,
-     TemperatureScale::Kelvin,
      kWhite,
      kLightBlue,
-     {{{4, kNavy}, {0, 0}}},
+     {{kNavy, 0}},
      kHint},
     {5,
      QT_TRANSLATE_NOOP("Charts", "電子濃度の温度依存性"),
      QT_TRANSLATE_NOOP("Charts", "温度\u3000"
                                  "1000/T [ 1000/K ]"),
      QT_TRANSLATE_NOOP("Charts", "電子濃度\u3000ln n(T) [ cm^-3 ]"),
-     Quantity::Carrier,
-     TemperatureScale::Inverse,
      kWhite,
      kPink,
-     {{{5, kRed}, {0, 0}}},
+     {{kRed, 0}},
      ""},
     {6,
      QT_TRANSLATE_NOOP("Charts", "正孔濃度の温度依存性"),
      QT_TRANSLATE_NOOP("Charts", "温度\u3000T [ 1000/T ]"),
      QT_TRANSLATE_NOOP("Charts", "正孔濃度\u3000ln p(T) [ cm^-3 ]"),
-     Quantity::Carrier,
-     TemperatureScale::Inverse,
      kWhite,
      kLightBlue,
-     {{{6, kNavy}, {0, 0}}},
+     {{kNavy, 0}},
      ""},
     {7,
      QT_TRANSLATE_NOOP("Charts", "電子濃度と正孔濃度の温度依存性"),
      QT_TRANSLATE_NOOP("Charts", "温度\u3000"
                                  "1000/Ｔ [ 1000/K ]"),
      QT_TRANSLATE_NOOP("Charts", "電子濃度 ln n(T) と 正孔濃度 ln p(T)  [ cm^-3 ]"),
-     Quantity::Carrier,
-     TemperatureScale::Inverse,
      kMagenta,
      kLightBlue,
-     {{{7, kRed}, {8, kNavy}}},
+     {{kRed, kNavy}},
      kMergedHint},
     {8,
      QT_TRANSLATE_NOOP("Charts", "電子濃度と正孔濃度の温度依存性"),
      QT_TRANSLATE_NOOP("Charts", "温度 T [ K ]"),
      QT_TRANSLATE_NOOP("Charts", "電子濃度 ln n(T) と 正孔濃度 ln p(T) [ cm^-3 ]"),
-     Quantity::Carrier,
-     TemperatureScale::Kelvin,
      kMagenta,
      kLightBlue,
-     {{{9, kRed}, {10, kNavy}}},
+     {{kRed, kNavy}},
      kMergedHint},
 }};
 
@@ -220,16 +196,16 @@ QBrush centreGradient(QRgb start, QRgb end) {
     return QBrush(gradient);
 }
 
-QLineSeries* lineSeries(const SeriesDesign& design) {
+QLineSeries* lineSeries(const ChartLine& line, QRgb colour) {
     auto* series = new QLineSeries;
-    series->setObjectName(QStringLiteral("Series%1").arg(design.number));
-    QPen pen(QColor(design.colour));
+    series->setObjectName(QString::fromUtf8(line.name));
+    QPen pen{QColor(colour)};
     pen.setWidth(1);
     series->setPen(pen);
     return series;
 }
 
-QChart* chartOf(const ChartDesign& design) {
+QChart* chartOf(const ChartDesign& design, const ChartRow& row) {
     auto* chart = new QChart;
     chart->setObjectName(QStringLiteral("Chart%1Plot").arg(design.number));
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -245,10 +221,10 @@ QChart* chartOf(const ChartDesign& design) {
     // Room on the right for the last label of the bottom axis.
     chart->setMargins(QMargins(kLeftMargin, 4, kRightMargin, 4));
 
-    const double xMax = design.scale == TemperatureScale::Kelvin ? kKelvinMax : kInverseMax;
+    const double xMax = row.temperature == TemperatureAxis::Kelvin ? kKelvinMax : kInverseMax;
     QAbstractAxis* bottom = linearAxis(design.bottomTitle, xMax, AxisDirection::Horizontal);
     QLogValueAxis* density =
-        design.quantity == Quantity::Carrier ? densityAxis(design.leftTitle) : nullptr;
+        row.leftScale == AxisScale::Logarithmic ? densityAxis(design.leftTitle) : nullptr;
     QAbstractAxis* left = density != nullptr
                               ? density
                               : linearAxis(design.leftTitle, kFermiMax, AxisDirection::Vertical);
@@ -261,11 +237,8 @@ QChart* chartOf(const ChartDesign& design) {
         new DecadeScale(*chart, *density, kLeftMargin);
     }
 
-    for (const SeriesDesign& seriesDesign : design.series) {
-        if (seriesDesign.number == 0) {
-            continue;
-        }
-        QLineSeries* series = lineSeries(seriesDesign);
+    for (std::size_t i = 0; i < row.lineCount; ++i) {
+        QLineSeries* series = lineSeries(row.lines.at(i), design.lineColours.at(i));
         chart->addSeries(series);
         series->attachAxis(bottom);
         series->attachAxis(left);
@@ -280,7 +253,7 @@ QChartView* buildChart(int number, QWidget* parent) {
         throw std::invalid_argument("no chart " + std::to_string(number));
     }
     const ChartDesign& design = kCharts.at(static_cast<std::size_t>(number - 1));
-    QChart* const chart = chartOf(design);
+    QChart* const chart = chartOf(design, chartRow("Chart" + std::to_string(number)));
     // The background's radial gradient is filled pixel by pixel (and across threads) on every
     // paint; kept as a picture of its own it is drawn again only when the chart is resized,
     // and a chart whose lines change, during a run or while a live slider moves, repaints

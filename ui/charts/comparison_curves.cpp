@@ -9,11 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <stdexcept>
-#include <string>
 
-#include "engine/vector_state.h"
-#include "results/chart_points.h"
 #include "ui/charts/chart_autorange.h"
 #include "ui/charts/comparison_legend.h"
 #include "ui/charts/pixel_columns.h"
@@ -22,52 +18,16 @@
 
 namespace quibrel::ui {
 
-namespace {
-
-// Muted beside the designed red, navy and dark green, and apart from one another on the
-// charts' pink, blue, magenta and yellow backgrounds; each with its own dash, so that the runs
-// stay apart in a black-and-white print too. Grey comes last: the fitted lines are near-black
-// dashes. Dashes are in pen widths.
-struct Look {
-    QColor colour;
-    QList<qreal> dashes;
-};
-const std::array<Look, RunShelf::kLimit> kLooks{{
-    {QColor(0, 110, 110), {6, 3}},
-    {QColor(150, 85, 0), {3, 2}},
-    {QColor(110, 50, 150), {9, 3, 2, 3}},
-    {QColor(50, 110, 30), {14, 4}},
-    {QColor(80, 80, 80), {6, 3, 2, 3, 2, 3}},
-}};
-// One pixel, as the designed lines: Qt then dashes them on its fast path for thin lines. A
-// wider dashed line of ten thousand points takes Qt several times as long to paint.
-constexpr qreal kLineWidth = 1.0;
-
-QPen lookPen(int look) {
-    const Look& chosen = kLooks.at(static_cast<std::size_t>(look));
-    QPen pen(chosen.colour);
-    pen.setWidthF(kLineWidth);
-    pen.setDashPattern(chosen.dashes);
-    return pen;
-}
-
-} // namespace
-
 ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts, RunShelf& shelf) {
-    std::array<bool, 10> found{};
     for (QChartView* const view : charts) {
         Chart chart;
         chart.view = view;
+        chart.row = &chartRowOf(*view);
         for (QAbstractSeries* const series : view->chart()->series()) {
             auto* const xy = qobject_cast<QXYSeries*>(series);
-            const int number = designedSeriesNumber(*series);
-            if (xy != nullptr && number != 0) {
-                if (chart.series.empty()) {
-                    chart.shownPen = xy->pen();
-                }
-                chart.series.push_back(number);
-                logarithmic_[static_cast<std::size_t>(number - 1)] = onLogarithmicAxis(*xy);
-                found[static_cast<std::size_t>(number - 1)] = true;
+            if (xy != nullptr && designedSeriesNumber(*series) != 0) {
+                chart.shownPen = xy->pen();
+                break;
             }
         }
         chart.legend = new ComparisonLegend(*view->chart());
@@ -77,11 +37,6 @@ ComparisonCurves::ComparisonCurves(const std::vector<QChartView*>& charts, RunSh
             connect(axis, &QValueAxis::rangeChanged, this, [this, view] { sharpen(view); });
         }
         charts_.push_back(std::move(chart));
-    }
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        if (!found[i]) {
-            throw std::invalid_argument("no Series" + std::to_string(i + 1) + " among the charts");
-        }
     }
     shelf.watch(*this);
 }
@@ -95,39 +50,8 @@ void ComparisonCurves::shelfChanged(const RunShelf& shelf, const ShelfChange& ch
     if (!change.kept) {
         return;
     }
-    std::vector<Run> runs;
-    for (const KeptRun& kept : shelf.kept()) {
-        const auto drawn = std::find_if(runs_.begin(), runs_.end(),
-                                        [&kept](const Run& run) { return run.id == kept.id; });
-        runs.push_back(drawn != runs_.end() ? std::move(*drawn) : linesOf(kept));
-    }
-    runs_ = std::move(runs);
+    runs_.assign(shelf.kept().begin(), shelf.kept().end());
     update();
-}
-
-ComparisonCurves::Run ComparisonCurves::linesOf(const KeptRun& kept) const {
-    Run run;
-    run.id = kept.id;
-    run.look = kept.slot;
-    run.label = QString::fromStdString(kept.label);
-    // Qt's painting may have left the vector state dirty; these loops are plain scalar code.
-    clearUpperVectorState();
-    const std::vector<ResultRow>& rows = kept.sweep->rows;
-    for (QList<QPointF>& line : run.lines) {
-        line.reserve(static_cast<qsizetype>(rows.size()));
-    }
-    for (const ResultRow& row : rows) {
-        for (const ChartPoint& point : chartPoints(row)) {
-            const std::size_t index = static_cast<std::size_t>(point.series - 1);
-            if (const QPointF at(point.x, point.y); drawable(at, logarithmic_[index])) {
-                run.lines[index].append(at);
-            }
-        }
-    }
-    for (QList<QPointF>& line : run.lines) {
-        putInAscendingX(line);
-    }
-    return run;
 }
 
 void ComparisonCurves::setShownRun(const QString& label) {
@@ -151,14 +75,14 @@ void ComparisonCurves::nameRuns(Chart& chart) {
 
 QStringList ComparisonCurves::labels() const {
     QStringList names;
-    for (const Run& run : runs_) {
-        names.append(run.label);
+    for (const KeptRun& run : runs_) {
+        names.append(qtText(run.label));
     }
     return names;
 }
 
 QPen ComparisonCurves::pen(std::size_t index) const {
-    return index < runs_.size() ? lookPen(runs_[index].look) : QPen();
+    return index < runs_.size() ? keptRunPen(runs_[index].slot) : QPen();
 }
 
 const ComparisonLegend* ComparisonCurves::legend(const QChartView* view) const {
@@ -183,7 +107,7 @@ void ComparisonCurves::update() {
 void ComparisonCurves::removeDropped(Chart& chart) {
     const auto kept = [this](int id) {
         return std::any_of(runs_.begin(), runs_.end(),
-                           [id](const Run& run) { return run.id == id; });
+                           [id](const KeptRun& run) { return run.id == id; });
     };
     QChart& plot = *chart.view->chart();
     const auto gone =
@@ -193,17 +117,17 @@ void ComparisonCurves::removeDropped(Chart& chart) {
         return;
     }
     for (auto it = gone; it != chart.drawn.end(); ++it) {
-        for (QLineSeries* const line : it->lines) {
-            plot.removeSeries(line);
-            delete line;
+        for (const KeptRunLine& line : it->lines) {
+            plot.removeSeries(line.series);
+            delete line.series;
         }
     }
     chart.drawn.erase(gone, chart.drawn.end());
     std::vector<LegendEntry> entries;
-    for (const Run& run : runs_) {
+    for (const KeptRun& run : runs_) {
         for (const Drawn& drawn : chart.drawn) {
             if (drawn.run == run.id) {
-                entries.push_back({run.label, lookPen(run.look)});
+                entries.push_back({qtText(run.label), keptRunPen(run.slot)});
             }
         }
     }
@@ -217,29 +141,23 @@ void ComparisonCurves::draw(Chart& chart) {
     }
     chart.stale = false;
     QChart& plot = *chart.view->chart();
-    std::map<QXYSeries*, const QList<QPointF>*> fresh;
     std::vector<LegendEntry> entries;
-    for (const Run& run : runs_) {
-        entries.push_back({run.label, lookPen(run.look)});
+    const std::size_t firstNew = chart.drawn.size();
+    for (std::size_t index = 0; index < runs_.size(); ++index) {
+        const KeptRun& run = runs_[index];
+        entries.push_back({qtText(run.label), keptRunPen(run.slot)});
         const bool drawn = std::any_of(chart.drawn.begin(), chart.drawn.end(),
                                        [&run](const Drawn& done) { return done.run == run.id; });
-        if (drawn) {
-            continue;
+        if (!drawn) {
+            chart.drawn.push_back(
+                {run.id, addKeptRunLines(plot, *chart.row, run, index, {run.sweep->rows, {}})});
         }
-        Drawn added{run.id, {}};
-        for (const int number : chart.series) {
-            auto* const line = new QLineSeries;
-            line->setObjectName(QStringLiteral("KeptSeries%1").arg(number));
-            line->setName(run.label);
-            line->setPen(lookPen(run.look));
-            plot.addSeries(line);
-            for (QAbstractAxis* const axis : plot.axes()) {
-                line->attachAxis(axis);
-            }
-            fresh[line] = &run.lines[static_cast<std::size_t>(number - 1)];
-            added.lines.push_back(line);
+    }
+    std::map<QXYSeries*, const QList<QPointF>*> fresh;
+    for (std::size_t i = firstNew; i < chart.drawn.size(); ++i) {
+        for (const KeptRunLine& line : chart.drawn[i].lines) {
+            fresh[line.series] = &line.points;
         }
-        chart.drawn.push_back(std::move(added));
     }
     // Ranges first, so that each new line is laid out once. The drawn lines fit in the same
     // ranges as all their points, since thinning keeps every column's extremes.
@@ -282,10 +200,8 @@ void ComparisonCurves::sharpen(QChartView* view) {
         }
         std::map<QXYSeries*, const QList<QPointF>*> lines;
         for (const Drawn& drawn : chart.drawn) {
-            const auto run = std::find_if(runs_.begin(), runs_.end(),
-                                          [&drawn](const Run& r) { return r.id == drawn.run; });
-            for (std::size_t i = 0; run != runs_.end() && i < drawn.lines.size(); ++i) {
-                lines[drawn.lines[i]] = &run->lines[static_cast<std::size_t>(chart.series[i] - 1)];
+            for (const KeptRunLine& line : drawn.lines) {
+                lines[line.series] = &line.points;
             }
         }
         rethin(chart, lines);

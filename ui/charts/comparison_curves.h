@@ -1,7 +1,7 @@
 // The runs a RunShelf keeps for comparison, drawn on every result chart beside the shown run:
-// each kept run in its own muted colour and dash (by its slot), named in a legend, and taken into
-// the automatic axis ranges. The designed series are never touched; while nothing is kept the
-// charts hold nothing more.
+// each kept run by addKeptRunLines (its slot's look from the palette, a line per line of the
+// chart's registry row), named in a legend, and taken into the automatic axis ranges. The designed
+// series are never touched; while nothing is kept the charts hold nothing more.
 //
 // A kept run's lines are made when the shelf keeps it, one replace() per line, on the charts on
 // show; a chart on a hidden sheet or view gets them when it is next shown.
@@ -12,7 +12,6 @@
 #include <QPen>
 #include <QPointF>
 #include <QString>
-#include <array>
 #include <cstddef>
 #include <map>
 #include <span>
@@ -21,9 +20,9 @@
 #include "commands/run_shelf.h"
 #include "engine/sweep.h"
 #include "ui/charts/comparison_legend.h"
+#include "ui/charts/kept_run_lines.h"
 
 class QChartView;
-class QLineSeries;
 class QXYSeries;
 
 namespace quibrel::ui {
@@ -31,9 +30,9 @@ namespace quibrel::ui {
 class ComparisonCurves final : public QObject, public RunShelfObserver {
     Q_OBJECT
   public:
-    // Finds Series1 to Series10 in `charts` (Chart1 to Chart8 in any order); a missing series
-    // throws std::invalid_argument. Draws what `shelf` keeps from now on. The views and the
-    // shelf must outlive this object.
+    // Draws what `shelf` keeps from now on on `charts`, each by its row of the chart registry
+    // (a view without one throws std::invalid_argument). The views and the shelf must outlive
+    // this object.
     ComparisonCurves(const std::vector<QChartView*>& charts, RunShelf& shelf);
 
     // The kept runs' lines follow the shelf: a run kept is drawn on every chart, a run dropped
@@ -55,19 +54,13 @@ class ComparisonCurves final : public QObject, public RunShelfObserver {
     // Names the run the designed series show, first in every legend while runs are kept, with
     // the pen of the chart's first designed series; an empty label when none is on show.
     void setShownRun(const QString& label);
-    struct Run {
-        int id = 0;   // KeptRun::id
-        int look = 0; // colour and dash: the run's slot
-        QString label;
-        std::array<QList<QPointF>, 10> lines; // by series number - 1: drawable, ascending in x
-    };
     struct Drawn {
-        int run = 0; // Run::id
-        std::vector<QLineSeries*> lines;
+        int run = 0; // KeptRun::id
+        std::vector<KeptRunLine> lines;
     };
     struct Chart {
         QChartView* view = nullptr;
-        std::vector<int> series; // the designed series it shows (numbers)
+        const ChartRow* row = nullptr;
         ComparisonLegend* legend = nullptr;
         QPen shownPen;                 // the first designed series'
         std::vector<LegendEntry> kept; // the kept runs drawn here, as the legend names them
@@ -76,8 +69,6 @@ class ComparisonCurves final : public QObject, public RunShelfObserver {
         double columnWidth = 0; // the pixel columns its lines were last thinned for
     };
 
-    // The lines of `kept` (a finished sweep, ascending in T), ready to be drawn.
-    Run linesOf(const KeptRun& kept) const;
     // Lines of runs no longer kept leave every chart at once; a chart on show then gets the
     // lines it lacks and fits its axes, the others when shown.
     void update();
@@ -91,11 +82,10 @@ class ComparisonCurves final : public QObject, public RunShelfObserver {
     // The run on show, then the kept ones; nothing while none are kept.
     void nameRuns(Chart& chart);
 
-    std::array<bool, 10> logarithmic_{}; // by series number - 1
     std::vector<Chart> charts_;
-    std::vector<Run> runs_; // as the shelf keeps them, oldest first
-    QString shownLabel_;    // the run on show, first in every legend while runs are kept
-    bool fitting_ = false;  // the axes move to fit new lines
+    std::vector<KeptRun> runs_; // as the shelf keeps them, oldest first
+    QString shownLabel_;        // the run on show, first in every legend while runs are kept
+    bool fitting_ = false;      // the axes move to fit new lines
 };
 
 } // namespace quibrel::ui

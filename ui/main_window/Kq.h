@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commands/load_command.h"
 #include "commands/measured_data.h"
@@ -360,6 +361,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void buildInformationBox();
     void buildCarrierChartSheet();
     void buildFermiChartSheet();
+    // The eight designed charts, in the chart registry's order (results/chart_registry.h).
+    std::vector<QChartView*> designedCharts() const;
     void buildFormulaSheet();
     void buildAnalysisSheet();
     // The sheet, and the grid rows and chart clicks that choose its temperature.

@@ -3,14 +3,16 @@
 // emptied with the other results.
 #include <QChartView>
 
+#include "results/chart_registry.h"
 #include "ui/analysis/analysis_views.h"
 #include "ui/band_picture/band_picture_views.h"
 #include "ui/main_window/Kq.h"
 
 void TForm1::buildAnalysisSheet() {
-    const quibrel::ui::AnalysisCharts charts{Chart1->chart(), Chart4->chart(), Chart8->chart(),
-                                             Chart3->chart(), Chart5->chart(), Chart6->chart(),
-                                             Chart7->chart(), Chart2->chart()};
+    quibrel::ui::AnalysisCharts charts;
+    for (QChartView* const view : designedCharts()) {
+        charts.push_back({view->chart(), &quibrel::chartRow(view->objectName().toStdString())});
+    }
     analysis_ = std::make_unique<quibrel::ui::AnalysisViews>(*AnalysisSheet, charts, shelf_);
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "analysis/nearest_row.h"
+#include "results/chart_registry.h"
 #include "ui/band_picture/band_picture_views.h"
 #include "ui/charts/chart_view.h"
 #include "ui/charts/temperature_marker.h"
@@ -27,18 +28,14 @@ void TForm1::buildBandPictureSheet() {
                 }
             });
     using quibrel::TemperatureAxis;
-    const std::pair<QChartView*, TemperatureAxis> charts[] = {
-        {Chart1, TemperatureAxis::Kelvin},        {Chart4, TemperatureAxis::Kelvin},
-        {Chart8, TemperatureAxis::Kelvin},        {Chart3, TemperatureAxis::Kelvin},
-        {Chart5, TemperatureAxis::InverseKelvin}, {Chart6, TemperatureAxis::InverseKelvin},
-        {Chart7, TemperatureAxis::InverseKelvin}, {Chart2, TemperatureAxis::InverseKelvin}};
-    for (const auto& chart : charts) {
-        const TemperatureAxis axis = chart.second;
-        connect(qobject_cast<quibrel::ui::DragChartView*>(chart.first),
+    for (QChartView* const view : designedCharts()) {
+        const TemperatureAxis axis =
+            quibrel::chartRow(view->objectName().toStdString()).temperature;
+        connect(qobject_cast<quibrel::ui::DragChartView*>(view),
                 &quibrel::ui::DragChartView::leftClicked, this,
                 [this, axis](QPointF value) { bandPicture_->selectNearest(value.x(), axis); });
         // The band picture's temperature, marked on the chart once the user has chosen one.
-        auto* const marker = new quibrel::ui::TemperatureMarker(*chart.first->chart());
+        auto* const marker = new quibrel::ui::TemperatureMarker(*view->chart());
         marker->setObjectName(QStringLiteral("TemperatureMarker"));
         connect(bandPicture_.get(), &quibrel::ui::BandPictureViews::markChanged, marker,
                 [marker, axis](std::optional<double> kelvin) {
@@ -46,7 +43,7 @@ void TForm1::buildBandPictureSheet() {
                         marker->mark(std::nullopt, QString());
                         return;
                     }
-                    const double x = axis == TemperatureAxis::Kelvin ? *kelvin : 1000.0 / *kelvin;
+                    const double x = quibrel::chartX(axis, *kelvin);
                     marker->mark(x, QString::number(*kelvin, 'g', 6) + QStringLiteral(" K"));
                 });
     }

@@ -16,8 +16,7 @@
 #include "ui/toolkit/file_names.h"
 
 void TForm1::bindChartMenus() {
-    for (QChartView* const chart :
-         {Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8}) {
+    for (QChartView* const chart : designedCharts()) {
         auto* const view = qobject_cast<quibrel::ui::DragChartView*>(chart);
         connect(view, &quibrel::ui::DragChartView::rightClicked, this, [this, chart](QPoint at) {
             QMenu* const menu = chartMenu(chart);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "results/chart_registry.h"
 #include "ui/charts/chart_design.h"
 #include "ui/formula/formula_sheet.h"
 #include "ui/main_window/Kq.h"
@@ -68,6 +69,16 @@ void TForm1::buildFermiChartSheet() {
                                    QCoreApplication::translate("TForm1", "温度軸を1000/Ｔで表示"),
                                    {552, 408, 161, 17});
     RadioButton4->setChecked(true);
+}
+
+std::vector<QChartView*> TForm1::designedCharts() const {
+    std::vector<QChartView*> views;
+    for (const quibrel::ChartRow& row : quibrel::chartRows()) {
+        if (row.lines.front().designedSeries != 0) {
+            views.push_back(findChild<QChartView*>(QString::fromUtf8(row.name)));
+        }
+    }
+    return views;
 }
 
 void TForm1::buildFormulaSheet() {

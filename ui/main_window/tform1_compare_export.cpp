@@ -19,9 +19,7 @@ quibrel::ui::FileDialogDesign TForm1::csvDialogDesign() {
 }
 
 void TForm1::buildCompareAndExport() {
-    comparison_ = std::make_unique<quibrel::ui::ComparisonCurves>(
-        std::vector<QChartView*>{Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8},
-        shelf_);
+    comparison_ = std::make_unique<quibrel::ui::ComparisonCurves>(designedCharts(), shelf_);
 
     shelfActions_ = std::make_unique<quibrel::ui::ShelfActions>(
         std::vector<QAction*>{KeepForComparison1, KeepForComparison2},

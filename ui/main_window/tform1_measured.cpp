@@ -10,20 +10,21 @@
 #include "ui/transport/transport_views.h"
 
 void TForm1::buildMeasuredViews(QWidget& transportSheet, quibrel::ui::TransportViews& transport) {
-    using quibrel::ui::MarkedQuantity;
     auto* const resistivity =
         transportSheet.findChild<QChartView*>(QStringLiteral("ResistivityChart"));
     auto* const hall = transportSheet.findChild<QChartView*>(QStringLiteral("HallChart"));
-    std::vector<quibrel::ui::MarkedChart> charts{
-        {Chart1, {MarkedQuantity::Electrons}, false},
-        {Chart5, {MarkedQuantity::Electrons}, true},
-        {Chart4, {MarkedQuantity::Holes}, false},
-        {Chart6, {MarkedQuantity::Holes}, true},
-        {Chart7, {MarkedQuantity::Electrons, MarkedQuantity::Holes}, true},
-        {Chart8, {MarkedQuantity::Electrons, MarkedQuantity::Holes}, false},
-        {resistivity, {MarkedQuantity::Resistivity}, true},
-        {hall, {MarkedQuantity::HallMagnitude}, true},
-    };
+    // Every chart whose registry row shows a quantity a table measures.
+    std::vector<quibrel::ui::MarkedChart> charts;
+    std::vector<QChartView*> views = designedCharts();
+    for (QChartView* const view : transportSheet.findChildren<QChartView*>()) {
+        views.push_back(view);
+    }
+    for (QChartView* const view : views) {
+        quibrel::ui::MarkedChart marked = quibrel::ui::markedChartOf(*view);
+        if (!marked.quantities.empty()) {
+            charts.push_back(std::move(marked));
+        }
+    }
     quibrel::ui::FitWindowLinks links{
         [this] { return inputsOnShow(); },
         [this](int row) {

@@ -19,8 +19,7 @@
 #include "ui/toolkit/qt_text.h"
 
 void TForm1::buildResultViews() {
-    resultCharts_ = std::make_unique<quibrel::ui::ResultCharts>(
-        std::vector<QChartView*>{Chart1, Chart2, Chart3, Chart4, Chart5, Chart6, Chart7, Chart8});
+    resultCharts_ = std::make_unique<quibrel::ui::ResultCharts>(designedCharts());
     const quibrel::ui::ResultsWidgets widgets{this,      RichEdit1,    Memo1,           StringGrid1,
                                               gridModel, ProgressBar1, StatusPanels[0], Edit9,
                                               Edit10,    Memo2};

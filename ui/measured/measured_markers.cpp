@@ -24,7 +24,7 @@ QString markerName(MarkedQuantity quantity) {
         return QCoreApplication::translate("MeasuredMarkers", "測定値 p");
     case MarkedQuantity::Resistivity:
         return QCoreApplication::translate("MeasuredMarkers", "測定値 ρ");
-    case MarkedQuantity::HallMagnitude:
+    default:
         break;
     }
     return QCoreApplication::translate("MeasuredMarkers", "測定値 |R_H|");
@@ -84,6 +84,8 @@ std::vector<std::pair<double, double>> markedPoints(const MeasuredTable& table,
         column = measuredColumnOf(table, MeasuredQuantity::Hall);
         magnitude = true;
         break;
+    default:
+        break;
     }
     std::vector<std::pair<double, double>> points;
     if (column == nullptr) {
@@ -98,6 +100,19 @@ std::vector<std::pair<double, double>> markedPoints(const MeasuredTable& table,
         }
     }
     return points;
+}
+
+MarkedChart markedChartOf(QChartView& view) {
+    const ChartRow& row = chartRow(view.objectName().toStdString());
+    MarkedChart marked{&view, {}, row.temperature == TemperatureAxis::InverseKelvin};
+    for (const ChartLine& line : row.shownLines()) {
+        const ChartQuantity quantity = line.quantity;
+        if (quantity == ChartQuantity::Electrons || quantity == ChartQuantity::Holes ||
+            quantity == ChartQuantity::Resistivity || quantity == ChartQuantity::HallMagnitude) {
+            marked.quantities.push_back(quantity);
+        }
+    }
+    return marked;
 }
 
 MeasuredMarkers::MeasuredMarkers(std::vector<MarkedChart> charts, MeasuredData& data)

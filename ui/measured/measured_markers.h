@@ -9,19 +9,25 @@
 
 #include "commands/measured_data.h"
 #include "files/measured_table.h"
+#include "results/chart_registry.h"
 
 class QChartView;
 
 namespace quibrel::ui {
 
-// What one chart shows of a table.
-enum class MarkedQuantity { Electrons, Holes, Resistivity, HallMagnitude };
+// What one chart shows of a table: n, p, rho and |R_H| of the chart registry's quantities.
+using MarkedQuantity = ChartQuantity;
 
 struct MarkedChart {
     QChartView* view = nullptr;
     std::vector<MarkedQuantity> quantities;
     bool inverseTemperature = false; // x is 1000/T rather than T
 };
+
+// The chart `view` with the quantities of its registry row a measured table can mark (none
+// for the Fermi level and the mobilities); throws std::invalid_argument for a view without a
+// row.
+MarkedChart markedChartOf(QChartView& view);
 
 class MeasuredMarkers final : public QObject, public MeasuredDataObserver {
     Q_OBJECT
@@ -43,7 +49,7 @@ class MeasuredMarkers final : public QObject, public MeasuredDataObserver {
 
 // The points of `quantity` in `table` against T or 1000/T, leaving out what a logarithmic axis
 // cannot place; empty when the table does not measure it (rho comes from sigma when only sigma is
-// measured).
+// measured) or no table measures it (EF, the mobilities).
 std::vector<std::pair<double, double>> markedPoints(const MeasuredTable& table,
                                                     MarkedQuantity quantity, bool inverse);
 

@@ -22,8 +22,10 @@
 
 #include "analysis/transport_analysis.h"
 #include "commands/export_command.h"
+#include "results/chart_registry.h"
 #include "results/compare_export_texts.h"
 #include "results/transport_texts.h"
+#include "ui/charts/kept_run_lines.h"
 #include "ui/charts/pixel_columns.h"
 #include "ui/charts/regime_bands.h"
 #include "ui/charts/shaded_bands.h"
@@ -39,7 +41,6 @@ namespace {
 
 const QColor kElectronColour(0, 70, 200);
 const QColor kHoleColour(200, 30, 30);
-const QColor kKeptColour(120, 120, 120);
 
 // The smallest and largest positive finite values seen, for a logarithmic axis.
 struct LogRange {
@@ -64,8 +65,10 @@ void setLogRange(QLogValueAxis& axis, const LogRange& range) {
                   std::pow(10.0, std::ceil(std::log10(range.high * 1.0000001))));
 }
 
-QChartView* makeChartView(QWidget* parent, const QString& name, const QString& title,
-                          bool logBottom, const QRect& place) {
+// The chart of registry row `row`: its bottom axis linear or logarithmic as the row says; the
+// left axis is logarithmic on every chart of this sheet.
+QChartView* makeChartView(QWidget* parent, const ChartRow& row, const QString& title,
+                          const QRect& place) {
     auto* const chart = new QChart;
     QFont titleFont = chart->titleFont();
     titleFont.setPointSizeF(8.0);
@@ -77,7 +80,7 @@ QChartView* makeChartView(QWidget* parent, const QString& name, const QString& t
     legendFont.setPointSizeF(6.5);
     chart->legend()->setFont(legendFont);
     QAbstractAxis* bottom = nullptr;
-    if (logBottom) {
+    if (row.bottomScale == AxisScale::Logarithmic) {
         auto* const axis = new QLogValueAxis;
         axis->setLabelFormat(QStringLiteral("%g"));
         axis->setMinorTickCount(-1);
@@ -98,7 +101,7 @@ QChartView* makeChartView(QWidget* parent, const QString& name, const QString& t
     chart->addAxis(bottom, Qt::AlignBottom);
     chart->addAxis(left, Qt::AlignLeft);
     auto* const view = new QChartView(chart, parent);
-    view->setObjectName(name);
+    view->setObjectName(QString::fromUtf8(row.name));
     view->setGeometry(place);
     // A view resizes its chart only once shown; laid out at its default size on a hidden
     // sheet, the chart would elide its axis labels for good.
@@ -143,13 +146,6 @@ QPen dashed(const QColor& colour) {
     QPen pen(colour);
     pen.setWidthF(1.0);
     pen.setDashPattern({4.0, 3.0});
-    return pen;
-}
-
-QPen kept() {
-    QPen pen(kKeptColour);
-    pen.setWidthF(1.0);
-    pen.setDashPattern({1.5, 2.5});
     return pen;
 }
 
@@ -204,13 +200,12 @@ TransportViews::TransportViews(QWidget& sheet, RunShelf& shelf, Dialogs& dialogs
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->setWordWrap(false);
 
-    mobility_ = makeChartView(&sheet, QStringLiteral("MobilityChart"),
-                              translatedText(kMobilityChartTitle), true, QRect(4, 214, 246, 246));
-    resistivity_ =
-        makeChartView(&sheet, QStringLiteral("ResistivityChart"),
-                      translatedText(kResistivityChartTitle), false, QRect(250, 214, 246, 246));
-    hall_ = makeChartView(&sheet, QStringLiteral("HallChart"), translatedText(kHallChartTitle),
-                          false, QRect(496, 214, 246, 246));
+    mobility_ = makeChartView(&sheet, chartRow("MobilityChart"),
+                              translatedText(kMobilityChartTitle), QRect(4, 214, 246, 246));
+    resistivity_ = makeChartView(&sheet, chartRow("ResistivityChart"),
+                                 translatedText(kResistivityChartTitle), QRect(250, 214, 246, 246));
+    hall_ = makeChartView(&sheet, chartRow("HallChart"), translatedText(kHallChartTitle),
+                          QRect(496, 214, 246, 246));
     resistivityBands_ = new ShadedBands(*resistivity_->chart());
     hallBands_ = new ShadedBands(*hall_->chart());
 
@@ -416,26 +411,24 @@ void TransportViews::drawCharts() {
         first = last + 1;
     }
 
-    // Kept runs, muted and dotted, with the same Hall factor.
-    int keptIndex = 0;
-    for (const KeptRun& keptRun : shelf_.kept()) {
+    // Kept runs with the same Hall factor, as every chart draws them.
+    const std::pair<QChartView*, LogRange*> keptOn[] = {
+        {mobility_, &mobilityRange}, {resistivity_, &resistivityRange}, {hall_, &hallRange}};
+    for (std::size_t index = 0; index < shelf_.kept().size(); ++index) {
+        const KeptRun& keptRun = shelf_.kept()[index];
         const std::vector<TransportRow> other =
             transportRows(keptRun.sweep->rows, keptRun.sweep->settings, options);
-        const QString suffix = QString::number(keptIndex++);
-        const QString label = qtText(keptRun.label);
-        addLine(mobility, QStringLiteral("KeptMobilityElectrons") + suffix, label, kept(),
-                pointsOf(
-                    other, false, [](const TransportRow& r) { return r.electronMobility.total; },
-                    mobilityRange));
-        addLine(resistivity, QStringLiteral("KeptResistivity") + suffix, label, kept(),
-                pointsOf(
-                    other, true, [](const TransportRow& r) { return r.conduction.resistivity; },
-                    resistivityRange));
-        addLine(hall, QStringLiteral("KeptHall") + suffix, label, kept(),
-                pointsOf(
-                    other, true,
-                    [](const TransportRow& r) { return std::fabs(r.conduction.hallCoefficient); },
-                    hallRange));
+        for (const auto& [view, range] : keptOn) {
+            QChart& chart = *view->chart();
+            for (const KeptRunLine& line : addKeptRunLines(chart, chartRowOf(*view), keptRun, index,
+                                                           {keptRun.sweep->rows, other})) {
+                for (const QPointF& point : line.points) {
+                    range->take(point.y());
+                }
+                line.series->replace(
+                    thinToWidth(line.points, chart.size().width() * qGuiApp->devicePixelRatio()));
+            }
+        }
         for (const TransportRow& row : other) {
             temperatureRange.take(row.temperature);
         }

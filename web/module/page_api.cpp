@@ -24,11 +24,13 @@
 #include "files/parameter_record.h"
 #include "results/analysis_texts.h"
 #include "results/band_picture_texts.h"
+#include "results/chart_registry.h"
 #include "results/compare_export_texts.h"
 #include "results/csv_text.h"
 #include "results/degeneracy_texts.h"
 #include "results/grid_row_count.h"
 #include "results/heavy_doping_texts.h"
+#include "results/kept_run_palette.h"
 #include "results/log_text.h"
 #include "results/run_messages.h"
 #include "ui/main_window/input_panel_rules.h"
@@ -339,6 +341,53 @@ val keptRuns(const RunShelf& shelf) {
     return runs;
 }
 
+// The key of `quantity` in the points seriesOf gives; empty for what the page does not draw.
+std::string seriesKey(ChartQuantity quantity) {
+    switch (quantity) {
+    case ChartQuantity::Electrons:
+        return "n";
+    case ChartQuantity::Holes:
+        return "p";
+    case ChartQuantity::FermiLevel:
+        return "EF";
+    default:
+        return "";
+    }
+}
+
+// What the window's chart `name` shows, for a chart of the page that mirrors it:
+// {x: "T" | "inverseT", log: true when its y axis is logarithmic, lines: the seriesOf keys}.
+val chartRowValue(const std::string& name) {
+    const ChartRow& row = chartRow(name);
+    val lines = val::array();
+    for (const ChartLine& line : row.shownLines()) {
+        lines.call<void>("push", seriesKey(line.quantity));
+    }
+    val result = val::object();
+    result.set("x", std::string(row.temperature == TemperatureAxis::Kelvin ? "T" : "inverseT"));
+    result.set("log", row.leftScale == AxisScale::Logarithmic);
+    result.set("lines", lines);
+    return result;
+}
+
+// The kept runs' looks by shelf slot, the window's palette: [{colour: "#rrggbb", dashes: [dash,
+// gap, ...] in line widths}].
+val keptRunLooksValue() {
+    static_assert(kKeptRunLooks.size() == RunShelf::kLimit, "one look per shelf slot");
+    val looks = val::array();
+    for (const KeptRunLook& look : kKeptRunLooks) {
+        val dashes = val::array();
+        for (const double length : look.dash()) {
+            dashes.call<void>("push", length);
+        }
+        val item = val::object();
+        item.set("colour", cssColour(look));
+        item.set("dashes", dashes);
+        looks.call<void>("push", item);
+    }
+    return looks;
+}
+
 std::string_view actionName(ui::RowAction action) {
     switch (action) {
     case ui::RowAction::EmptyText:
@@ -411,6 +460,10 @@ class Session {
         return result;
     }
     val kept() const { return keptRuns(shelf_); }
+    // The kept runs' looks by slot and what each of the window's charts shows: the page draws
+    // with the window's palette and chart registry.
+    static val keptRunLooks() { return keptRunLooksValue(); }
+    static val chartRow(std::string name) { return chartRowValue(name); }
     // What switching dopant row 1-4 does to the panel's controls (named by the window's
     // names): {switchOn, switchOff}, each a list of {action, control}.
     static val rowChange(int row) {
@@ -438,7 +491,9 @@ EMSCRIPTEN_BINDINGS(quibrel_page) {
         .function("clearKept", &Session::clearKept)
         .function("kept", &Session::kept)
         .class_function("rowChange", &Session::rowChange)
-        .class_function("comparisonCaptions", &Session::comparisonCaptions);
+        .class_function("comparisonCaptions", &Session::comparisonCaptions)
+        .class_function("keptRunLooks", &Session::keptRunLooks)
+        .class_function("chartRow", &Session::chartRow);
 }
 
 } // namespace quibrel::web

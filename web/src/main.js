@@ -177,9 +177,10 @@ function bandsHook(r, inverse) {
   };
 }
 
-// The looks of kept runs by their slot: lighter than the run on show, dashed.
-const keptColours = ["#7e57c2", "#00897b", "#f9a825", "#6d4c41", "#546e7a"];
-const keptDashes = [[6, 3], [2, 3], [8, 3, 2, 3], [4, 4], [10, 4]];
+// The kept runs' looks by their slot, the window's palette (from the module): dashes in line
+// widths.
+let keptLooks = [];
+const keptWidth = 2;
 
 // The run on show's table [x, ...ys] joined with the kept runs' on one x; the series of each
 // kept run after the run on show's, in its slot's look, labelled with its run's label.
@@ -190,8 +191,10 @@ function withKept(data, series, keptTable, names) {
   const more = [];
   for (const run of kept) {
     for (const name of names) {
-      more.push({ label: `${name} ${run.label}`, stroke: keptColours[run.slot % 5],
-                  dash: keptDashes[run.slot % 5], width: 2, spanGaps: true, points: { show: false } });
+      const look = keptLooks[run.slot];
+      more.push({ label: `${name} ${run.label}`, stroke: look.colour,
+                  dash: look.dashes.map((d) => d * keptWidth), width: keptWidth, spanGaps: true,
+                  points: { show: false } });
     }
   }
   return [joined, [...series, ...more]];
@@ -217,22 +220,35 @@ function chart(id, title, xLabel, yLabel, data, series, log, hook, extra = []) {
   }, data, box);
 }
 
+// The page's charts, each the twin of one of the window's: what it shows comes from the
+// window's chart registry (through the module), its title and labels are the page's own.
+const pageCharts = [
+  { id: "chartT", twin: "Chart8", title: "キャリア密度 − 温度", xLabel: "T [K]", yLabel: "[cm⁻³]" },
+  { id: "chartInverse", twin: "Chart7", title: "キャリア密度 − 1000/T", xLabel: "1000/T [1/K]", yLabel: "[cm⁻³]" },
+  { id: "chartEF", twin: "Chart3", title: "フェルミ準位 − 温度", xLabel: "T [K]", yLabel: "EF [eV]" },
+];
+const chartRows = {};
+
+// The table [x, ...lines] of a run's points for a chart row, ascending in x (1000/T turned
+// round); only positive values on a log axis.
+function tableOf(row, points) {
+  const inverse = row.x === "inverseT";
+  const order = (a) => (inverse ? Array.from(a).reverse() : Array.from(a));
+  const values = (a) => (row.log ? positive(a) : Array.from(a));
+  return [order(points[row.x]), ...row.lines.map((key) => order(values(points[key])))];
+}
+
 function drawCharts() {
-  if (!$("chartSheet").classList.contains("active")) return;
+  if (!$("chartSheet").classList.contains("active") || !program) return;
   const r = last;
   const s = r ? r.series : { T: [], inverseT: [], n: [], p: [], EF: [] };
-  const reversed = (a) => Array.from(a).reverse();
-  const densityT = (k) => [Array.from(k.T), positive(k.n), positive(k.p)];
-  const densityInverse = (k) => [reversed(k.inverseT), reversed(positive(k.n)), reversed(positive(k.p))];
-  const fermi = (k) => [Array.from(k.T), Array.from(k.EF)];
-  const draw = (id, title, xLabel, yLabel, table, names, log, inverse) => {
-    const own = names.map((name) => [name, colours[name]]);
-    const [data, extra] = withKept(table(s), [], (run) => table(run.series), names);
-    chart(id, title, xLabel, yLabel, data, own, log, bandsHook(r, inverse), extra);
-  };
-  draw("chartT", "キャリア密度 − 温度", "T [K]", "[cm⁻³]", densityT, ["n", "p"], true, false);
-  draw("chartInverse", "キャリア密度 − 1000/T", "1000/T [1/K]", "[cm⁻³]", densityInverse, ["n", "p"], true, true);
-  draw("chartEF", "フェルミ準位 − 温度", "T [K]", "EF [eV]", fermi, ["EF"], false, false);
+  for (const { id, twin, title, xLabel, yLabel } of pageCharts) {
+    const row = chartRows[twin];
+    const own = row.lines.map((name) => [name, colours[name]]);
+    const table = (points) => tableOf(row, points);
+    const [data, extra] = withKept(table(s), [], (run) => table(run.series), row.lines);
+    chart(id, title, xLabel, yLabel, data, own, row.log, bandsHook(r, row.x === "inverseT"), extra);
+  }
 }
 
 // Keep and clear: the kept runs come from the program's one shelf of runs.
@@ -340,6 +356,8 @@ createQuibrelModule().then((module) => {
     rowChange: (row) => module.Session.rowChange(row),
   };
   window.quibrelKept = () => kept;
+  keptLooks = module.Session.keptRunLooks();
+  for (const { twin } of pageCharts) chartRows[twin] = module.Session.chartRow(twin);
   const captions = module.Session.comparisonCaptions();
   $("keep").textContent = captions.keep;
   $("clearKept").textContent = captions.clear;

@@ -116,6 +116,22 @@ try {
     check(JSON.stringify(got.labels) === JSON.stringify(want) && got.counts.every((c) => c > 0),
           `chart ${id} carries the kept runs (${got.labels.join(", ")}; ${got.counts.join(", ")})`);
   }
+  // The kept runs in the window's palette (results/kept_run_palette.h), by their slots.
+  const palette = [...readFileSync(join(root, "results/kept_run_palette.h"), "utf8")
+    .matchAll(/\{0x([0-9A-Fa-f]{6}), \{([^}]*)\}, \d\}/g)]
+    .map((m) => ({ colour: "#" + m[1].toLowerCase(), dashes: m[2].split(",").map(Number) }));
+  const slots = await page.evaluate(() => window.quibrelKept().map((run) => run.slot));
+  const keptLooks = await page.evaluate(() => Object.fromEntries(Object.entries(window.quibrelCharts)
+    .map(([id, u]) => [id, u.series.slice(1).map((s, i) => ({ label: s.label, dash: s.dash || null,
+      stroke: typeof s.stroke === "function" ? s.stroke(u, i + 1) : s.stroke }))])));
+  check(palette.length === 5, `the palette's five looks (${palette.map((l) => l.colour).join(" ")})`);
+  for (const [id, names] of Object.entries(expected)) {
+    const looks = keptLooks[id].slice(names.length);
+    const want = slots.flatMap((slot) => names.map(() => palette[slot]));
+    check(looks.length === want.length && looks.every((look, i) => look.stroke === want[i].colour &&
+            JSON.stringify(look.dash) === JSON.stringify(want[i].dashes.map((d) => d * 2))),
+          `chart ${id} draws the kept runs in the palette's looks (${looks.map((l) => l.stroke).join(", ")})`);
+  }
   if (shots) await page.screenshot({ path: join(shots, "web-kept-runs.png"), fullPage: true });
   // Five at most: the oldest goes.
   for (let i = 0; i < 4; ++i) await page.click("#keep");

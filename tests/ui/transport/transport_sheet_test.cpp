@@ -17,6 +17,7 @@
 #include "results/transport_texts.h"
 #include "tests/ui/support/batch_tool.h"
 #include "tests/ui/support/main_window_fixture.h"
+#include "ui/charts/kept_run_lines.h"
 #include "ui/charts/shaded_bands.h"
 #include "ui/transport/transport_views.h"
 
@@ -169,6 +170,27 @@ TEST_F(TransportSheet, KeptRunsAreDrawnBesideAndExportWithoutARunSaysWhy) {
     }
     EXPECT_EQ(series("HallChart", "KeptHall0")->count(), 501);
     ASSERT_NE(series("MobilityChart", "KeptMobilityElectrons0"), nullptr);
+}
+
+// The kept run as every chart draws it: each line of each chart's registry row in the look of
+// its slot, named in the legend once.
+TEST_F(TransportSheet, KeptRunsTakeTheirSlotsLookOnEveryChart) {
+    runPTypeGermanium();
+    window->KeepForComparison1->trigger();
+    run();
+    const QPen look = keptRunPen(0); // the first run kept takes the first slot
+    const std::pair<const char*, const char*> lines[] = {
+        {"MobilityChart", "KeptMobilityElectrons0"},
+        {"MobilityChart", "KeptMobilityHoles0"},
+        {"ResistivityChart", "KeptResistivity0"},
+        {"HallChart", "KeptHall0"}};
+    for (const auto& [chart, name] : lines) {
+        const QLineSeries* const line = series(chart, name);
+        ASSERT_NE(line, nullptr) << name;
+        EXPECT_EQ(line->pen().color(), look.color()) << name;
+        EXPECT_EQ(line->pen().dashPattern(), look.dashPattern()) << name;
+        EXPECT_GT(line->count(), 0) << name;
+    }
 }
 
 // Qt Charts lays out every point of a changed series even on a hidden sheet: the transport
