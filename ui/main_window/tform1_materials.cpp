@@ -5,11 +5,12 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
-#include "engine/crystal_table.h"
-#include "engine/material_resolution.h"
+#include <QCoreApplication>
+#include <QSignalBlocker>
+
+#include "commands/input_panel/impurity_presets.h"
 #include "ui/formula/formula_sheet.h"
 #include "ui/main_window/Kq.h"
-#include "ui/main_window/host_presets.h"
 #include "ui/materials/material_window.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -32,16 +33,14 @@ void replaceItems(QComboBox& box, const QStringList& items) {
     box.setCurrentText(shown);
 }
 
-// The built-in crystal whose presets `choice` on `code` takes; empty for the designed choice
-// (the designed presets) and for a crystal of the user's own.
-std::string_view presetHost(quibrel::MaterialCode code, const quibrel::MaterialChoice& choice) {
-    if (quibrel::isDesignedChoice(choice)) {
-        return {};
+// The items a first row's list shows for `presets`: the designed lists after "指定なし" in the
+// program's language, a host's after an empty item.
+QStringList itemsOf(const std::vector<quibrel::ImpurityPreset>& presets, bool designed) {
+    QStringList names{designed ? QCoreApplication::translate("TForm1", "指定なし") : QString()};
+    for (const quibrel::ImpurityPreset& preset : presets) {
+        names << quibrel::ui::qtText(preset.impurity);
     }
-    const quibrel::BuiltInCrystal* crystal =
-        choice.crystal.empty() ? quibrel::designedCrystal(code, quibrel::ConstantSet::Designed)
-                               : quibrel::findBuiltInCrystal(choice.crystal, choice.set);
-    return crystal != nullptr ? crystal->name : std::string_view("-");
+    return names;
 }
 
 } // namespace
@@ -64,80 +63,44 @@ quibrel::ui::MaterialWindow* TForm1::materialWindow() {
 
 void TForm1::openMaterialWindow() {
     quibrel::ui::MaterialWindow* const window = materialWindow();
-    window->showChoice(materialCode, materialChoice);
+    window->showChoice(materialCode(), materialChoice());
     window->show();
     window->raise();
 }
 
 void TForm1::chooseMaterial(quibrel::MaterialCode code, const quibrel::MaterialChoice& choice) {
-    const std::optional<quibrel::MaterialConstants> constants =
-        quibrel::materialConstantsOf(code, choice);
-    if (!constants) {
-        return;
+    if (panel_.material().choose(code, choice)) {
+        showSampleTicked();
+        applyHostPresets();
     }
+}
+
+void TForm1::showSampleTicked() {
+    const quibrel::MaterialCode ticked = panel_.material().sampleTicked();
     QRadioButton* const samples[] = {RadioButton1, RadioButton2, RadioButton3};
-    if (choice.crystal.empty() && quibrel::isKnownMaterial(code)) {
+    for (int code = 1; code <= 3; ++code) {
         QRadioButton* const sample = samples[code - 1];
-        if (!sample->isChecked()) {
-            materialChoice.set = choice.set;
-            sample->setChecked(true); // its handler selects the crystal in the chosen set
-        }
-    } else {
-        for (QRadioButton* const sample : samples) {
-            sample->setAutoExclusive(false);
-            sample->setChecked(false);
-            sample->setAutoExclusive(true);
-        }
+        const QSignalBlocker quiet(sample);
+        sample->setAutoExclusive(false);
+        sample->setChecked(code == ticked);
+        sample->setAutoExclusive(true);
     }
-    materialCode = code;
-    material = *constants;
-    materialChoice = choice;
-    applyHostPresets();
 }
 
 void TForm1::applyHostPresets() {
     if (ComboBox1 == nullptr || ComboBox3 == nullptr) {
         return;
     }
-    if (designedDonorItems_.isEmpty()) {
-        designedDonorItems_ = itemsOf(*ComboBox1);
-        designedAcceptorItems_ = itemsOf(*ComboBox3);
-    }
     if (Panel3 != nullptr) {
-        Panel3->setOwnValenceValleys(material.valenceValleyCount != material.valleyCount);
+        Panel3->setOwnValenceValleys(material().valenceValleyCount != material().valleyCount);
     }
-    const std::string_view host = presetHost(materialCode, materialChoice);
-    if (host.empty()) {
-        if (itemsOf(*ComboBox1) != designedDonorItems_) {
-            replaceItems(*ComboBox1, designedDonorItems_);
-            replaceItems(*ComboBox3, designedAcceptorItems_);
-        }
+    const bool designed = quibrel::presetHost(materialCode(), materialChoice()).empty();
+    const quibrel::ImpurityPresetLists presets = panel_.impurityPresets();
+    const QStringList donors = itemsOf(presets.donors, designed);
+    // The designed lists stay as they are when they are on show already.
+    if (designed && itemsOf(*ComboBox1) == donors) {
         return;
     }
-    const quibrel::ui::HostPresets presets = quibrel::ui::hostPresets(host);
-    const auto items = [](std::span<const quibrel::ui::HostPreset> list) {
-        QStringList names{QString()};
-        for (const quibrel::ui::HostPreset& preset : list) {
-            names << quibrel::ui::qtText(preset.impurity);
-        }
-        return names;
-    };
-    replaceItems(*ComboBox1, items(presets.donors));
-    replaceItems(*ComboBox3, items(presets.acceptors));
-}
-
-bool TForm1::applyHostPreset(const QComboBox* comboBox, QLineEdit* levelEdit) {
-    const std::string_view host = presetHost(materialCode, materialChoice);
-    if (host.empty()) {
-        return false;
-    }
-    const quibrel::ui::HostPresets presets = quibrel::ui::hostPresets(host);
-    const auto list = comboBox == ComboBox1 ? presets.donors : presets.acceptors;
-    const std::string picked = comboBox->currentText().toStdString();
-    for (const quibrel::ui::HostPreset& preset : list) {
-        if (preset.impurity == picked) {
-            levelEdit->setText(quibrel::ui::qtText(preset.level));
-        }
-    }
-    return true;
+    replaceItems(*ComboBox1, donors);
+    replaceItems(*ComboBox3, itemsOf(presets.acceptors, designed));
 }

@@ -21,11 +21,10 @@ constexpr int kStatisticsPanel = 1;
 void TForm1::setOptions(const quibrel::ParameterFileOptions& options) {
     FermiDiracCheckBox->setChecked(options.statistics == quibrel::Statistics::FermiDirac);
     IntrinsicCheckBox->setChecked(options.intrinsic == quibrel::IntrinsicRuns::Computed);
-    // A file that names no crystal and no known code keeps the sample before, as designed.
-    if (quibrel::isDesignedChoice(options.choice) && !quibrel::isKnownMaterial(materialCode)) {
-        return;
+    if (panel_.material().chooseFromFile(options.choice)) {
+        showSampleTicked();
+        applyHostPresets();
     }
-    chooseMaterial(materialCode, options.choice);
 }
 
 void TForm1::showResultsStatistics(quibrel::Statistics statistics) {
