@@ -38,9 +38,13 @@ void InputPanel::pickSample(MaterialCode code) {
 }
 
 void InputPanel::setOptions(const ParameterFileOptions& options) {
+    applyOptions(options);
+}
+
+bool InputPanel::applyOptions(const ParameterFileOptions& options) {
     statistics_ = options.statistics;
     intrinsic_ = options.intrinsic;
-    material_.chooseFromFile(options.choice);
+    return material_.chooseFromFile(options.choice);
 }
 
 void InputPanel::applyTexts(const std::vector<RowEffect>& effects) {

@@ -29,6 +29,9 @@ class InputPanel final : public InputTarget {
     void setMaterialCode(MaterialCode code) override;
     void pickSample(MaterialCode code) override;
     void setOptions(const ParameterFileOptions& options) override;
+    // As setOptions; true when the file's crystal choice was made current (see
+    // MaterialSelection::chooseFromFile), for a view to show it.
+    bool applyOptions(const ParameterFileOptions& options);
 
     // Dopant row `row` (1 to 4) switched on or off as its check box does: the texts of
     // dopantRowChange. Another row throws std::out_of_range.

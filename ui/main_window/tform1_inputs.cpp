@@ -174,7 +174,8 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::setNumberText(int field, const std::string& text) {
-    numberEdits().at(static_cast<std::size_t>(field))->setText(QString::fromStdString(text));
+    panel_.setNumberText(field, text);
+    showPanelTexts();
 }
 
 std::array<QLineEdit*, quibrel::kNumberFields> TForm1::numberEdits() const {

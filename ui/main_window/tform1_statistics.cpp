@@ -19,9 +19,10 @@ constexpr int kStatisticsPanel = 1;
 } // namespace
 
 void TForm1::setOptions(const quibrel::ParameterFileOptions& options) {
-    FermiDiracCheckBox->setChecked(options.statistics == quibrel::Statistics::FermiDirac);
-    IntrinsicCheckBox->setChecked(options.intrinsic == quibrel::IntrinsicRuns::Computed);
-    if (panel_.material().chooseFromFile(options.choice)) {
+    const bool chosen = panel_.applyOptions(options);
+    FermiDiracCheckBox->setChecked(panel_.statistics() == quibrel::Statistics::FermiDirac);
+    IntrinsicCheckBox->setChecked(panel_.intrinsicRuns() == quibrel::IntrinsicRuns::Computed);
+    if (chosen) {
         showSampleTicked();
         applyHostPresets();
     }
