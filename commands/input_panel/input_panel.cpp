@@ -91,18 +91,6 @@ void InputPanel::setChoice(const MaterialChoice& choice) {
     material_.choose(material_.code(), choice);
 }
 
-void InputPanel::initialize() {
-    material_.tickSample(kSilicon);
-    texts_[0] = "10";
-    texts_[1] = "700";
-    texts_[2] = "1";
-    for (int row = 1; row <= 4; ++row) {
-        if (rowOn(row)) {
-            setRowOn(row, false);
-        }
-    }
-}
-
 RunInputs InputPanel::runInputs() const {
     RunInputs inputs;
     std::copy(texts_.begin(), texts_.end(), inputs.texts.begin());

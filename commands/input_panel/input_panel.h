@@ -58,9 +58,6 @@ class InputPanel final : public InputTarget {
     void setIntrinsicRuns(IntrinsicRuns intrinsic) { intrinsic_ = intrinsic; }
     IntrinsicRuns intrinsicRuns() const { return intrinsic_; }
 
-    // Initialize (初期化): Si's sample ticked, the designed temperatures, every row off.
-    void initialize();
-
     // What a run reads from these inputs.
     RunInputs runInputs() const;
     const std::array<std::string, kNumberFields>& texts() const { return texts_; }

@@ -186,19 +186,5 @@ TEST(MaterialSelection, ASampleButtonKeepsTheSetButNotAnAddedCrystal) {
     EXPECT_EQ(selection.constants(), materialConstantsFor(kSilicon));
 }
 
-TEST(InputPanel, InitializePutsBackTheTemperaturesAndSwitchesEveryRowOff) {
-    InputPanel panel;
-    panel.material().selectSample(kGermanium);
-    panel.setNumberText(0, "50");
-    panel.setRowOn(1, true);
-    panel.setRowOn(2, true);
-    panel.setNumberText(kFirstLevelField, "39");
-    panel.initialize();
-    EXPECT_EQ(panel.texts(), InputPanel().texts());
-    EXPECT_FALSE(panel.rowOn(1));
-    EXPECT_FALSE(panel.rowOn(2));
-    EXPECT_EQ(panel.material().code(), kSilicon);
-}
-
 } // namespace
 } // namespace quibrel
