@@ -132,8 +132,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void clearResults();
     void showCarrierType(double electrons, double holes);
     void showCarrierAwaiting();
-    // Where a loaded file's values go: the numeric edits, the dopant rows' check boxes (their
-    // handlers run), the material code and the sample radio buttons (theirs too).
+    // Where a loaded file's values go: into the input panel's model, shown in the numeric
+    // edits, the dopant rows' check boxes (their handlers run) and the sample radio buttons.
     void setNumberText(int field, const std::string& text) override;
     void switchRowOn(int row) override;
     void setMaterialCode(quibrel::MaterialCode code) override;
