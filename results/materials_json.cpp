@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/crystal_table.h"
+#include "engine/built_in_crystals.h"
 #include "files/constant_key_names.h"
 #include "files/number_format.h"
 #include "results/crystal_sources.h"
@@ -27,26 +27,26 @@ void appendString(std::string& json, std::string_view text) {
 std::string materialsJson() {
     std::string json = "{\"crystals\": [";
     bool firstCrystal = true;
-    for (const BuiltInCrystal& crystal : builtInCrystals()) {
+    for (const auto& [crystal, set] : builtInConstantSets()) {
         json += firstCrystal ? "\n  " : ",\n  ";
         firstCrystal = false;
         json += "{\"name\": ";
-        appendString(json, crystal.name);
+        appendString(json, crystal->name);
         json += ", \"constants\": ";
-        appendString(json, crystal.set == ConstantSet::Designed ? "designed" : "literature");
+        appendString(json, set->set == ConstantSet::Designed ? "designed" : "literature");
         json += ", \"material_code\": ";
-        json += std::to_string(crystal.code);
+        json += std::to_string(crystal->code);
         json += ", \"values\": {";
         for (std::size_t i = 0; i < kConstantKeyCount; ++i) {
             const ConstantKeyName& key = constantKeyName(static_cast<ConstantKey>(i));
             json += i == 0 ? "" : ", ";
             appendString(json, key.name);
             json += ": {\"value\": ";
-            json += FormatShortest(crystal.values[i], ExponentStyle::Bare);
+            json += FormatShortest(set->values[i], ExponentStyle::Bare);
             json += ", \"unit\": ";
             appendString(json, key.unit);
             json += ", \"source\": ";
-            appendString(json, crystalSource(crystal.name, crystal.set, key.key));
+            appendString(json, constantSourceText(set->sources[i]));
             json += '}';
         }
         json += "}}";

@@ -2,42 +2,38 @@
 
 #include <array>
 
-#include "engine/crystal_table.h"
+#include "engine/built_in_crystals.h"
 
 namespace quibrel {
 
 namespace {
 
 // Ionisation energies in meV; "In" is sixteen, not a hundred and sixty.
-constexpr std::array<ImpurityPreset, 4> kDesignedDonors{
-    {{"Li", "33"}, {"Sb", "39"}, {"P", "45"}, {"As", "54"}}};
-constexpr std::array<ImpurityPreset, 4> kDesignedAcceptors{
-    {{"Ga", "72"}, {"Al", "67"}, {"B", "45"}, {"In", "16"}}};
+constexpr std::array<ImpurityPreset, 4> kDesignedDonors{{{"Li", "33", kAsDesignedSource},
+                                                         {"Sb", "39", kAsDesignedSource},
+                                                         {"P", "45", kAsDesignedSource},
+                                                         {"As", "54", kAsDesignedSource}}};
+constexpr std::array<ImpurityPreset, 4> kDesignedAcceptors{{{"Ga", "72", kAsDesignedSource},
+                                                            {"Al", "67", kAsDesignedSource},
+                                                            {"B", "45", kAsDesignedSource},
+                                                            {"In", "16", kAsDesignedSource}}};
 
 } // namespace
 
 ImpurityPresetLists designedImpurityPresets() {
-    return {{kDesignedDonors.begin(), kDesignedDonors.end()},
-            {kDesignedAcceptors.begin(), kDesignedAcceptors.end()}};
+    return {kDesignedDonors, kDesignedAcceptors};
 }
 
-std::string_view presetHost(MaterialCode code, const MaterialChoice& choice) {
+ImpurityPresetLists impurityPresetsFor(MaterialCode code, const MaterialChoice& choice) {
     if (isDesignedChoice(choice)) {
-        return {};
-    }
-    const BuiltInCrystal* crystal = choice.crystal.empty()
-                                        ? designedCrystal(code, ConstantSet::Designed)
-                                        : findBuiltInCrystal(choice.crystal, choice.set);
-    return crystal != nullptr ? crystal->name : std::string_view("-");
-}
-
-ImpurityPresetLists impurityPresetsFor(MaterialCode code, const MaterialChoice& choice,
-                                       HostPresetSource hosts) {
-    const std::string_view host = presetHost(code, choice);
-    if (host.empty()) {
         return designedImpurityPresets();
     }
-    return hosts != nullptr ? hosts(host) : ImpurityPresetLists{};
+    const CrystalRecord* const crystal =
+        choice.crystal.empty() ? designedCrystal(code) : findBuiltInCrystal(choice.crystal);
+    if (crystal == nullptr) {
+        return {};
+    }
+    return {crystal->donors, crystal->acceptors};
 }
 
 std::optional<std::string_view> impurityLevel(const ImpurityPresetLists& lists, int row,

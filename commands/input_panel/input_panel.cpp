@@ -17,8 +17,6 @@ std::size_t rowIndex(int row) {
 
 } // namespace
 
-InputPanel::InputPanel(HostPresetSource hosts) : hosts_(hosts) {}
-
 void InputPanel::setNumberText(int field, const std::string& text) {
     texts_.at(static_cast<std::size_t>(field)) = text;
 }
@@ -75,7 +73,7 @@ void InputPanel::setRowState(int row, bool on) {
 }
 
 ImpurityPresetLists InputPanel::impurityPresets() const {
-    return impurityPresetsFor(material_.code(), material_.choice(), hosts_);
+    return impurityPresetsFor(material_.code(), material_.choice());
 }
 
 bool InputPanel::pickImpurity(int row, std::string_view text) {

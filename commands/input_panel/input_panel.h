@@ -20,9 +20,6 @@ namespace quibrel {
 
 class InputPanel final : public InputTarget {
   public:
-    // `hosts`: where the host crystals' impurity presets come from (see HostPresetSource).
-    explicit InputPanel(HostPresetSource hosts = nullptr);
-
     // Where a loaded file's values go (see InputTarget).
     void setNumberText(int field, const std::string& text) override;
     void switchRowOn(int row) override;
@@ -69,7 +66,6 @@ class InputPanel final : public InputTarget {
   private:
     void applyTexts(const std::vector<RowEffect>& effects);
 
-    HostPresetSource hosts_;
     std::array<std::string, kNumberFields> texts_{"10", "700", "1", "0", "0", "0",
                                                   "0",  "0",   "0", "0", "0"};
     std::array<bool, 4> rowsOn_{};

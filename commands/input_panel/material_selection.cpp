@@ -1,6 +1,6 @@
 #include "commands/input_panel/material_selection.h"
 
-#include "engine/crystal_table.h"
+#include "engine/built_in_crystals.h"
 #include "engine/material_resolution.h"
 
 namespace quibrel {
@@ -52,7 +52,7 @@ bool MaterialSelection::chooseFromFile(const MaterialChoice& choice) {
 }
 
 bool MaterialSelection::chooseBuiltIn(std::string_view name, ConstantSet set) {
-    const BuiltInCrystal* const crystal = findBuiltInCrystal(name, ConstantSet::Designed);
+    const CrystalRecord* const crystal = findBuiltInCrystal(name);
     if (crystal == nullptr) {
         return false;
     }
@@ -67,10 +67,10 @@ bool MaterialSelection::chooseBuiltIn(std::string_view name, ConstantSet set) {
 
 std::string_view MaterialSelection::crystalName() const {
     if (!choice_.crystal.empty()) {
-        const BuiltInCrystal* const crystal = findBuiltInCrystal(choice_.crystal, choice_.set);
+        const CrystalRecord* const crystal = findBuiltInCrystal(choice_.crystal);
         return crystal != nullptr ? crystal->name : std::string_view(choice_.crystal);
     }
-    const BuiltInCrystal* const crystal = designedCrystal(code_, ConstantSet::Designed);
+    const CrystalRecord* const crystal = designedCrystal(code_);
     return crystal != nullptr ? crystal->name : std::string_view();
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "commands/input_panel/input_panel.h"
-#include "engine/crystal_table.h"
+#include "engine/built_in_crystals.h"
 #include "engine/material_resolution.h"
 #include "files/constant_key_names.h"
 #include "tests/support/worked_example.h"
@@ -25,17 +25,6 @@ std::string exampleFile(int code, const std::string& more = "") {
     std::string text = testing::kWorkedExampleFile;
     text.replace(text.size() - 3, 1, std::to_string(code));
     return text + more;
-}
-
-const std::array<ImpurityPreset, 1> kNitrogen{{{"N", "61.4"}}};
-const std::array<ImpurityPreset, 1> kAluminium{{{"Al", "200"}}};
-
-// A host table of one crystal, to tell host presets from designed ones.
-ImpurityPresetLists siliconCarbideOnly(std::string_view crystal) {
-    if (crystal != "4H-SiC") {
-        return {};
-    }
-    return {{kNitrogen.begin(), kNitrogen.end()}, {kAluminium.begin(), kAluminium.end()}};
 }
 
 TEST(InputPanel, StartsAsTheWindowStarts) {
@@ -88,17 +77,18 @@ TEST(InputPanel, ImpurityPresetsFollowTheCrystal) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.crystal) + " " + c.picked);
-        InputPanel panel(&siliconCarbideOnly);
+        InputPanel panel;
         if (*c.crystal != '\0') {
             panel.material().choose(0, {c.crystal, ConstantSet::Designed, {}});
         }
         EXPECT_EQ(panel.pickImpurity(c.row, c.picked), c.level != nullptr);
         EXPECT_EQ(panel.text(kFirstLevelField + c.row - 1), c.level ? c.level : "0");
     }
-    // Without a host table, a crystal beyond the design offers nothing.
-    InputPanel bare;
-    bare.material().chooseBuiltIn("4H-SiC", ConstantSet::Literature);
-    EXPECT_TRUE(bare.impurityPresets().donors.empty());
+    // Si's literature constants take Si's record's presets, not the designed ones.
+    InputPanel literature;
+    literature.material().chooseBuiltIn("Si", ConstantSet::Literature);
+    EXPECT_TRUE(literature.pickImpurity(1, "P"));
+    EXPECT_NE(literature.text(kFirstLevelField), "45");
     EXPECT_EQ(designedImpurityPresets().donors.size(), 4u);
 }
 
@@ -155,10 +145,10 @@ TEST(InputPanel, AFilesCrystalConstantsAndOptionsStayForTheNextRun) {
 
 // The page's crystal list and the material window choose a built-in crystal by its name.
 TEST(MaterialSelection, ABuiltInCrystalByName) {
-    for (const BuiltInCrystal& crystal : builtInCrystals()) {
+    for (const CrystalRecord& crystal : builtInCrystals()) {
         SCOPED_TRACE(crystal.name);
         MaterialSelection selection;
-        ASSERT_TRUE(selection.chooseBuiltIn(crystal.name, crystal.set));
+        ASSERT_TRUE(selection.chooseBuiltIn(crystal.name, crystal.sets.back().set));
         EXPECT_EQ(selection.code(), crystal.code);
         EXPECT_EQ(selection.sampleTicked(), crystal.code);
         EXPECT_EQ(selection.crystalName(), crystal.name);

@@ -21,7 +21,6 @@
 #include "ui/help/Kq_Versin.h"
 #include "ui/help/Kq_kousin.h"
 #include "ui/help/Kq_siyou.h"
-#include "ui/main_window/host_preset_source.h"
 #include "ui/main_window/results_views.h"
 #include "ui/main_window/shelf_actions.h"
 #include "ui/measured/measured_views.h"
@@ -33,7 +32,7 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(quibrel::ui::Dialogs& dialogs, QWidget* owner)
-    : QMainWindow(owner), dialogs_(dialogs), panel_(&quibrel::ui::windowHostPresets) {
+    : QMainWindow(owner), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quibrel"));
     setWindowIcon(quibrel::ui::programWindowIcon());

@@ -65,8 +65,7 @@ struct DopantRowDesign {
 };
 
 // A first row's designed list: "none", then the model's designed presets.
-QStringList designedItems(const QString& none,
-                          const std::vector<quibrel::ImpurityPreset>& presets) {
+QStringList designedItems(const QString& none, std::span<const quibrel::ImpurityPreset> presets) {
     QStringList items{none};
     for (const quibrel::ImpurityPreset& preset : presets) {
         items << qtText(preset.impurity);

@@ -35,7 +35,7 @@ void replaceItems(QComboBox& box, const QStringList& items) {
 
 // The items a first row's list shows for `presets`: the designed lists after "指定なし" in the
 // program's language, a host's after an empty item.
-QStringList itemsOf(const std::vector<quibrel::ImpurityPreset>& presets, bool designed) {
+QStringList itemsOf(std::span<const quibrel::ImpurityPreset> presets, bool designed) {
     QStringList names{designed ? QCoreApplication::translate("TForm1", "指定なし") : QString()};
     for (const quibrel::ImpurityPreset& preset : presets) {
         names << quibrel::ui::qtText(preset.impurity);
@@ -94,7 +94,7 @@ void TForm1::applyHostPresets() {
     if (Panel3 != nullptr) {
         Panel3->setOwnValenceValleys(material().valenceValleyCount != material().valleyCount);
     }
-    const bool designed = quibrel::presetHost(materialCode(), materialChoice()).empty();
+    const bool designed = quibrel::isDesignedChoice(materialChoice());
     const quibrel::ImpurityPresetLists presets = panel_.impurityPresets();
     const QStringList donors = itemsOf(presets.donors, designed);
     // The designed lists stay as they are when they are on show already.

@@ -19,7 +19,7 @@
 #include "commands/load_command.h"
 #include "commands/run_command.h"
 #include "commands/run_shelf.h"
-#include "engine/crystal_table.h"
+#include "engine/built_in_crystals.h"
 #include "engine/material.h"
 #include "engine/portable_math.h"
 #include "files/parameter_file.h"
@@ -227,7 +227,7 @@ val runWith(RunMode mode, const RunInputs& inputs, RunShelf& shelf) {
     return result;
 }
 
-val presetsValue(const std::vector<ImpurityPreset>& presets) {
+val presetsValue(std::span<const ImpurityPreset> presets) {
     val list = val::array();
     for (const ImpurityPreset& preset : presets) {
         val item = val::object();
@@ -241,8 +241,7 @@ val presetsValue(const std::vector<ImpurityPreset>& presets) {
 // The name the crystal list shows: the sample ticked, as the window's buttons show it (a file of
 // code 7 leaves the one before ticked), else the crystal chosen.
 std::string shownCrystal(const MaterialSelection& material) {
-    if (const BuiltInCrystal* sample =
-            designedCrystal(material.sampleTicked(), ConstantSet::Designed)) {
+    if (const CrystalRecord* sample = designedCrystal(material.sampleTicked())) {
         return std::string(sample->name);
     }
     return std::string(material.crystalName());
@@ -430,10 +429,7 @@ class Session {
     // (designed: one of the three with both constant sets).
     static val crystals() {
         val list = val::array();
-        for (const BuiltInCrystal& crystal : builtInCrystals()) {
-            if (crystal.code != 0 && crystal.set != ConstantSet::Designed) {
-                continue;
-            }
+        for (const CrystalRecord& crystal : builtInCrystals()) {
             val item = val::object();
             item.set("name", std::string(crystal.name));
             item.set("designed", crystal.code != 0);
