@@ -1,6 +1,6 @@
 // The input panel's handlers: samples, dopant rows, impurity presets, the default parameter
 // sets and Initialize; and where a loaded file's values go. What a row change touches is the
-// data of input_panel_rules; the handlers only apply it.
+// data of the input panel's model (commands/input_panel); the handlers only apply it.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
