@@ -1,12 +1,11 @@
 // The crystal and constant set runs compute with beyond the designed sample: the material
 // window, the impurity presets of the host, the valence valley factor on the formula sheet.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStandardPaths>
-
-#include <QCoreApplication>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 #include "commands/input_panel/impurity_presets.h"
 #include "ui/formula/formula_sheet.h"
