@@ -14,7 +14,7 @@
 #include "analysis/transport_analysis.h"
 #include "commands/fit_command.h"
 #include "commands/fit_texts.h"
-#include "commands/input_values.h"
+#include "commands/input_panel/input_panel.h"
 #include "commands/load_command.h"
 #include "commands/open_measured_command.h"
 #include "commands/run_command.h"
@@ -310,7 +310,7 @@ int runFit(std::string_view data, std::string_view vary, std::string_view file,
     try {
         const std::vector<FitParameter> parameters = parametersNamed(vary);
         const MeasuredTable table = commandLineTable(std::filesystem::path(data));
-        InputValues inputs;
+        InputPanel inputs;
         loadParameterFile(std::filesystem::path(file), inputs);
         if (statistics) {
             inputs.setStatistics(*statistics);
@@ -577,7 +577,7 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
     try {
         // The file goes into the inputs as the window's Open puts it into its controls; a
         // material code other than 1 to 3 keeps the sample on show at start-up, Si.
-        InputValues inputs;
+        InputPanel inputs;
         loadParameterFile(std::filesystem::path(file), inputs);
         if (statistics) {
             inputs.setStatistics(*statistics);

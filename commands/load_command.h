@@ -17,7 +17,7 @@ inline constexpr int kFirstLevelField = 3;   // ΔED1; the four levels follow in
 inline constexpr int kFirstDensityField = 7; // ND1; the four densities follow in row order
 
 // Where a loaded value goes. The window applies them to its controls; the batch tool keeps
-// them in InputValues.
+// them in InputPanel.
 class InputTarget {
   public:
     virtual ~InputTarget() = default;

@@ -72,7 +72,7 @@ void RunClickToPaint(benchmark::State& state) {
         // Whatever the click left for the window system is painted before the clock stops.
         QApplication::processEvents();
     }
-    state.counters["OsFamily"] = static_cast<double>(window.OsFamily);
+    state.counters["OsFamily"] = static_cast<double>(window.OsFamily());
 }
 BENCHMARK(RunClickToPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -14,7 +14,7 @@ void MainWindowConstructor(benchmark::State& state) {
     quibrel::bench::BenchDialogs dialogs;
     for (auto _ : state) {
         TForm1 window(dialogs);
-        benchmark::DoNotOptimize(window.OsFamily);
+        benchmark::DoNotOptimize(window.OsFamily());
     }
 }
 BENCHMARK(MainWindowConstructor)->Unit(benchmark::kMillisecond);

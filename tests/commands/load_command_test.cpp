@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/input_values.h"
+#include "commands/input_panel/input_panel.h"
 #include "commands/load_command.h"
 #include "files/errors.h"
 #include "tests/support/worked_example.h"
@@ -119,8 +119,8 @@ TEST(LoadParameters, LastLineWithoutItsEndAndLinesAfterTheTwelfth) {
     EXPECT_EQ(more.calls.back(), "sample 2");
 }
 
-TEST(InputValues, LoadIntoValuesAsTheWindowWouldShowThem) {
-    InputValues values;
+TEST(InputPanel, LoadIntoValuesAsTheWindowWouldShowThem) {
+    InputPanel values;
     std::istringstream in(
         lines({"20", "30", "2", "0", "100", "45", "0", "0", "2E15", "1E15", "0", "2"}));
     ParameterLineReader reader(in);
@@ -135,7 +135,7 @@ TEST(InputValues, LoadIntoValuesAsTheWindowWouldShowThem) {
     EXPECT_EQ(inputs.material, kGermanium);
     EXPECT_EQ(inputs.model.constants.gapAtZero, materialConstantsFor(kGermanium).gapAtZero);
 
-    InputValues unknown;
+    InputPanel unknown;
     std::istringstream four(
         lines({"20", "30", "2", "0", "0", "45", "0", "0", "0", "1E15", "0", "4"}));
     ParameterLineReader fourReader(four);
@@ -146,8 +146,8 @@ TEST(InputValues, LoadIntoValuesAsTheWindowWouldShowThem) {
         << "the sample on show keeps its constants";
 }
 
-TEST(InputValues, AMissingFileChangesNothing) {
-    InputValues values;
+TEST(InputPanel, AMissingFileChangesNothing) {
+    InputPanel values;
     EXPECT_THROW(loadParameterFile("/nonexistent/quibrel/x.np", values), FileError);
     EXPECT_EQ(values.runInputs().texts[0], "10");
 }
@@ -175,7 +175,7 @@ TEST(LoadParameters, TheThirteenthLineSetsTheStatistics) {
     EXPECT_THROW(load("10\r\n700\r\n", failed), ConversionError);
     EXPECT_FALSE(failed.statistics.has_value());
 
-    InputValues values;
+    InputPanel values;
     std::istringstream in(testing::kWorkedExampleFile + "statistics=fermi-dirac\r\n");
     ParameterLineReader reader(in);
     loadParameters(reader, values);
@@ -192,7 +192,7 @@ TEST(LoadParameters, AFileLoadsAsTheFileLayerReadsIt) {
         SCOPED_TRACE(bytes.substr(twelve.size()));
         std::istringstream forFile(bytes);
         const ParameterFileContents read = readParameterFile(forFile);
-        InputValues values;
+        InputPanel values;
         std::istringstream forLoad(bytes);
         ParameterLineReader reader(forLoad);
         loadParameters(reader, values);

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/fit_command.h"
-#include "commands/input_values.h"
+#include "commands/input_panel/input_panel.h"
 #include "commands/measured_data.h"
 #include "commands/open_measured_command.h"
 #include "files/errors.h"
@@ -95,7 +95,7 @@ struct FieldRecorder final : InputTarget {
 };
 
 TEST(FitCommand, StartsFromTheInputsAndPutsTheFitBackIntoThem) {
-    InputValues inputs;
+    InputPanel inputs;
     inputs.switchRowOn(1);
     inputs.setNumberText(3, "30");
     inputs.setNumberText(7, "2E15");

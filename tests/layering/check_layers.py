@@ -70,14 +70,9 @@ MAY_USE = {
 UI_BOTTOM_ROOMS = {"ui/toolkit": [], "ui/charts": ["ui/toolkit"]}
 UI_TOP = {"ui/main_window", "ui/."}
 
-# Breaches other branches are removing. Each is (file, folder it uses); an entry that no longer
-# occurs fails too, so the list is emptied as they land.
-KNOWN_BREACHES = {
-    # The page compiles the input panel's rules from the window's room until the one input-panel
-    # model below ui/ replaces them.
-    ("web/module/page_api.cpp", "ui/main_window"),
-    ("web/CMakeLists.txt", "ui/main_window"),
-}
+# Breaches being removed, each (file, folder it uses), for a change that lands in steps; an entry
+# that no longer occurs fails too, so the list is emptied as they go. None now.
+KNOWN_BREACHES: set[tuple[str, str]] = set()
 
 SOURCE_ENDINGS = (".cpp", ".h", ".c", ".hpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

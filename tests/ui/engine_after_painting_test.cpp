@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/input_values.h"
+#include "commands/input_panel/input_panel.h"
 #include "commands/run_command.h"
 #include "tests/support/vector_state_probe.h"
 
@@ -57,7 +57,7 @@ TEST(EngineAfterPainting, SolvesInACleanStateAfterQtHasPainted) {
     if (!upperVectorStateInUse()) {
         GTEST_SKIP() << "Qt's painting leaves the AVX state clean on this processor";
     }
-    InputValues inputs;
+    InputPanel inputs;
     inputs.setNumberText(2, "2");
     inputs.switchRowOn(1);
     inputs.setNumberText(3, "39");

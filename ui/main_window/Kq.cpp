@@ -1,7 +1,5 @@
 #include "ui/main_window/Kq.h"
 
-#include "engine/material_resolution.h"
-
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +7,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,17 +31,6 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-// The platform's codes for the answers of a Yes/No box.
-constexpr int kAnswerYes = 6;
-constexpr int kAnswerNo = 7;
-
-constexpr int kNineXFamily = 1;
-constexpr int kNtFamily = 2;
-
-} // namespace
-
 TForm1::TForm1(quibrel::ui::Dialogs& dialogs, QWidget* owner)
     : QMainWindow(owner), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form1"));
@@ -51,6 +39,7 @@ TForm1::TForm1(quibrel::ui::Dialogs& dialogs, QWidget* owner)
     // Set before any child exists, so that every control inherits it.
     setFont(quibrel::ui::pixelFont(quibrel::ui::kGothic, 12));
     buildClientArea();
+    bindPanelModel();
     buildResultViews();
     buildMenus();
     buildCompareAndExport();
@@ -91,8 +80,24 @@ void TForm1::bindControls() {
     onComboBoxChange(dialogs_, ComboBox3, this, call(&TForm1::ComboBox3Change));
 }
 
+void TForm1::bindPanelModel() {
+    // Connected before any other view of the edits, so that they all read the model as shown.
+    const auto edits = numberEdits();
+    for (std::size_t field = 0; field < edits.size(); ++field) {
+        connect(edits[field], &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            panel_.setNumberText(static_cast<int>(field), text.toStdString());
+        });
+    }
+    connect(FermiDiracCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+        panel_.setStatistics(on ? quibrel::Statistics::FermiDirac : quibrel::Statistics::Boltzmann);
+    });
+    connect(IntrinsicCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+        panel_.setIntrinsicRuns(on ? quibrel::IntrinsicRuns::Computed
+                                   : quibrel::IntrinsicRuns::Refused);
+    });
+}
+
 void TForm1::setStartState() {
-    OsFamily = kNineXFamily;
     setStatusPanelText(0, QCoreApplication::translate("TForm1", "  ご使用のOSを選択して下さい。"));
     Chart3->show();
     Panel5->hide();
@@ -100,15 +105,8 @@ void TForm1::setStartState() {
 }
 
 void TForm1::selectMaterial(quibrel::MaterialCode code) {
-    const quibrel::MaterialConstants designed = quibrel::materialConstantsFor(code);
-    quibrel::MaterialChoice choice;
-    choice.set =
-        materialChoice.crystal.empty() ? materialChoice.set : quibrel::ConstantSet::Designed;
-    materialCode = code;
-    material = choice.set == quibrel::ConstantSet::Designed
-                   ? designed
-                   : quibrel::materialConstantsOf(code, choice).value_or(designed);
-    materialChoice = choice;
+    panel_.material().selectSample(code);
+    showSampleTicked();
     applyHostPresets();
 }
 
@@ -125,11 +123,11 @@ void TForm1::setStatusPanelText(int index, const QString& text) {
 // --- OS family -------------------------------------------------------------------------------
 
 void TForm1::RadioButton6Click() {
-    OsFamily = kNineXFamily;
+    osFamily_.choose(quibrel::ui::OsFamilyGate::kNineX);
 }
 
 void TForm1::RadioButton7Click() {
-    OsFamily = kNtFamily;
+    osFamily_.choose(quibrel::ui::OsFamilyGate::kNt);
 }
 
 void TForm1::Button5Click() {
@@ -137,12 +135,20 @@ void TForm1::Button5Click() {
         this, QCoreApplication::translate("TForm1", "ご使用のOSを選択されましたか？"),
         QCoreApplication::translate("TForm1", " 最終確認"), quibrel::ui::MessageButtons::YesNo,
         quibrel::MessageIcon::Information);
-    ConfirmAnswer = answer == quibrel::ui::MessageAnswer::Yes ? kAnswerYes : kAnswerNo;
-    if (ConfirmAnswer == kAnswerNo) {
+    const std::optional<std::filesystem::path> kept =
+        osFamily_.answer(answer == quibrel::ui::MessageAnswer::Yes);
+    if (!osFamily_.confirmed()) {
         return;
     }
+    showOsFamily();
+    if (kept) {
+        openFile(*kept);
+    }
+}
+
+void TForm1::showOsFamily() {
     Panel4->hide();
-    if (OsFamily == kNineXFamily) {
+    if (OsFamily() == quibrel::ui::OsFamilyGate::kNineX) {
         Memo1->hide();
         setStatusPanelText(2, QCoreApplication::translate("TForm1", "  Windows 9x系"));
     } else {
@@ -150,17 +156,12 @@ void TForm1::Button5Click() {
         setStatusPanelText(2, QCoreApplication::translate("TForm1", "  Windows NT系"));
     }
     setStatusPanelText(0, QString());
-    if (!startFile_.empty()) {
-        openFile(std::exchange(startFile_, std::filesystem::path()));
-    }
 }
 
 void TForm1::openWhenConfirmed(const std::filesystem::path& path) {
-    if (Panel4->isHidden()) {
-        openFile(path);
-        return;
+    if (const auto now = osFamily_.requestOpen(path)) {
+        openFile(*now);
     }
-    startFile_ = path;
 }
 
 void TForm1::openWhenConfirmed(const QString& path) {

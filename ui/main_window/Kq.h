@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/input_panel/input_panel.h"
 #include "commands/load_command.h"
 #include "commands/measured_data.h"
 #include "commands/results_sink.h"
@@ -18,6 +19,7 @@
 #include "engine/material.h"
 #include "files/parameter_record.h"
 #include "ui/main_window/file_dialog_designs.h"
+#include "ui/main_window/os_family_gate.h"
 #include "ui/toolkit/dialogs.h"
 
 class QAction;
@@ -66,14 +68,15 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     explicit TForm1(quibrel::ui::Dialogs& dialogs, QWidget* owner = nullptr);
     ~TForm1() override;
 
-    // 1: the rich-text box is the results log; 2: the plain one.
-    int OsFamily = 1;
+    // 1: the rich-text box is the results log; 2: the plain one (see OsFamilyGate).
+    int OsFamily() const { return osFamily_.family(); }
     // The platform code of the last confirmation answer: 6 (Yes) or 7 (No); 0 before any.
-    int ConfirmAnswer = 0;
+    int ConfirmAnswer() const { return osFamily_.confirmAnswer(); }
 
-    // The current host crystal; the two always change together through selectMaterial.
-    quibrel::MaterialCode materialCode = quibrel::kSilicon;
-    quibrel::MaterialConstants material{};
+    // The current host crystal, held by the input panel's model (MaterialSelection): the code
+    // a run records and the constants it computes with.
+    quibrel::MaterialCode materialCode() const { return panel_.material().code(); }
+    const quibrel::MaterialConstants& material() const { return panel_.material().constants(); }
 
     // Makes crystal `code` (1 to 3) current in the constant set chosen (designed unless the
     // material window chose literature); any other code throws std::invalid_argument and
@@ -82,7 +85,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
 
     // The crystal and constants chosen beyond the designed sample (empty choice: the designed
     // constants of materialCode); runs and saved files take it with them.
-    quibrel::MaterialChoice materialChoice{};
+    const quibrel::MaterialChoice& materialChoice() const { return panel_.material().choice(); }
     // Makes `choice` current for material code `code` (1 to 3 for a designed crystal, which
     // its sample radio button then shows; else no radio button is checked), and fits the
     // impurity presets and the formula sheet to it. A choice without constants changes nothing.
@@ -130,8 +133,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void clearResults();
     void showCarrierType(double electrons, double holes);
     void showCarrierAwaiting();
-    // Where a loaded file's values go: the numeric edits, the dopant rows' check boxes (their
-    // handlers run), the material code and the sample radio buttons (theirs too).
+    // Where a loaded file's values go: into the input panel's model, shown in the numeric
+    // edits, the dopant rows' check boxes (their handlers run) and the sample radio buttons.
     void setNumberText(int field, const std::string& text) override;
     void switchRowOn(int row) override;
     void setMaterialCode(quibrel::MaterialCode code) override;
@@ -379,7 +382,7 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     // A dopant row's check box changed: the row's effects, the switch-off ones when unticked.
     void applyRowChange(int row, const QCheckBox* box);
     void applyDefaultSet(int number);
-    void applyImpurityPreset(const QComboBox* comboBox, QLineEdit* levelEdit);
+    void applyImpurityPreset(int row, const QComboBox* comboBox);
     void openAndReplay();
     void saveRecord();
     // The name a file dialog starts on: the one last chosen in it, or before that, in this
@@ -387,6 +390,8 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     QString dialogStart(const quibrel::ui::FileDialogDesign& dialog,
                         const quibrel::ui::FileDialogDesign& design) const;
     void openSettings();
+    // The confirmed OS family: the question's panel gone, the other family's log hidden.
+    void showOsFamily();
     // Status panel 1 (under the progress bar, seen once a run has ended) names the statistics
     // of the results on show from the first Fermi-Dirac run on; until then it stays empty, as
     // designed. Empty, with the degeneracy and heavy-doping notes hidden, when there are no
@@ -405,9 +410,19 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     void clearComparison();
     void exportCsv();
     void bindControls();
+    // The edits and option boxes write what they show into the input panel's model.
+    void bindPanelModel();
+    // The model's number texts in the edits that show others.
+    void showPanelTexts();
     void setStartState();
 
     quibrel::ui::Dialogs& dialogs_;
+    // The OS-family question and the file kept until it is answered.
+    quibrel::ui::OsFamilyGate osFamily_;
+    // The input panel's model: the crystal, its impurity presets and the rules of the rows.
+    quibrel::InputPanel panel_;
+    // The sample buttons as the model ticks them, without running their handlers.
+    void showSampleTicked();
     // Before the views that draw from it, so that it outlives them.
     quibrel::RunShelf shelf_;
     std::unique_ptr<quibrel::ui::ResultCharts> resultCharts_;
@@ -423,19 +438,13 @@ class TForm1 : public QMainWindow, public quibrel::ResultsSink, public quibrel::
     // The CSV save dialog: its file type and the name last saved under.
     static quibrel::ui::FileDialogDesign csvDialogDesign();
     quibrel::ui::FileDialogDesign csvDialog_ = csvDialogDesign();
-    // The material window; the designed items of the two impurity combo boxes, put back when
-    // the designed constants are chosen again after host presets replaced them.
+    // The material window, made the first time it is opened.
     quibrel::ui::MaterialWindow* materialWindow_ = nullptr;
-    QStringList designedDonorItems_;
-    QStringList designedAcceptorItems_;
+    // The two impurity combo boxes offer the model's lists for the crystal on show.
     void applyHostPresets();
-    // Writes the host preset `comboBox` names into `levelEdit` when host presets are on show;
-    // false when the designed presets are (they apply as designed).
-    bool applyHostPreset(const QComboBox* comboBox, QLineEdit* levelEdit);
-    bool namingStatistics_ = false;   // a Fermi-Dirac run has been made: name both statistics
-    std::filesystem::path startFile_; // opened once the OS family is confirmed
-    QString chartImageName_;          // the last name a chart picture was saved under
-    QString pdfName_;                 // the last name a PDF was saved under
+    bool namingStatistics_ = false; // a Fermi-Dirac run has been made: name both statistics
+    QString chartImageName_;        // the last name a chart picture was saved under
+    QString pdfName_;               // the last name a PDF was saved under
 };
 
 // The application's main window, created first; closing it ends the program.

@@ -22,8 +22,6 @@ namespace quibrel::ui {
 
 namespace {
 
-constexpr int kNineXFamily = 1;
-
 // Lines are only ever added at the end: a new block unless the document is empty.
 void appendLines(QTextDocument& document, const QString& lines) {
     QTextCursor cursor(&document);
@@ -47,7 +45,7 @@ void paintChanges(QWidget& window) {
 } // namespace
 
 ResultsViews::ResultsViews(const ResultsWidgets& widgets, ResultCharts& charts,
-                           ParameterRecord& record, const int& osFamily)
+                           ParameterRecord& record, const OsFamilyGate& osFamily)
     : widgets_(widgets), charts_(charts), record_(record), osFamily_(osFamily),
       widestCells_(widgets.grid->font()) {
     // The log is read-only; an undo history of ten thousand lines would only cost memory.
@@ -56,8 +54,8 @@ ResultsViews::ResultsViews(const ResultsWidgets& widgets, ResultCharts& charts,
 }
 
 QTextDocument& ResultsViews::log() const {
-    return osFamily_ == kNineXFamily ? *widgets_.richLog->document()
-                                     : *widgets_.plainLog->document();
+    return osFamily_.family() == OsFamilyGate::kNineX ? *widgets_.richLog->document()
+                                                      : *widgets_.plainLog->document();
 }
 
 void ResultsViews::prepare() {

@@ -16,6 +16,7 @@
 #include "engine/sweep.h"
 #include "files/parameter_record.h"
 #include "results/carrier_type.h"
+#include "ui/main_window/os_family_gate.h"
 #include "ui/main_window/widest_cell_texts.h"
 
 class QLabel;
@@ -49,7 +50,7 @@ class ResultsViews {
     // `osFamily` is read at every write and clear of the log; `charts` and `record` must
     // outlive this object.
     ResultsViews(const ResultsWidgets& widgets, ResultCharts& charts, ParameterRecord& record,
-                 const int& osFamily);
+                 const OsFamilyGate& osFamily);
 
     // The Run's preparation: grid shown, log and grid cells emptied, record emptied,
     // progress bar shown at 0, charts emptied.
@@ -83,7 +84,7 @@ class ResultsViews {
     ResultsWidgets widgets_;
     ResultCharts& charts_;
     ParameterRecord& record_;
-    const int& osFamily_;
+    const OsFamilyGate& osFamily_;
 
     // Held back since the last publish().
     std::string logLines_; // UTF-8, lines joined by '\n'

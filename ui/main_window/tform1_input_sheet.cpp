@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <array>
 
+#include "commands/input_panel/impurity_presets.h"
 #include "ui/main_window/Kq.h"
 #include "ui/main_window/log_usage_texts.h"
 #include "ui/main_window/results_area.h"
@@ -19,6 +20,7 @@
 #include "ui/main_window/results_grid_view.h"
 #include "ui/main_window/results_note.h"
 #include "ui/toolkit/control_builders.h"
+#include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/text_fit.h"
 
 using namespace quibrel::ui;
@@ -62,10 +64,20 @@ struct DopantRowDesign {
     CaptionDesign densityUnit;
 };
 
+// A first row's designed list: "none", then the model's designed presets.
+QStringList designedItems(const QString& none, std::span<const quibrel::ImpurityPreset> presets) {
+    QStringList items{none};
+    for (const quibrel::ImpurityPreset& preset : presets) {
+        items << qtText(preset.impurity);
+    }
+    return items;
+}
+
 std::array<DopantRowDesign, 4> dopantRows() {
     const QString meV = QStringLiteral("[ meV ]");
     const QString perCc = QStringLiteral("[ cm^-3 ]");
     const QString none = QCoreApplication::translate("TForm1", "指定なし");
+    const quibrel::ImpurityPresetLists presets = quibrel::designedImpurityPresets();
     return {{
         {&TForm1::CheckBox1,
          QStringLiteral("CheckBox1"),
@@ -75,8 +87,7 @@ std::array<DopantRowDesign, 4> dopantRows() {
          {},
          &TForm1::ComboBox1,
          QStringLiteral("ComboBox1"),
-         {none, QStringLiteral("Li"), QStringLiteral("Sb"), QStringLiteral("P"),
-          QStringLiteral("As")},
+         designedItems(none, presets.donors),
          QCoreApplication::translate("TForm1", "ドナー１となる不純物を指定します。"),
          {QStringLiteral("Label23"),
           QCoreApplication::translate("TForm1", "ドナー準位１ ⊿ED1"),
@@ -122,8 +133,7 @@ std::array<DopantRowDesign, 4> dopantRows() {
          {},
          &TForm1::ComboBox3,
          QStringLiteral("ComboBox3"),
-         {none, QStringLiteral("Ga"), QStringLiteral("Al"), QStringLiteral("B"),
-          QStringLiteral("In")},
+         designedItems(none, presets.acceptors),
          QCoreApplication::translate("TForm1", "アクセプタ１となる不純物を指定します。"),
          {QStringLiteral("Label25"),
           QCoreApplication::translate("TForm1", "アクセプタ準位１ ⊿EA1"),

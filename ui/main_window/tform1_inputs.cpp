@@ -1,6 +1,6 @@
 // The input panel's handlers: samples, dopant rows, impurity presets, the default parameter
 // sets and Initialize; and where a loaded file's values go. What a row change touches is the
-// data of input_panel_rules; the handlers only apply it.
+// data of the input panel's model (commands/input_panel); the handlers only apply it.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,9 +10,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "commands/input_panel/impurity_presets.h"
+#include "commands/input_panel/panel_rules.h"
 #include "results/status_texts.h"
 #include "ui/main_window/Kq.h"
-#include "ui/main_window/input_panel_rules.h"
 #include "ui/toolkit/qt_text.h"
 
 QWidget* TForm1::control(std::string_view name) const {
@@ -36,23 +37,21 @@ void TForm1::RadioButton3Click() {
 }
 
 void TForm1::applyRowChange(int row, const QCheckBox* box) {
-    using quibrel::ui::RowAction;
-    const auto apply = [this](const std::vector<quibrel::ui::RowEffect>& effects) {
-        for (const quibrel::ui::RowEffect& effect : effects) {
+    using quibrel::RowAction;
+    panel_.setRowOn(row, box->isChecked());
+    // The texts are the model's; the window adds what the rows look like.
+    const auto apply = [this](const std::vector<quibrel::RowEffect>& effects) {
+        for (const quibrel::RowEffect& effect : effects) {
             QWidget* const target = control(effect.control);
-            auto* const edit = qobject_cast<QLineEdit*>(target);
             switch (effect.action) {
             case RowAction::EmptyText:
-                edit->clear();
-                break;
             case RowAction::ZeroText:
-                edit->setText(QStringLiteral("0"));
                 break;
             case RowAction::Editable:
-                edit->setReadOnly(false);
+                qobject_cast<QLineEdit*>(target)->setReadOnly(false);
                 break;
             case RowAction::ReadOnly:
-                edit->setReadOnly(true);
+                qobject_cast<QLineEdit*>(target)->setReadOnly(true);
                 break;
             case RowAction::Show:
                 target->show();
@@ -63,10 +62,21 @@ void TForm1::applyRowChange(int row, const QCheckBox* box) {
             }
         }
     };
-    const quibrel::ui::RowChange change = quibrel::ui::dopantRowChange(row);
+    const quibrel::RowChange change = quibrel::dopantRowChange(row);
     apply(change.switchOn);
     if (!box->isChecked()) {
         apply(change.switchOff);
+    }
+    showPanelTexts();
+}
+
+void TForm1::showPanelTexts() {
+    const auto edits = numberEdits();
+    for (std::size_t field = 0; field < edits.size(); ++field) {
+        const QString text = QString::fromStdString(panel_.text(static_cast<int>(field)));
+        if (edits[field]->text() != text) {
+            edits[field]->setText(text);
+        }
     }
 }
 
@@ -86,28 +96,23 @@ void TForm1::CheckBox4Click() {
     applyRowChange(4, CheckBox4);
 }
 
-void TForm1::applyImpurityPreset(const QComboBox* comboBox, QLineEdit* levelEdit) {
-    if (applyHostPreset(comboBox, levelEdit)) {
-        return;
-    }
-    const std::string name = comboBox->objectName().toStdString();
-    if (const auto level =
-            quibrel::ui::impurityLevel(name, comboBox->currentText().toStdString())) {
-        levelEdit->setText(quibrel::ui::qtText(*level));
+void TForm1::applyImpurityPreset(int row, const QComboBox* comboBox) {
+    if (panel_.pickImpurity(row, comboBox->currentText().toStdString())) {
+        showPanelTexts();
     }
 }
 
 void TForm1::ComboBox1Change() {
-    applyImpurityPreset(ComboBox1, Edit1);
+    applyImpurityPreset(1, ComboBox1);
 }
 
 void TForm1::ComboBox3Change() {
-    applyImpurityPreset(ComboBox3, Edit3);
+    applyImpurityPreset(3, ComboBox3);
 }
 
 void TForm1::applyDefaultSet(int number) {
-    const quibrel::ui::DefaultParameterSet& set = quibrel::ui::defaultParameterSet(number);
-    RadioButton1->setChecked(true);
+    const quibrel::DefaultParameterSet& set = quibrel::defaultParameterSet(number);
+    pickSample(quibrel::kSilicon);
     for (const std::string_view name : set.checkBoxes) {
         qobject_cast<QCheckBox*>(control(name))->setChecked(true);
     }
@@ -157,7 +162,7 @@ void TForm1::N41Click() {
 }
 
 void TForm1::Button3Click() {
-    RadioButton1->setChecked(true);
+    pickSample(quibrel::kSilicon);
     Edit11->setText(QStringLiteral("10"));
     Edit12->setText(QStringLiteral("700"));
     Edit13->setText(QStringLiteral("1"));
@@ -169,7 +174,8 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::setNumberText(int field, const std::string& text) {
-    numberEdits().at(static_cast<std::size_t>(field))->setText(QString::fromStdString(text));
+    panel_.setNumberText(field, text);
+    showPanelTexts();
 }
 
 std::array<QLineEdit*, quibrel::kNumberFields> TForm1::numberEdits() const {
@@ -182,10 +188,11 @@ void TForm1::switchRowOn(int row) {
 }
 
 void TForm1::setMaterialCode(quibrel::MaterialCode code) {
-    materialCode = code;
+    panel_.setMaterialCode(code);
 }
 
 void TForm1::pickSample(quibrel::MaterialCode code) {
-    const std::array<QRadioButton*, 3> samples{RadioButton1, RadioButton2, RadioButton3};
-    samples.at(static_cast<std::size_t>(code - 1))->setChecked(true);
+    if (panel_.material().sampleTicked() != code) {
+        selectMaterial(code);
+    }
 }

@@ -1,12 +1,13 @@
 // The crystal and constant set runs compute with beyond the designed sample: the material
 // window, the impurity presets of the host, the valence valley factor on the formula sheet.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 
-#include "engine/built_in_crystals.h"
-#include "engine/material_resolution.h"
+#include "commands/input_panel/impurity_presets.h"
 #include "ui/formula/formula_sheet.h"
 #include "ui/main_window/Kq.h"
 #include "ui/materials/material_window.h"
@@ -31,25 +32,14 @@ void replaceItems(QComboBox& box, const QStringList& items) {
     box.setCurrentText(shown);
 }
 
-// The impurity presets of the host: empty lists for a crystal of the user's own.
-struct HostPresets {
-    std::span<const quibrel::ImpurityPreset> donors;
-    std::span<const quibrel::ImpurityPreset> acceptors;
-};
-
-// The presets `choice` on `code` takes; empty for the designed choice (the designed presets).
-std::optional<HostPresets> presetsOfHost(quibrel::MaterialCode code,
-                                         const quibrel::MaterialChoice& choice) {
-    if (quibrel::isDesignedChoice(choice)) {
-        return std::nullopt;
+// The items a first row's list shows for `presets`: the designed lists after "指定なし" in the
+// program's language, a host's after an empty item.
+QStringList itemsOf(std::span<const quibrel::ImpurityPreset> presets, bool designed) {
+    QStringList names{designed ? QCoreApplication::translate("TForm1", "指定なし") : QString()};
+    for (const quibrel::ImpurityPreset& preset : presets) {
+        names << quibrel::ui::qtText(preset.impurity);
     }
-    const quibrel::CrystalRecord* crystal = choice.crystal.empty()
-                                                ? quibrel::designedCrystal(code)
-                                                : quibrel::findBuiltInCrystal(choice.crystal);
-    if (crystal == nullptr) {
-        return HostPresets{};
-    }
-    return HostPresets{crystal->donors, crystal->acceptors};
+    return names;
 }
 
 } // namespace
@@ -72,78 +62,44 @@ quibrel::ui::MaterialWindow* TForm1::materialWindow() {
 
 void TForm1::openMaterialWindow() {
     quibrel::ui::MaterialWindow* const window = materialWindow();
-    window->showChoice(materialCode, materialChoice);
+    window->showChoice(materialCode(), materialChoice());
     window->show();
     window->raise();
 }
 
 void TForm1::chooseMaterial(quibrel::MaterialCode code, const quibrel::MaterialChoice& choice) {
-    const std::optional<quibrel::MaterialConstants> constants =
-        quibrel::materialConstantsOf(code, choice);
-    if (!constants) {
-        return;
+    if (panel_.material().choose(code, choice)) {
+        showSampleTicked();
+        applyHostPresets();
     }
+}
+
+void TForm1::showSampleTicked() {
+    const quibrel::MaterialCode ticked = panel_.material().sampleTicked();
     QRadioButton* const samples[] = {RadioButton1, RadioButton2, RadioButton3};
-    if (choice.crystal.empty() && quibrel::isKnownMaterial(code)) {
+    for (int code = 1; code <= 3; ++code) {
         QRadioButton* const sample = samples[code - 1];
-        if (!sample->isChecked()) {
-            materialChoice.set = choice.set;
-            sample->setChecked(true); // its handler selects the crystal in the chosen set
-        }
-    } else {
-        for (QRadioButton* const sample : samples) {
-            sample->setAutoExclusive(false);
-            sample->setChecked(false);
-            sample->setAutoExclusive(true);
-        }
+        const QSignalBlocker quiet(sample);
+        sample->setAutoExclusive(false);
+        sample->setChecked(code == ticked);
+        sample->setAutoExclusive(true);
     }
-    materialCode = code;
-    material = *constants;
-    materialChoice = choice;
-    applyHostPresets();
 }
 
 void TForm1::applyHostPresets() {
     if (ComboBox1 == nullptr || ComboBox3 == nullptr) {
         return;
     }
-    if (designedDonorItems_.isEmpty()) {
-        designedDonorItems_ = itemsOf(*ComboBox1);
-        designedAcceptorItems_ = itemsOf(*ComboBox3);
-    }
     if (Panel3 != nullptr) {
-        Panel3->setOwnValenceValleys(material.valenceValleyCount != material.valleyCount);
+        Panel3->setOwnValenceValleys(material().valenceValleyCount != material().valleyCount);
     }
-    const std::optional<HostPresets> presets = presetsOfHost(materialCode, materialChoice);
-    if (!presets) {
-        if (itemsOf(*ComboBox1) != designedDonorItems_) {
-            replaceItems(*ComboBox1, designedDonorItems_);
-            replaceItems(*ComboBox3, designedAcceptorItems_);
-        }
+    const bool designed = quibrel::isDesignedChoice(materialChoice());
+    const quibrel::ImpurityPresetLists presets = panel_.impurityPresets();
+    const QStringList donors = itemsOf(presets.donors, designed);
+    // The designed lists stay as they are when they are on show already.
+    if (designed && itemsOf(*ComboBox1) == donors) {
         return;
     }
-    const auto items = [](std::span<const quibrel::ImpurityPreset> list) {
-        QStringList names{QString()};
-        for (const quibrel::ImpurityPreset& preset : list) {
-            names << quibrel::ui::qtText(preset.impurity);
-        }
-        return names;
-    };
-    replaceItems(*ComboBox1, items(presets->donors));
-    replaceItems(*ComboBox3, items(presets->acceptors));
-}
-
-bool TForm1::applyHostPreset(const QComboBox* comboBox, QLineEdit* levelEdit) {
-    const std::optional<HostPresets> presets = presetsOfHost(materialCode, materialChoice);
-    if (!presets) {
-        return false;
-    }
-    const auto list = comboBox == ComboBox1 ? presets->donors : presets->acceptors;
-    const std::string picked = comboBox->currentText().toStdString();
-    for (const quibrel::ImpurityPreset& preset : list) {
-        if (preset.impurity == picked) {
-            levelEdit->setText(quibrel::ui::qtText(preset.level));
-        }
-    }
-    return true;
+    replaceItems(*ComboBox1, donors);
+    replaceItems(*ComboBox3, itemsOf(presets.acceptors, designed));
 }

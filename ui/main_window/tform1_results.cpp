@@ -24,25 +24,11 @@ void TForm1::buildResultViews() {
                                               gridModel, ProgressBar1, StatusPanels[0], Edit9,
                                               Edit10,    Memo2};
     results_ = std::make_unique<quibrel::ui::ResultsViews>(widgets, *resultCharts_, parameterRecord,
-                                                           OsFamily);
+                                                           osFamily_);
 }
 
 quibrel::RunInputs TForm1::inputsOnShow() const {
-    quibrel::RunInputs inputs;
-    const auto edits = numberEdits();
-    for (std::size_t field = 0; field < edits.size(); ++field) {
-        inputs.texts[field] = edits[field]->text().toStdString();
-    }
-    inputs.firstDonorOn = CheckBox1->isChecked();
-    inputs.firstAcceptorOn = CheckBox3->isChecked();
-    inputs.material = materialCode;
-    inputs.model.constants = material;
-    inputs.model.statistics = FermiDiracCheckBox->isChecked() ? quibrel::Statistics::FermiDirac
-                                                              : quibrel::Statistics::Boltzmann;
-    inputs.model.choice = materialChoice;
-    inputs.model.intrinsic = IntrinsicCheckBox->isChecked() ? quibrel::IntrinsicRuns::Computed
-                                                            : quibrel::IntrinsicRuns::Refused;
-    return inputs;
+    return panel_.runInputs();
 }
 
 void TForm1::runOnInputs(quibrel::RunMode mode) {

@@ -7,7 +7,7 @@
 
 #include "results/status_texts.h"
 #include "ui/main_window/Kq.h"
-#include "ui/main_window/input_panel_rules.h"
+#include "ui/main_window/hinted_input_controls.h"
 #include "ui/toolkit/hints.h"
 #include "ui/toolkit/qt_text.h"
 

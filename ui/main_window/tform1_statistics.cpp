@@ -19,13 +19,13 @@ constexpr int kStatisticsPanel = 1;
 } // namespace
 
 void TForm1::setOptions(const quibrel::ParameterFileOptions& options) {
-    FermiDiracCheckBox->setChecked(options.statistics == quibrel::Statistics::FermiDirac);
-    IntrinsicCheckBox->setChecked(options.intrinsic == quibrel::IntrinsicRuns::Computed);
-    // A file that names no crystal and no known code keeps the sample before, as designed.
-    if (quibrel::isDesignedChoice(options.choice) && !quibrel::isKnownMaterial(materialCode)) {
-        return;
+    const bool chosen = panel_.applyOptions(options);
+    FermiDiracCheckBox->setChecked(panel_.statistics() == quibrel::Statistics::FermiDirac);
+    IntrinsicCheckBox->setChecked(panel_.intrinsicRuns() == quibrel::IntrinsicRuns::Computed);
+    if (chosen) {
+        showSampleTicked();
+        applyHostPresets();
     }
-    chooseMaterial(materialCode, options.choice);
 }
 
 void TForm1::showResultsStatistics(quibrel::Statistics statistics) {

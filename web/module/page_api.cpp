@@ -1,6 +1,6 @@
-// What the page asks of the program: a run on the input panel's texts, the loading of a .np
-// file's bytes, and the texts, points and files of the last run, all made by the same
-// commands and texts as the window's.
+// What the page asks of the program: the input panel's model (crystal, presets, rows' rules),
+// a run on it, the loading of a .np file's bytes into it, and the texts, points and files of
+// the last run, all made by the same commands and texts as the window's.
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -14,10 +14,12 @@
 #include "analysis/band_picture.h"
 #include "analysis/nearest_row.h"
 #include "analysis/sweep_analysis.h"
-#include "commands/input_values.h"
+#include "commands/input_panel/input_panel.h"
+#include "commands/input_panel/panel_rules.h"
 #include "commands/load_command.h"
 #include "commands/run_command.h"
 #include "commands/run_shelf.h"
+#include "engine/built_in_crystals.h"
 #include "engine/material.h"
 #include "engine/portable_math.h"
 #include "files/parameter_file.h"
@@ -33,7 +35,6 @@
 #include "results/kept_run_palette.h"
 #include "results/log_text.h"
 #include "results/run_messages.h"
-#include "ui/main_window/input_panel_rules.h"
 
 namespace quibrel::web {
 
@@ -228,56 +229,80 @@ val runWith(RunMode mode, const RunInputs& inputs, RunShelf& shelf) {
     return result;
 }
 
-MaterialCode materialNamed(int code) {
-    return static_cast<MaterialCode>(code);
-}
-
-RunInputs inputsOf(const val& panel) {
-    InputValues values;
-    values.pickSample(materialNamed(panel["material"].as<int>()));
-    RunInputs inputs = values.runInputs();
-    for (std::size_t i = 0; i < inputs.texts.size(); ++i) {
-        inputs.texts[i] = panel["texts"][i].as<std::string>();
+val presetsValue(std::span<const ImpurityPreset> presets) {
+    val list = val::array();
+    for (const ImpurityPreset& preset : presets) {
+        val item = val::object();
+        item.set("impurity", std::string(preset.impurity));
+        item.set("level", std::string(preset.level));
+        list.call<void>("push", item);
     }
-    inputs.firstDonorOn = panel["firstDonorOn"].as<bool>();
-    inputs.firstAcceptorOn = panel["firstAcceptorOn"].as<bool>();
-    inputs.model.statistics =
-        panel["fermiDirac"].as<bool>() ? Statistics::FermiDirac : Statistics::Boltzmann;
-    return inputs;
+    return list;
 }
 
-// Open: a .np file's bytes loaded as the window loads them, then replayed. The inputs as
-// loaded come back under "panel", also when a value failed (those before it applied).
-val open(const std::string& bytes, RunShelf& shelf) {
-    InputValues values;
-    val panel = val::object();
-    const auto panelOf = [&] {
-        const RunInputs& inputs = values.runInputs();
-        panel.set("material", static_cast<int>(inputs.material));
-        std::vector<std::string> texts(inputs.texts.begin(), inputs.texts.end());
-        panel.set("texts", stringArray(texts));
-        val rows = val::array();
-        for (int row = 1; row <= 4; ++row) {
-            rows.call<void>("push", values.rowOn(row));
-        }
-        panel.set("rowsOn", rows);
-        panel.set("fermiDirac", inputs.model.statistics == Statistics::FermiDirac);
-    };
+// The name the crystal list shows: the sample ticked, as the window's buttons show it (a file of
+// code 7 leaves the one before ticked), else the crystal chosen.
+std::string shownCrystal(const MaterialSelection& material) {
+    if (const CrystalRecord* sample = designedCrystal(material.sampleTicked())) {
+        return std::string(sample->name);
+    }
+    return std::string(material.crystalName());
+}
+
+// The panel as the page shows it: {crystal, literature, texts[11], rowsOn[4], fermiDirac,
+// intrinsic, presets {donors, acceptors} of {impurity, level}}.
+val panelValue(const InputPanel& panel) {
+    val value = val::object();
+    value.set("crystal", shownCrystal(panel.material()));
+    value.set("literature", panel.material().choice().set == ConstantSet::Literature);
+    const auto& texts = panel.texts();
+    value.set("texts", stringArray(std::vector<std::string>(texts.begin(), texts.end())));
+    val rows = val::array();
+    for (int row = 1; row <= 4; ++row) {
+        rows.call<void>("push", panel.rowOn(row));
+    }
+    value.set("rowsOn", rows);
+    value.set("fermiDirac", panel.statistics() == Statistics::FermiDirac);
+    value.set("intrinsic", panel.intrinsicRuns() == IntrinsicRuns::Computed);
+    const ImpurityPresetLists presets = panel.impurityPresets();
+    val lists = val::object();
+    lists.set("donors", presetsValue(presets.donors));
+    lists.set("acceptors", presetsValue(presets.acceptors));
+    value.set("presets", lists);
+    return value;
+}
+
+// What the user typed and ticked on the page since the model last heard: {texts[11],
+// rowsOn[4], fermiDirac, intrinsic}. The page applied the rows' rules as they were switched.
+void takeEdits(const val& page, InputPanel& panel) {
+    for (int field = 0; field < kNumberFields; ++field) {
+        panel.setNumberText(field, page["texts"][static_cast<unsigned>(field)].as<std::string>());
+    }
+    for (int row = 1; row <= 4; ++row) {
+        panel.setRowState(row, page["rowsOn"][static_cast<unsigned>(row - 1)].as<bool>());
+    }
+    panel.setStatistics(page["fermiDirac"].as<bool>() ? Statistics::FermiDirac
+                                                      : Statistics::Boltzmann);
+    panel.setIntrinsicRuns(page["intrinsic"].as<bool>() ? IntrinsicRuns::Computed
+                                                        : IntrinsicRuns::Refused);
+}
+
+// Open: a .np file's bytes loaded into the panel as the window loads them, then replayed. The
+// panel as loaded comes back under "panel", also when a value failed (those before it applied).
+val open(const std::string& bytes, InputPanel& panel, RunShelf& shelf) {
     try {
         std::istringstream in(bytes);
         ParameterLineReader reader(in);
-        loadParameters(reader, values);
+        loadParameters(reader, panel);
     } catch (const std::exception& error) {
-        panelOf();
         val result = val::object();
         result.set("passed", false);
         result.set("error", std::string(error.what()));
-        result.set("panel", panel);
+        result.set("panel", panelValue(panel));
         return result;
     }
-    panelOf();
-    val result = runWith(RunMode::Replay, values.runInputs(), shelf);
-    result.set("panel", panel);
+    val result = runWith(RunMode::Replay, panel.runInputs(), shelf);
+    result.set("panel", panelValue(panel));
     return result;
 }
 
@@ -388,27 +413,27 @@ val keptRunLooksValue() {
     return looks;
 }
 
-std::string_view actionName(ui::RowAction action) {
+std::string_view actionName(RowAction action) {
     switch (action) {
-    case ui::RowAction::EmptyText:
+    case RowAction::EmptyText:
         return "emptyText";
-    case ui::RowAction::ZeroText:
+    case RowAction::ZeroText:
         return "zeroText";
-    case ui::RowAction::Editable:
+    case RowAction::Editable:
         return "editable";
-    case ui::RowAction::ReadOnly:
+    case RowAction::ReadOnly:
         return "readOnly";
-    case ui::RowAction::Show:
+    case RowAction::Show:
         return "show";
-    case ui::RowAction::Hide:
+    case RowAction::Hide:
         return "hide";
     }
     return "";
 }
 
-val effectsValue(const std::vector<ui::RowEffect>& effects) {
+val effectsValue(const std::vector<RowEffect>& effects) {
     val list = val::array();
-    for (const ui::RowEffect& effect : effects) {
+    for (const RowEffect& effect : effects) {
         val item = val::object();
         item.set("action", std::string(actionName(effect.action)));
         item.set("control", std::string(effect.control));
@@ -421,11 +446,46 @@ val effectsValue(const std::vector<ui::RowEffect>& effects) {
 // for comparison.
 class Session {
   public:
-    // Run: the window's 実　行 on the panel's texts {material, texts[11], firstDonorOn,
-    // firstAcceptorOn, fermiDirac}.
-    val run(val panel) { return runWith(RunMode::Run, inputsOf(panel), shelf_); }
-    // Open: the bytes of a .np file, loaded and replayed as the window does.
-    val open(std::string bytes) { return quibrel::web::open(bytes, shelf_); }
+    // Run: the window's 実　行 on the panel, with the page's edits {texts[11], rowsOn[4],
+    // fermiDirac, intrinsic}; the crystal, its constants and overrides are the panel's.
+    val run(val edits) {
+        takeEdits(edits, panel_);
+        return runWith(RunMode::Run, panel_.runInputs(), shelf_);
+    }
+    // Open: the bytes of a .np file, loaded over the page's edits and replayed as the window
+    // does.
+    val open(std::string bytes, val edits) {
+        takeEdits(edits, panel_);
+        return quibrel::web::open(bytes, panel_, shelf_);
+    }
+    // The panel as the page shows it (see panelValue).
+    val panel() const { return panelValue(panel_); }
+    // A built-in crystal picked in the list, with the literature constants when `literature`
+    // (the designed three only): the panel after it.
+    val chooseCrystal(std::string name, bool literature) {
+        panel_.material().chooseBuiltIn(name, literature ? ConstantSet::Literature
+                                                         : ConstantSet::Designed);
+        return panelValue(panel_);
+    }
+    // An impurity picked in row `row`'s list: the level it writes [meV], or null.
+    val pickImpurity(int row, std::string text) {
+        if (!panel_.pickImpurity(row, text)) {
+            return val::null();
+        }
+        return val(panel_.text(kFirstLevelField + row - 1));
+    }
+    // The built-in crystals the list offers, in table order, each once: {name, designed}
+    // (designed: one of the three with both constant sets).
+    static val crystals() {
+        val list = val::array();
+        for (const CrystalRecord& crystal : builtInCrystals()) {
+            val item = val::object();
+            item.set("name", std::string(crystal.name));
+            item.set("designed", crystal.code != 0);
+            list.call<void>("push", item);
+        }
+        return list;
+    }
     val bandPicture(double kelvin) const {
         const FinishedSweep* const shown = shelf_.shown();
         return shown ? bandPictureOf(*shown, kelvin) : val::null();
@@ -467,7 +527,7 @@ class Session {
     // What switching dopant row 1-4 does to the panel's controls (named by the window's
     // names): {switchOn, switchOff}, each a list of {action, control}.
     static val rowChange(int row) {
-        const ui::RowChange change = ui::dopantRowChange(row);
+        const RowChange change = dopantRowChange(row);
         val result = val::object();
         result.set("switchOn", effectsValue(change.switchOn));
         result.set("switchOff", effectsValue(change.switchOff));
@@ -476,6 +536,8 @@ class Session {
 
   private:
     RunShelf shelf_;
+    // The input panel's model: the page's controls show it and send their edits to it.
+    InputPanel panel_;
 };
 
 } // namespace
@@ -485,6 +547,10 @@ EMSCRIPTEN_BINDINGS(quibrel_page) {
         .constructor<>()
         .function("run", &Session::run)
         .function("open", &Session::open)
+        .function("panel", &Session::panel)
+        .function("chooseCrystal", &Session::chooseCrystal)
+        .function("pickImpurity", &Session::pickImpurity)
+        .class_function("crystals", &Session::crystals)
         .function("bandPicture", &Session::bandPicture)
         .function("awaitingBandPicture", &Session::awaitingBandPicture)
         .function("keep", &Session::keep)

@@ -29,15 +29,16 @@ for (const tab of document.querySelectorAll("#tabs button")) {
   });
 }
 
+// What the user typed and ticked: the model in the module holds the rest (the crystal, its
+// constants and overrides, as a file or the crystal list left them).
 function panel() {
   const texts = [];
   for (let i = 0; i < 11; ++i) texts.push($("t" + i).value);
   return {
-    material: Number(document.querySelector('input[name="material"]:checked').value),
     texts,
-    firstDonorOn: $("on1").checked,
-    firstAcceptorOn: $("on3").checked,
+    rowsOn: [1, 2, 3, 4].map((row) => $("on" + row).checked),
     fermiDirac: $("fermiDirac").checked,
+    intrinsic: $("intrinsic").checked,
   };
 }
 
@@ -73,10 +74,24 @@ function applyRowChange(row) {
 }
 for (let row = 1; row <= 4; ++row) $("on" + row).addEventListener("change", () => applyRowChange(row));
 
-function showPanel(p) {
-  for (const radio of document.querySelectorAll('input[name="material"]')) {
-    radio.checked = Number(radio.value) === p.material;
+// The crystal list, the literature box and the impurity lists as the model has them.
+function showCrystal(p) {
+  const list = $("crystal");
+  if (![...list.options].some((o) => o.value === p.crystal)) list.add(new Option(p.crystal, p.crystal));
+  list.value = p.crystal;
+  const designed = list.selectedOptions[0]?.dataset.designed === "yes";
+  $("literature").checked = p.literature;
+  $("literature").disabled = !designed;
+  for (const [id, presets] of [["preset1", p.presets.donors], ["preset3", p.presets.acceptors]]) {
+    const box = $(id);
+    while (box.options.length > 1) box.remove(1);
+    for (const preset of presets) box.add(new Option(preset.impurity));
+    box.selectedIndex = 0;
   }
+}
+
+function showPanel(p) {
+  showCrystal(p);
   // As the window's boxes do when a file sets them: each box that changes runs its row's rules;
   // then the file's texts.
   for (let row = 1; row <= 4; ++row) {
@@ -87,6 +102,7 @@ function showPanel(p) {
   }
   for (let i = 0; i < 11; ++i) $("t" + i).value = p.texts[i];
   $("fermiDirac").checked = p.fermiDirac;
+  $("intrinsic").checked = p.intrinsic;
 }
 
 function fillTable(table, headers, rows) {
@@ -320,17 +336,16 @@ function drawBandPicture() {
 }
 $("bandT").addEventListener("input", drawBandPicture);
 
-// The impurity presets of the first donor and acceptor rows: their ionisation energies [meV].
-const presets = {
-  preset1: { field: "t3", levels: { Li: "33", Sb: "39", P: "45", As: "54" } },
-  preset3: { field: "t5", levels: { Ga: "72", Al: "67", B: "45", In: "16" } },
-};
-for (const [id, preset] of Object.entries(presets)) {
+// The impurity lists of the first donor and acceptor rows: the level the model's preset gives.
+for (const [id, row, field] of [["preset1", 1, "t3"], ["preset3", 3, "t5"]]) {
   $(id).addEventListener("change", () => {
-    const level = preset.levels[$(id).value];
-    if (level) $(preset.field).value = level;
+    const level = program.pickImpurity(row, $(id).value);
+    if (level !== null) $(field).value = level;
   });
 }
+const chooseCrystal = () => showCrystal(program.chooseCrystal($("crystal").value, $("literature").checked));
+$("crystal").addEventListener("change", chooseCrystal);
+$("literature").addEventListener("change", chooseCrystal);
 
 $("run").addEventListener("click", () => show(program.run(panel())));
 $("openFile").addEventListener("change", async (e) => {
@@ -338,7 +353,7 @@ $("openFile").addEventListener("change", async (e) => {
   if (!file) return;
   const bytes = new Uint8Array(await file.arrayBuffer());
   e.target.value = "";
-  show(program.openBytes(bytes));
+  show(program.openBytes(bytes, panel()));
 });
 $("saveNp").addEventListener("click", () => download("quibrel.np", window.quibrelLast.parameterFile, "application/octet-stream"));
 $("saveCsv").addEventListener("click", () => download("quibrel.csv", last.csv, "text/csv"));
@@ -348,7 +363,9 @@ createQuibrelModule().then((module) => {
   program = {
     run: (p) => session.run(p),
     // A Uint8Array reaches std::string byte for byte (a JS string would be re-encoded).
-    openBytes: (bytes) => session.open(bytes),
+    openBytes: (bytes, edits) => session.open(bytes, edits),
+    chooseCrystal: (name, literature) => session.chooseCrystal(name, literature),
+    pickImpurity: (row, text) => session.pickImpurity(row, text),
     bandPicture: (kelvin) => session.bandPicture(kelvin),
     awaitingBandPicture: () => session.awaitingBandPicture(),
     keep: () => session.keep(),
@@ -361,8 +378,16 @@ createQuibrelModule().then((module) => {
   const captions = module.Session.comparisonCaptions();
   $("keep").textContent = captions.keep;
   $("clearKept").textContent = captions.clear;
-  // The panel as the window opens: every dopant row off.
+  // The panel as the window opens: every built-in crystal in the list, Si on show, every
+  // dopant row off.
+  for (const crystal of module.Session.crystals()) {
+    const option = new Option(crystal.name, crystal.name);
+    option.dataset.designed = crystal.designed ? "yes" : "no";
+    $("crystal").add(option);
+  }
+  showCrystal(session.panel());
   for (let row = 1; row <= 4; ++row) applyRowChange(row);
+  window.quibrelPanel = panel; // the page's edits, for the page's tests
   window.quibrelProgram = program; // for the page's tests and timings
   document.body.dataset.ready = "yes";
   $("status").textContent = "";

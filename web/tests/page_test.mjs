@@ -185,14 +185,69 @@ try {
         `the first donor off zeroes the second and hides its box: ${JSON.stringify(firstOff)}`);
   await fresh.close();
 
+  // Files beyond the designed sample, opened and then Run: the page computes what the file
+  // says (crystal, constants, overrides, intrinsic runs, statistics), as quibrel-sweep does; a
+  // material code without a crystal (7) keeps the sample on show, as the window does.
+  const twelve = readFileSync(example, "latin1");
+  const withCode = (code) => twelve.replace(/1\r\n$/, `${code}\r\n`);
+  const undoped = "10\r\n700\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
+  const files = {
+    "4h-sic.np": withCode(0) + "crystal=4H-SiC\r\neps_r=9.7\r\n",
+    "intrinsic.np": undoped + "statistics=fermi-dirac\r\nintrinsic=allowed\r\n",
+    "literature.np": withCode(2) + "constants=literature\r\n",
+    "code-7.np": withCode(7),
+  };
+  for (const [name, text] of Object.entries(files)) {
+    const file = join(dir, name);
+    writeFileSync(file, text, "latin1");
+    const fresh = await context.newPage();
+    const pageErrors = [];
+    fresh.on("pageerror", (e) => pageErrors.push(String(e)));
+    await fresh.goto("file://" + resolve(pageDir, "index.html"));
+    await fresh.waitForSelector("body[data-ready=yes]", { timeout: 20000 });
+    await fresh.setInputFiles("#openFile", file);
+    await fresh.waitForFunction(() => document.getElementById("log").textContent.length > 0);
+    const replayCsv = await fresh.evaluate(() => window.quibrelLast.csv);
+    await fresh.click("#run");
+    const after = await fresh.evaluate(() => [window.quibrelLast.csv, document.getElementById("crystal").value,
+                                              document.getElementById("messageBox").hidden]);
+    const expected = nativeOut("--csv", file);
+    check(replayCsv === expected && after[0] === expected,
+          `${name} opened, then Run: quibrel-sweep --csv's bytes (crystal on show ${after[1]})`);
+    check(after[2] && pageErrors.length === 0, `${name}: no message and no page error ${pageErrors.join("; ")}`);
+    await fresh.close();
+  }
+
+  // The crystal list offers every built-in crystal; picking one computes with it.
+  const offered = await page.evaluate(() => [...document.getElementById("crystal").options].map((o) => o.value));
+  check(["Si", "Ge", "GaAs", "4H-SiC", "GaN", "InP", "InAs"].every((name) => offered.includes(name)),
+        `the crystal list: ${offered.join(", ")}`);
+  {
+    const fresh = await context.newPage();
+    await fresh.goto("file://" + resolve(pageDir, "index.html"));
+    await fresh.waitForSelector("body[data-ready=yes]", { timeout: 20000 });
+    await fresh.setInputFiles("#openFile", example);
+    await fresh.waitForFunction(() => document.getElementById("log").textContent.length > 0);
+    await fresh.selectOption("#crystal", "GaN");
+    await fresh.click("#run");
+    const ganCsv = await fresh.evaluate(() => window.quibrelLast.csv);
+    check(ganCsv === nativeOut("--csv", "--crystal=GaN", example), "GaN picked in the list is --crystal=GaN");
+    const presets = await fresh.evaluate(() => [...document.getElementById("preset1").options].map((o) => o.value));
+    await fresh.selectOption("#crystal", "Si");
+    const siPresets = await fresh.evaluate(() => [...document.getElementById("preset1").options].map((o) => o.value));
+    check(JSON.stringify(siPresets.slice(1)) === JSON.stringify(["Li", "Sb", "P", "As"]),
+          `the designed donor presets from the program: ${siPresets.join(", ")} (GaN: ${presets.join(", ")})`);
+    await fresh.check("#on1");
+    await fresh.selectOption("#preset1", "Sb");
+    check((await fresh.evaluate(() => document.getElementById("t3").value)) === "39", "Sb writes 39 meV");
+    await fresh.close();
+  }
+
   // The largest sweep, against the native engine.
   await page.setInputFiles("#openFile", largest);
   await page.waitForFunction(() => document.getElementById("log").textContent.split("\n").length > 9000);
   const inPage = await page.evaluate(() => {
-    const p = { material: 1, texts: [], firstDonorOn: false, firstAcceptorOn: false, fermiDirac: false };
-    for (let i = 0; i < 11; ++i) p.texts.push(document.getElementById("t" + i).value);
-    p.firstDonorOn = document.getElementById("on1").checked;
-    p.firstAcceptorOn = document.getElementById("on3").checked;
+    const p = window.quibrelPanel();
     const start = performance.now();
     const result = window.quibrelProgram.run(p);
     return [performance.now() - start, result.log.length];

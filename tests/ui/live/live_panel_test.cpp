@@ -55,7 +55,7 @@ class LivePanelTest : public MainWindowTest {
     };
     static Outputs outputsOf(TForm1& w) {
         Outputs out;
-        out.log = w.OsFamily == 1 ? w.RichEdit1->toPlainText() : w.Memo1->toPlainText();
+        out.log = w.OsFamily() == 1 ? w.RichEdit1->toPlainText() : w.Memo1->toPlainText();
         for (int row = 0; row < w.gridModel->rowCount(); ++row) {
             for (int column = 0; column < 5; ++column) {
                 out.grid.append(w.gridModel->cell(row, column));

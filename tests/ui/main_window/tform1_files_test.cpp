@@ -33,7 +33,7 @@ class FileCommands : public testing::FileWindowTest {
                                 window->Edit6, window->Edit7, window->Edit8}) {
             shown << edit->text();
         }
-        shown << QString::number(window->materialCode);
+        shown << QString::number(window->materialCode());
         return shown;
     }
 };
@@ -182,9 +182,9 @@ TEST_F(FileCommands, MaterialCodeFourKeepsTheSampleOnShow) {
     write(path("four.np"), "10\r\n20\r\n1\r\n39\r\n0\r\n0\r\n0\r\n1E16\r\n0\r\n0\r\n0\r\n4\r\n");
     open(path("four.np"));
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window->materialCode, 4);
+    EXPECT_EQ(window->materialCode(), 4);
     EXPECT_TRUE(window->RadioButton3->isChecked());
-    EXPECT_EQ(window->material.gapAtZero, materialConstantsFor(kGalliumArsenide).gapAtZero);
+    EXPECT_EQ(window->material().gapAtZero, materialConstantsFor(kGalliumArsenide).gapAtZero);
     EXPECT_EQ(window->parameterRecord.lines().back(), "4");
     // The replay computed with GaAs: its gap at 10 K is GaAs's.
     EXPECT_EQ(window->gridModel->cell(1, 1).left(4), QStringLiteral("1.51"));

@@ -130,7 +130,7 @@ TEST_F(InputPanel, InitializeTurnsEveryRowOffEvenAHiddenCheckedSecondRow) {
 
     window->Button3->click();
     EXPECT_TRUE(window->RadioButton1->isChecked());
-    EXPECT_EQ(window->materialCode, kSilicon);
+    EXPECT_EQ(window->materialCode(), kSilicon);
     EXPECT_EQ(window->Edit11->text(), QStringLiteral("10"));
     EXPECT_EQ(window->Edit12->text(), QStringLiteral("700"));
     EXPECT_EQ(window->Edit13->text(), QStringLiteral("1"));
@@ -183,7 +183,7 @@ TEST_F(InputPanel, DefaultSetsFromEitherMenuGiveTheSameInputs) {
         for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"}) {
             state << (box(name)->isChecked() ? "on" : "off");
         }
-        state << QString::number(window->materialCode);
+        state << QString::number(window->materialCode());
         return state;
     };
     const std::pair<const char*, const char*> items[] = {
@@ -219,15 +219,15 @@ TEST_F(InputPanel, DefaultSetsFromEitherMenuGiveTheSameInputs) {
 
 TEST_F(InputPanel, SampleButtonsSelectTheirCrystal) {
     window->RadioButton2->click();
-    EXPECT_EQ(window->materialCode, kGermanium);
-    EXPECT_EQ(window->material.gapAtZero, materialConstantsFor(kGermanium).gapAtZero);
+    EXPECT_EQ(window->materialCode(), kGermanium);
+    EXPECT_EQ(window->material().gapAtZero, materialConstantsFor(kGermanium).gapAtZero);
     window->RadioButton3->click();
-    EXPECT_EQ(window->materialCode, kGalliumArsenide);
-    window->materialCode = 4;      // as after loading a file with code 4
+    EXPECT_EQ(window->materialCode(), kGalliumArsenide);
+    window->setMaterialCode(4);    // as after loading a file with code 4
     window->RadioButton3->click(); // already checked: nothing runs
-    EXPECT_EQ(window->materialCode, 4);
+    EXPECT_EQ(window->materialCode(), 4);
     window->RadioButton1->click();
-    EXPECT_EQ(window->materialCode, kSilicon);
+    EXPECT_EQ(window->materialCode(), kSilicon);
 }
 
 } // namespace

@@ -58,8 +58,8 @@ TEST_F(Materials, LiteratureConstantsAreChosenInTheMaterialWindowAndSavedAsAKeyL
     ASSERT_TRUE(materials->isVisible());
     materials->selectSet(ConstantSet::Literature);
     materials->applyChoice();
-    EXPECT_EQ(window->materialChoice.set, ConstantSet::Literature);
-    EXPECT_EQ(window->material.valenceValleyCount, 1.0);
+    EXPECT_EQ(window->materialChoice().set, ConstantSet::Literature);
+    EXPECT_EQ(window->material().valenceValleyCount, 1.0);
     EXPECT_TRUE(window->Panel3->ownValenceValleys());
     EXPECT_TRUE(window->RadioButton1->isChecked());
 
@@ -73,12 +73,12 @@ TEST_F(Materials, LiteratureConstantsAreChosenInTheMaterialWindowAndSavedAsAKeyL
 
     // Ge keeps the set; the designed set brings back the designed presets and formula.
     window->RadioButton2->click();
-    EXPECT_EQ(window->materialChoice.set, ConstantSet::Literature);
-    EXPECT_EQ(window->material.valenceValleyCount, 1.0);
+    EXPECT_EQ(window->materialChoice().set, ConstantSet::Literature);
+    EXPECT_EQ(window->material().valenceValleyCount, 1.0);
     materials->selectCrystal(QStringLiteral("Ge"));
     materials->selectSet(ConstantSet::Designed);
     materials->applyChoice();
-    EXPECT_EQ(window->material, materialConstantsFor(kGermanium));
+    EXPECT_EQ(window->material(), materialConstantsFor(kGermanium));
     EXPECT_FALSE(window->Panel3->ownValenceValleys());
 }
 
@@ -177,7 +177,7 @@ TEST_F(Materials, EveryBuiltInCrystalOffersItsRecordsPresetsWhenPicked) {
                           "crystal=gan\r\n");
     window->RadioButton1->click();
     open(path("gan.np"));
-    EXPECT_EQ(window->materialChoice.crystal, "gan");
+    EXPECT_EQ(window->materialChoice().crystal, "gan");
     window->CheckBox1->setChecked(true);
     pickEach(window->ComboBox1, window->Edit1, findBuiltInCrystal("GaN")->donors);
 }
@@ -205,9 +205,9 @@ TEST_F(Materials, AnOwnCrystalIsSavedChosenWrittenIntoAFileAndOpensOnACleanConfi
     EXPECT_TRUE(
         QFile::exists(dataHome.filePath(QStringLiteral("quibrel/crystals/My%20SiC.crystal"))));
     materials->applyChoice();
-    EXPECT_EQ(window->materialChoice.crystal, "My SiC");
+    EXPECT_EQ(window->materialChoice().crystal, "My SiC");
     EXPECT_FALSE(window->RadioButton1->isChecked());
-    EXPECT_EQ(window->materialCode, 0);
+    EXPECT_EQ(window->materialCode(), 0);
 
     enterPTypeAt300();
     run();
@@ -223,7 +223,7 @@ TEST_F(Materials, AnOwnCrystalIsSavedChosenWrittenIntoAFileAndOpensOnACleanConfi
     window = std::make_unique<TForm1>(dialogs);
     confirmOsFamily(1);
     open(path("own.np"));
-    EXPECT_EQ(window->materialChoice.crystal, "My SiC");
+    EXPECT_EQ(window->materialChoice().crystal, "My SiC");
     EXPECT_EQ(logText(), shown);
 }
 

@@ -10,7 +10,7 @@
 #include "results/status_texts.h"
 #include "tests/ui/support/main_window_fixture.h"
 #include "ui/main_window/chart_view_switches.h"
-#include "ui/main_window/input_panel_rules.h"
+#include "ui/main_window/hinted_input_controls.h"
 #include "ui/toolkit/hints.h"
 
 namespace quibrel::ui {

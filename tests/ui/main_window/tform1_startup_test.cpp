@@ -37,28 +37,28 @@ class KqStartupTest : public ::testing::Test {
 };
 
 TEST_F(KqStartupTest, StartsWithTheOsPanelUpAndSiliconSelected) {
-    EXPECT_EQ(window->OsFamily, 1);
-    EXPECT_EQ(window->ConfirmAnswer, 0);
+    EXPECT_EQ(window->OsFamily(), 1);
+    EXPECT_EQ(window->ConfirmAnswer(), 0);
     EXPECT_EQ(window->statusPanelText(0), QStringLiteral("  ご使用のOSを選択して下さい。"));
     EXPECT_TRUE(window->statusPanelText(1).isEmpty());
     EXPECT_TRUE(window->statusPanelText(2).isEmpty());
     EXPECT_FALSE(find("Panel4")->isHidden());
     EXPECT_FALSE(find("Chart3")->isHidden());
     EXPECT_TRUE(find("Panel5")->isHidden());
-    EXPECT_EQ(window->materialCode, quibrel::kSilicon);
+    EXPECT_EQ(window->materialCode(), quibrel::kSilicon);
     const quibrel::MaterialConstants silicon = quibrel::materialConstantsFor(quibrel::kSilicon);
-    EXPECT_EQ(window->material.electronMass, silicon.electronMass);
-    EXPECT_EQ(window->material.gapAtZero, silicon.gapAtZero);
+    EXPECT_EQ(window->material().electronMass, silicon.electronMass);
+    EXPECT_EQ(window->material().gapAtZero, silicon.gapAtZero);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(KqStartupTest, SelectMaterialChangesCodeAndConstantsTogether) {
     window->selectMaterial(quibrel::kGalliumArsenide);
-    EXPECT_EQ(window->materialCode, quibrel::kGalliumArsenide);
-    EXPECT_EQ(window->material.gapAtZero,
+    EXPECT_EQ(window->materialCode(), quibrel::kGalliumArsenide);
+    EXPECT_EQ(window->material().gapAtZero,
               quibrel::materialConstantsFor(quibrel::kGalliumArsenide).gapAtZero);
     EXPECT_THROW(window->selectMaterial(4), std::invalid_argument);
-    EXPECT_EQ(window->materialCode, quibrel::kGalliumArsenide) << "a bad code changes nothing";
+    EXPECT_EQ(window->materialCode(), quibrel::kGalliumArsenide) << "a bad code changes nothing";
 }
 
 struct OsChoiceCase {
@@ -121,8 +121,8 @@ TEST_F(KqStartupTest, OsFamilyChoice) {
             dialogs.answers.push_back(answer);
             find<QPushButton>("Button5")->click();
         }
-        EXPECT_EQ(window->OsFamily, c.osFamily);
-        EXPECT_EQ(window->ConfirmAnswer, c.confirmAnswer);
+        EXPECT_EQ(window->OsFamily(), c.osFamily);
+        EXPECT_EQ(window->ConfirmAnswer(), c.confirmAnswer);
         EXPECT_EQ(find("Panel4")->isHidden(), c.panelHidden);
         EXPECT_EQ(find("Memo1")->isHidden(), c.memoHidden);
         EXPECT_EQ(find("RichEdit1")->isHidden(), c.richHidden);

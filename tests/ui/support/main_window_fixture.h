@@ -70,8 +70,8 @@ class MainWindowTest : public ::testing::Test {
 
     // The text of the log the OS family names, lines joined by '\n'.
     QString logText() const {
-        return window->OsFamily == 1 ? window->RichEdit1->toPlainText()
-                                     : window->Memo1->toPlainText();
+        return window->OsFamily() == 1 ? window->RichEdit1->toPlainText()
+                                       : window->Memo1->toPlainText();
     }
 
     void run() const { window->Button1->click(); }

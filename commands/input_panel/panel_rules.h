@@ -1,13 +1,14 @@
-// What the input panel's controls do to one another, as data the window applies and a test
-// can read without any widget: the dopant rows' switches, the impurity presets and the four
-// default parameter sets. Controls are named by their design names.
+// What the input panel's controls do to one another, as data every front end applies and a
+// test can read without any widget: the dopant rows' switches and the four default parameter
+// sets. Controls are named by the window's design names; the page maps them to its own.
 #pragma once
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-namespace quibrel::ui {
+namespace quibrel {
 
 enum class RowAction {
     EmptyText, // the edit's text becomes ""
@@ -37,11 +38,6 @@ struct RowChange {
 // no effects.
 RowChange dopantRowChange(int row);
 
-// The ionisation energy [meV, as the level edit shows it] of an impurity picked or typed in a
-// first row's combo box ("ComboBox1" or "ComboBox3"); compared exactly and case-sensitively.
-// Any other text or combo box writes nothing.
-std::optional<std::string_view> impurityLevel(std::string_view comboBox, std::string_view text);
-
 // A default parameter set: the rows it switches on (in this order) and the texts it then
 // writes (in this order), edits and combo boxes alike. Controls it does not name keep theirs.
 struct DefaultParameterSet {
@@ -52,7 +48,12 @@ struct DefaultParameterSet {
 // Sets 1 to 4; any other number throws std::out_of_range.
 const DefaultParameterSet& defaultParameterSet(int number);
 
-// The 30 controls whose hints the settings panel can switch off, in the order it does so.
-const std::vector<std::string_view>& hintedInputControls();
+// The number field (0 to 10, as InputTarget::setNumberText numbers them) the edit of design name
+// `control` shows; empty for any other name.
+std::optional<int> numberFieldOf(std::string_view control);
 
-} // namespace quibrel::ui
+// The dopant row (1 to 4) the check box of design name `checkBox` switches; empty for any other
+// name.
+std::optional<int> dopantRowOf(std::string_view checkBox);
+
+} // namespace quibrel

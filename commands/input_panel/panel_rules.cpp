@@ -1,11 +1,11 @@
-#include "ui/main_window/input_panel_rules.h"
+#include "commands/input_panel/panel_rules.h"
 
 #include <array>
 #include <stdexcept>
 
 #include "files/text_catalogue.h"
 
-namespace quibrel::ui {
+namespace quibrel {
 
 namespace {
 
@@ -77,24 +77,6 @@ RowChange secondRowChange(const RowControls& r) {
              {Hide, r.comboBox}}};
 }
 
-struct Preset {
-    std::string_view comboBox;
-    std::string_view impurity;
-    std::string_view level;
-};
-
-// Ionisation energies in meV; "In" is sixteen, not a hundred and sixty.
-constexpr std::array<Preset, 8> kPresets{{
-    {"ComboBox1", "Li", "33"},
-    {"ComboBox1", "Sb", "39"},
-    {"ComboBox1", "P", "45"},
-    {"ComboBox1", "As", "54"},
-    {"ComboBox3", "Ga", "72"},
-    {"ComboBox3", "Al", "67"},
-    {"ComboBox3", "B", "45"},
-    {"ComboBox3", "In", "16"},
-}};
-
 } // namespace
 
 RowChange dopantRowChange(int row) {
@@ -103,15 +85,6 @@ RowChange dopantRowChange(int row) {
     }
     const RowControls& controls = kRows[static_cast<std::size_t>(row - 1)];
     return row % 2 == 1 ? firstRowChange(controls) : secondRowChange(controls);
-}
-
-std::optional<std::string_view> impurityLevel(std::string_view comboBox, std::string_view text) {
-    for (const Preset& preset : kPresets) {
-        if (preset.comboBox == comboBox && preset.impurity == text) {
-            return preset.level;
-        }
-    }
-    return std::nullopt;
 }
 
 const DefaultParameterSet& defaultParameterSet(int number) {
@@ -148,14 +121,27 @@ const DefaultParameterSet& defaultParameterSet(int number) {
     return sets.at(static_cast<std::size_t>(number - 1));
 }
 
-const std::vector<std::string_view>& hintedInputControls() {
-    static const std::vector<std::string_view> controls{
-        "RadioButton1", "RadioButton2", "RadioButton3", "Edit11",    "Edit12",    "Edit13",
-        "CheckBox1",    "CheckBox2",    "CheckBox3",    "CheckBox4", "ComboBox1", "ComboBox2",
-        "ComboBox3",    "ComboBox4",    "Edit1",        "Edit2",     "Edit3",     "Edit4",
-        "Edit5",        "Edit6",        "Edit7",        "Edit8",     "Chart1",    "Chart4",
-        "Chart2",       "Chart3",       "Chart7",       "Chart8",    "Chart5",    "Chart6"};
-    return controls;
+std::optional<int> numberFieldOf(std::string_view control) {
+    static constexpr std::array<std::string_view, 11> kEdits{"Edit11", "Edit12", "Edit13", "Edit1",
+                                                             "Edit2",  "Edit3",  "Edit4",  "Edit5",
+                                                             "Edit6",  "Edit7",  "Edit8"};
+    for (std::size_t field = 0; field < kEdits.size(); ++field) {
+        if (kEdits[field] == control) {
+            return static_cast<int>(field);
+        }
+    }
+    return std::nullopt;
 }
 
-} // namespace quibrel::ui
+std::optional<int> dopantRowOf(std::string_view checkBox) {
+    static constexpr std::array<std::string_view, 4> kBoxes{"CheckBox1", "CheckBox2", "CheckBox3",
+                                                            "CheckBox4"};
+    for (std::size_t row = 0; row < kBoxes.size(); ++row) {
+        if (kBoxes[row] == checkBox) {
+            return static_cast<int>(row) + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace quibrel

@@ -1,14 +1,21 @@
-// The input panel's and view switches' tables, read without any widget.
+// The input panel's rules, read without any widget: the rows' switches, the designed impurity
+// presets and the default parameter sets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <string>
 
-#include "ui/main_window/chart_view_switches.h"
-#include "ui/main_window/input_panel_rules.h"
+#include "commands/input_panel/impurity_presets.h"
+#include "commands/input_panel/panel_rules.h"
+#include "commands/load_command.h"
 
-namespace quibrel::ui {
+namespace quibrel {
 namespace {
+
+// The dopant row whose list a combo box of the design is.
+int rowOf(std::string_view comboBox) {
+    return comboBox.back() - '0';
+}
 
 TEST(InputPanelRules, ImpurityPresetsMatchExactlyAndCaseSensitively) {
     const struct {
@@ -25,7 +32,7 @@ TEST(InputPanelRules, ImpurityPresetsMatchExactlyAndCaseSensitively) {
         {"ComboBox3", "P", nullptr},        {"ComboBox2", "Sb", nullptr},
     };
     for (const auto& c : cases) {
-        const auto level = impurityLevel(c.comboBox, c.text);
+        const auto level = impurityLevel(designedImpurityPresets(), rowOf(c.comboBox), c.text);
         if (c.level == nullptr) {
             EXPECT_FALSE(level.has_value()) << c.comboBox << " " << c.text;
         } else {
@@ -68,22 +75,17 @@ TEST(InputPanelRules, DefaultSetsNeverTouchTheTemperaturesAndSetOneLeavesTheAcce
     EXPECT_THROW(defaultParameterSet(5), std::out_of_range);
 }
 
-TEST(InputPanelRules, ThirtyHintsCanBeSwitchedOffButNotTheSampleFrames) {
-    const auto& controls = hintedInputControls();
-    EXPECT_EQ(controls.size(), 30u);
-    EXPECT_EQ(std::set<std::string_view>(controls.begin(), controls.end()).size(), 30u);
-    EXPECT_EQ(std::count(controls.begin(), controls.end(), "RadioGroup1"), 0);
-}
-
-TEST(ChartViewSwitches, FourViewsOfTheCarrierSheetAndTwoOfTheFermiSheet) {
-    using Seen = std::vector<std::string_view>;
-    EXPECT_EQ(carrierChartsSeen(false, false), (Seen{"Chart1", "Chart4"}));
-    EXPECT_EQ(carrierChartsSeen(false, true), (Seen{"Chart5", "Chart6"}));
-    EXPECT_EQ(carrierChartsSeen(true, false), (Seen{"Chart8", "Label43", "Label44"}));
-    EXPECT_EQ(carrierChartsSeen(true, true), (Seen{"Chart7", "Label43", "Label44"}));
-    EXPECT_EQ(fermiChartSeen(false), "Chart3");
-    EXPECT_EQ(fermiChartSeen(true), "Chart2");
+TEST(InputPanelRules, TheDesignNamesOfTheEditsAndBoxes) {
+    EXPECT_EQ(numberFieldOf("Edit11"), 0);
+    EXPECT_EQ(numberFieldOf("Edit13"), 2);
+    EXPECT_EQ(numberFieldOf("Edit1"), kFirstLevelField);
+    EXPECT_EQ(numberFieldOf("Edit5"), kFirstDensityField);
+    EXPECT_EQ(numberFieldOf("Edit8"), 10);
+    EXPECT_FALSE(numberFieldOf("Edit9").has_value()) << "the carrier display is no input";
+    EXPECT_FALSE(numberFieldOf("ComboBox1").has_value());
+    EXPECT_EQ(dopantRowOf("CheckBox4"), 4);
+    EXPECT_FALSE(dopantRowOf("CheckBox5").has_value()) << "a settings option, not a row";
 }
 
 } // namespace
-} // namespace quibrel::ui
+} // namespace quibrel
