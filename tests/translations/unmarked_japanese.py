@@ -47,6 +47,13 @@ ALLOWED = {
     ('ui/help/additions_help.cpp', '．'),
 }
 
+# (file, context): a mark below the windows in a context other than "quibrel", and why.
+OTHER_CONTEXTS = {
+    # The default parameter sets write a combo box's own item "指定なし", which the window
+    # words in its context, as it does the item itself; the page shows the sets in Japanese.
+    ('commands/input_panel/panel_rules.cpp', 'TForm1'),
+}
+
 JAPANESE = re.compile('[\u3000-\u30ff\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]')
 IDENTIFIER = re.compile(r'[A-Za-z_][A-Za-z_0-9]*')
 NUMBER = re.compile(r"\.?[0-9](?:[eEpP][+-]|['0-9A-Za-z_.])*")
@@ -129,7 +136,8 @@ def main():
         without_qt = any(path.startswith(folder + '/') for folder in WITHOUT_QT)
         for offset, body, call, first in literals(text):
             line = text.count('\n', 0, offset) + 1
-            if without_qt and first and call in MARKS and body != 'quibrel':
+            if (without_qt and first and call in MARKS and body != 'quibrel' and
+                    (path, body) not in OTHER_CONTEXTS):
                 faults.append('%s:%d: marked in the context "%s", which the programs without '
                               'Qt never look up: use "quibrel"' % (path, line, body))
             if not JAPANESE.search(body) or call in MARKS:
