@@ -34,7 +34,7 @@ std::string scalarText(const JsonDocument& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::size_t column(const std::string& text) {
+std::size_t currentColumn(const std::string& text) {
     const std::size_t lineEnd = text.rfind('\n');
     return lineEnd == std::string::npos ? text.size() : text.size() - lineEnd - 1;
 }
@@ -69,7 +69,7 @@ class LaidOutText {
   private:
     void writeObject(const JsonDocument& object) {
         text_ += '{';
-        const std::size_t membersColumn = column(text_);
+        const std::size_t membersColumn = currentColumn(text_);
         bool first = true;
         for (const auto& [key, member] : object.items()) {
             if (!first) {
@@ -92,7 +92,7 @@ class LaidOutText {
         text_ += '[';
         const std::string separator = !objects   ? std::string(", ")
                                       : indented ? ',' + lineBreak(outerIndent + 2)
-                                                 : ',' + lineBreak(column(text_));
+                                                 : ',' + lineBreak(currentColumn(text_));
         if (indented) {
             text_ += lineBreak(outerIndent + 2);
         }
