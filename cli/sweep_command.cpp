@@ -17,7 +17,7 @@
 #include "commands/load_command.h"
 #include "commands/open_measured_command.h"
 #include "commands/run_command.h"
-#include "engine/crystal_table.h"
+#include "engine/built_in_crystals.h"
 #include "files/decimal_chars.h"
 #include "files/errors.h"
 #include "files/escaped_text.h"
@@ -519,7 +519,7 @@ int runSweepCommand(std::span<const std::string_view> arguments, std::ostream& o
             language = *named;
         } else if (!filesOnly && argument.starts_with(kCrystalOption)) {
             crystal = argument.substr(kCrystalOption.size());
-            if (findBuiltInCrystal(*crystal, ConstantSet::Designed) == nullptr) {
+            if (findBuiltInCrystal(*crystal) == nullptr) {
                 err << "quibrel-sweep: unknown crystal " << escapedText(argument) << "\n"
                     << usage();
                 return kExitUsage;

@@ -83,8 +83,7 @@ RunCheck runCommand(RunMode mode, const RunInputs& inputs, ResultsSink& sink) {
     if (settings.model.statistics == Statistics::Boltzmann && observer.degeneracy().any()) {
         sink.warnDegenerate(observer.degeneracy());
     }
-    if (const HeavyDoping doping = heavyDopingOf(parameters, settings.model.constants);
-        doping.any()) {
+    if (const HeavyDoping doping = heavyDopingOf(settings); doping.any()) {
         sink.warnHeavyDoping(doping);
     }
     FinishedSweep finished{settings, observer.takeRows(), {}};

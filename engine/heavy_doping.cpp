@@ -1,73 +1,110 @@
 #include "heavy_doping.h"
 
-#include <array>
+#include <cmath>
+
+#include "built_in_crystals.h"
+#include "material_resolution.h"
 
 namespace quibrel {
 
 namespace {
 
-struct HostMott {
-    MaterialCode host;
-    MottDensities mott;
-};
+constexpr double kBohrRadius = 0.529e-8; // [cm]
+constexpr double kMottCriterion = 0.26;  // n_c^(1/3) a*, Edwards and Sikes (1978)
 
-// Critical densities of the metal-insulator transition [cm^-3], rounded to two figures; a
-// warning threshold, not a sharp line: it shifts with the dopant species and with compensation.
-// - Si donors: 3.74E18 measured on Si:P, T. F. Rosenbaum et al., Phys. Rev. B 27, 7509 (1983).
-// - Si acceptors: 4.06E18 measured on Si:B, P. Dai, Y. Zhang and M. P. Sarachik, Phys. Rev.
-//   Lett. 66, 1914 (1991).
-// - Ge acceptors: 1.86E17 measured on Ge:Ga, K. M. Itoh et al., Phys. Rev. Lett. 77, 4058
-//   (1996).
-// - Ge donors, GaAs donors and acceptors: the order of magnitude of Mott's criterion
-//   n_c^(1/3) a* = 0.26 (P. P. Edwards and M. J. Sikes, Phys. Rev. B 17, 2575 (1978)) with the
-//   hydrogenic radius a* = e^2 / (8 pi eps0 eps_r E_I) of the shallowest common dopant: Ge:Sb
-//   (E_I 9.6 meV, eps_r 16.0) 1.7E17, GaAs:Si (5.8 meV, 12.9) 2.0E16, GaAs:C (26 meV, 12.9)
-//   1.8E18 (ionisation energies as tabulated by S. M. Sze, Physics of Semiconductor Devices).
-//   The same estimate gives 6.9E18 for Si:P, 1.8 times the measured value, so each is rounded
-//   down to its power of ten: 1E17, 1E16 and 1E18.
-constexpr std::array<HostMott, 3> kMottDensities{{
-    {kSilicon, {3.7e18, 4.1e18}},
-    {kGermanium, {1e17, 1.9e17}},
-    {kGalliumArsenide, {1e16, 1e18}},
-}};
-
-bool sameConstants(const MaterialConstants& a, const MaterialConstants& b) {
-    return a.electronMass == b.electronMass && a.holeMass == b.holeMass &&
-           a.gapAtZero == b.gapAtZero && a.varshniAlpha == b.varshniAlpha &&
-           a.varshniBeta == b.varshniBeta && a.valleyCount == b.valleyCount &&
-           a.valenceValleyCount == b.valenceValleyCount;
+// The largest power of ten at or below `density` (> 0, finite); the products of ten stay exact
+// up to 1e22, far above any critical density.
+double roundedDownToPowerOfTen(double density) {
+    double power = 1.0;
+    while (power * 10.0 <= density) {
+        power *= 10.0;
+    }
+    while (power > density) {
+        power /= 10.0;
+    }
+    return power;
 }
 
-// The known crystal `host` holds the constants of; the run's code may name none (a file's code
-// 7 computes with the crystal on show).
-std::optional<HostMott> hostMottOf(const MaterialConstants& host) {
-    for (const HostMott& entry : kMottDensities) {
-        if (sameConstants(host, materialConstantsFor(entry.host))) {
-            return entry;
+// The designed crystal on show when a file's code names none: the one that gives the run's
+// constants with the choice's set and overrides.
+const CrystalRecord* crystalOnShow(const RunModel& model) {
+    for (const MaterialCode code : {kSilicon, kGermanium, kGalliumArsenide}) {
+        if (materialConstantsOf(code, model.choice) == std::optional(model.constants)) {
+            return designedCrystal(code);
         }
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+bool changesHydrogenicRadius(const ConstantOverrides& overrides) {
+    using K = ConstantKey;
+    return overrides[keyIndex(K::Permittivity)] || overrides[keyIndex(K::ElectronConductivity)] ||
+           overrides[keyIndex(K::HoleConductivity)];
 }
 
 } // namespace
 
-std::optional<MottDensities> mottDensitiesOf(const MaterialConstants& host) {
-    if (const std::optional<HostMott> entry = hostMottOf(host)) {
-        return entry->mott;
+std::optional<double> hydrogenicMottDensity(double permittivity, double mass) {
+    if (!(permittivity > 0.0) || !(mass > 0.0) || !std::isfinite(permittivity) ||
+        !std::isfinite(mass)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const double radius = kBohrRadius * permittivity / mass;
+    const double root = kMottCriterion / radius;
+    const double density = root * root * root;
+    if (!(density > 0.0) || !std::isfinite(density)) {
+        return std::nullopt;
+    }
+    return roundedDownToPowerOfTen(density);
 }
 
-HeavyDoping heavyDopingOf(const RunParameters& parameters, const MaterialConstants& host) {
+std::optional<RunCrystal> runCrystalOf(const RunSettings& settings) {
+    const MaterialChoice& choice = settings.model.choice;
+    MaterialCode code = settings.parameters.material;
+    const CrystalRecord* record = nullptr;
+    if (choice.crystal.empty()) {
+        record = isKnownMaterial(code) ? designedCrystal(code) : crystalOnShow(settings.model);
+        if (record == nullptr) {
+            return std::nullopt;
+        }
+        code = record->code;
+    } else {
+        record = findBuiltInCrystal(choice.crystal);
+    }
+    if (record != nullptr && !changesHydrogenicRadius(choice.overrides)) {
+        return RunCrystal{std::string(record->name),
+                          {record->donorCritical.density, record->acceptorCritical.density}};
+    }
+    // A crystal of the user's own has no measurement and no presets to take the shallowest
+    // level from: the radius comes from its constants, with the mass a carrier moves with.
+    const std::optional<CrystalValues> values = crystalValuesOf(code, choice);
+    if (!values) {
+        return std::nullopt;
+    }
+    const auto at = [&values](ConstantKey key) { return (*values)[keyIndex(key)]; };
+    const double permittivity = at(ConstantKey::Permittivity);
+    const std::optional<double> donors =
+        hydrogenicMottDensity(permittivity, at(ConstantKey::ElectronConductivity));
+    const std::optional<double> acceptors =
+        hydrogenicMottDensity(permittivity, at(ConstantKey::HoleConductivity));
+    if (!donors || !acceptors) {
+        return std::nullopt;
+    }
+    return RunCrystal{record != nullptr ? std::string(record->name) : choice.crystal,
+                      {*donors, *acceptors}};
+}
+
+HeavyDoping heavyDopingOf(const RunSettings& settings) {
+    const RunParameters& parameters = settings.parameters;
     HeavyDoping doping;
     doping.donors = parameters.nd1 + parameters.nd2;
     doping.acceptors = parameters.na1 + parameters.na2;
-    const std::optional<HostMott> entry = hostMottOf(host);
-    if (!entry) {
+    std::optional<RunCrystal> crystal = runCrystalOf(settings);
+    if (!crystal) {
         return doping;
     }
-    doping.host = entry->host;
-    doping.mott = entry->mott;
+    doping.crystal = std::move(crystal->name);
+    doping.mott = crystal->mott;
     doping.donorsAbove = doping.donors > doping.mott.donors;
     doping.acceptorsAbove = doping.acceptors > doping.mott.acceptors;
     return doping;

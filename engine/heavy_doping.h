@@ -5,9 +5,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
-#include "material.h"
-#include "run_parameters.h"
+#include "run_settings.h"
 
 namespace quibrel {
 
@@ -17,14 +17,29 @@ struct MottDensities {
     double acceptors;
 };
 
-// The Mott densities of the crystal whose constants `host` are (Si, Ge or GaAs); nothing for
-// constants of no known crystal.
-std::optional<MottDensities> mottDensitiesOf(const MaterialConstants& host);
+// Mott's criterion n_c^(1/3) a* = 0.26 with the hydrogenic radius a* = a0 eps_r / mass (a0 =
+// 0.529e-8 cm; mass in free electron masses), rounded down to its power of ten [cm^-3]. Empty
+// when the permittivity or the mass is not a positive finite number.
+std::optional<double> hydrogenicMottDensity(double permittivity, double mass);
+
+// The crystal a run computes with, as its dopants see it.
+struct RunCrystal {
+    std::string name; // the record's name, or the name of a crystal of the user's own
+    MottDensities mott;
+};
+
+// The crystal of `settings`: the one its choice names, else the designed crystal of its code,
+// else (a file's code outside 1 to 3 computes with the crystal on show) the designed crystal
+// whose constants in the choice's set are the run's. A built-in crystal brings its record's
+// critical densities. A crystal of the user's own, or a built-in one whose permittivity or
+// conductivity masses are overridden (another hydrogenic radius), gets hydrogenicMottDensity of
+// its own permittivity and conductivity masses. Empty when no crystal is found.
+std::optional<RunCrystal> runCrystalOf(const RunSettings& settings);
 
 // Each kind's total density against its Mott density: dopants of two rows of one kind sit
 // among each other just as those of one row do.
 struct HeavyDoping {
-    MaterialCode host = kSilicon;
+    std::string crystal;  // see RunCrystal::name
     double donors = 0;    // ND1 + ND2 [cm^-3]
     double acceptors = 0; // NA1 + NA2 [cm^-3]
     MottDensities mott{};
@@ -33,8 +48,8 @@ struct HeavyDoping {
     bool any() const { return donorsAbove || acceptorsAbove; }
 };
 
-// The check of one run's densities in the crystal it computes with; nothing above (any() false)
-// for an unknown crystal or densities that are not numbers.
-HeavyDoping heavyDopingOf(const RunParameters& parameters, const MaterialConstants& host);
+// The check of one run's densities in the crystal it computes with (runCrystalOf); nothing
+// above (any() false) when no crystal is found or the densities are not numbers.
+HeavyDoping heavyDopingOf(const RunSettings& settings);
 
 } // namespace quibrel

@@ -10,7 +10,7 @@ namespace quibrel {
 
 // Designed: the designed constants of Si, Ge and GaAs (hole densities of states counting the
 // conduction valleys). Literature: the same crystal with one valence valley and literature
-// masses (see crystal_table.cpp).
+// masses (see built_in_crystals.cpp).
 enum class ConstantSet { Designed, Literature };
 
 // Refused: the designed refusal of an intrinsic or exactly compensated run. Computed: such a

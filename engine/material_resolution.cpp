@@ -1,6 +1,6 @@
 #include "material_resolution.h"
 
-#include "crystal_table.h"
+#include "built_in_crystals.h"
 
 namespace quibrel {
 
@@ -13,25 +13,27 @@ bool namesDesignedCrystal(const MaterialChoice& choice) {
 } // namespace
 
 std::optional<CrystalValues> crystalValuesOf(MaterialCode code, const MaterialChoice& choice) {
-    const BuiltInCrystal* base = nullptr;
+    const CrystalRecord* base = nullptr;
+    ConstantSet set = choice.set;
     if (namesDesignedCrystal(choice)) {
-        base = designedCrystal(code, choice.set);
+        base = designedCrystal(code);
         if (base == nullptr) {
             return std::nullopt;
         }
     } else {
-        base = findBuiltInCrystal(choice.crystal, choice.set);
+        base = findBuiltInCrystal(choice.crystal);
         if (base == nullptr) {
-            base = designedCrystal(kSilicon, ConstantSet::Literature);
+            base = designedCrystal(kSilicon);
+            set = ConstantSet::Literature;
         }
     }
-    return withOverrides(base->values, choice.overrides);
+    return withOverrides(base->constants(set).values, choice.overrides);
 }
 
 std::optional<MaterialConstants> materialConstantsOf(MaterialCode code,
                                                      const MaterialChoice& choice) {
     // A designed crystal called by its name computes exactly as when chosen by its code.
-    if (const BuiltInCrystal* named = findBuiltInCrystal(choice.crystal, choice.set);
+    if (const CrystalRecord* named = findBuiltInCrystal(choice.crystal);
         named != nullptr && named->code != 0) {
         MaterialChoice byCode = choice;
         byCode.crystal.clear();

@@ -1,5 +1,5 @@
 // What the mobility model needs to know of a host crystal: plain numbers, each crystal's with
-// its sources in the crystal table (crystal_table.cpp).
+// its sources in its crystal record (built_in_crystals.cpp).
 #pragma once
 
 namespace quibrel {

@@ -8,19 +8,8 @@ namespace quibrel {
 
 namespace {
 
-std::string_view crystalName(MaterialCode host) {
-    switch (host) {
-    case kGermanium:
-        return "Ge";
-    case kGalliumArsenide:
-        return "GaAs";
-    default:
-        return "Si";
-    }
-}
-
-// Which densities pass the host's Mott density, as one sentence: %1 the host, %2 and %3 the
-// donors' density and Mott density, %4 and %5 the acceptors'.
+// Which densities pass the host's Mott density, as one sentence: %1 the crystal's name, %2 and %3
+// the donors' density and Mott density, %4 and %5 the acceptors'.
 const char* exceedingSentence(const HeavyDoping& doping) {
     if (doping.donorsAbove && doping.acceptorsAbove) {
         return QT_TRANSLATE_NOOP("quibrel",
@@ -44,10 +33,10 @@ std::string heavyDopingWarningText(const HeavyDoping& doping, const TextCatalogu
     if (!doping.any()) {
         return {};
     }
-    std::string text = filledText(
-        texts.text(exceedingSentence(doping)),
-        {crystalName(doping.host), FormatGeneral(doping.donors), FormatGeneral(doping.mott.donors),
-         FormatGeneral(doping.acceptors), FormatGeneral(doping.mott.acceptors)});
+    std::string text =
+        filledText(texts.text(exceedingSentence(doping)),
+                   {doping.crystal, FormatGeneral(doping.donors), FormatGeneral(doping.mott.donors),
+                    FormatGeneral(doping.acceptors), FormatGeneral(doping.mott.acceptors)});
     text += texts.text(QT_TRANSLATE_NOOP(
         "quibrel",
         "この密度では不純物準位どうしが重なって不純物帯となり、実際の結晶は"

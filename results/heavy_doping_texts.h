@@ -10,7 +10,8 @@
 
 namespace quibrel {
 
-// One paragraph (UTF-8, no line breaks): each kind of dopant above its Mott density with its
+// One paragraph (UTF-8, no line breaks), naming the crystal as doping.crystal does (a record's
+// name or an own crystal's): each kind of dopant above its Mott density with its
 // density and that figure [cm^-3]; that the dopant levels then merge into an impurity band
 // and the crystal turns metallic; that the model has isolated levels only, with no impurity
 // band, no band-gap narrowing and no metal-insulator transition; and that Fermi-Dirac statistics

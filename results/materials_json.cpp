@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/crystal_table.h"
+#include "engine/built_in_crystals.h"
 #include "files/constant_key_names.h"
 #include "files/json_text.h"
 #include "results/crystal_sources.h"
@@ -11,19 +11,18 @@ namespace quibrel {
 
 std::string materialsJson() {
     JsonDocument crystals = JsonDocument::array();
-    for (const BuiltInCrystal& crystal : builtInCrystals()) {
+    for (const auto& [crystal, set] : builtInConstantSets()) {
         JsonDocument values = JsonDocument::object();
         for (std::size_t i = 0; i < kConstantKeyCount; ++i) {
             const ConstantKeyName& key = constantKeyName(static_cast<ConstantKey>(i));
-            values[std::string(key.name)] = {
-                {"value", crystal.values[i]},
-                {"unit", key.unit},
-                {"source", crystalSource(crystal.name, crystal.set, key.key)}};
+            values[std::string(key.name)] = {{"value", set->values[i]},
+                                             {"unit", key.unit},
+                                             {"source", constantSourceText(set->sources[i])}};
         }
         crystals.push_back(
-            {{"name", crystal.name},
-             {"constants", crystal.set == ConstantSet::Designed ? "designed" : "literature"},
-             {"material_code", crystal.code},
+            {{"name", crystal->name},
+             {"constants", set->set == ConstantSet::Designed ? "designed" : "literature"},
+             {"material_code", crystal->code},
              {"values", std::move(values)}});
     }
     const JsonDocument document = {{"crystals", std::move(crystals)}};

@@ -598,70 +598,6 @@
 <context>
     <name>MaterialWindow</name>
     <message>
-        <source>電子の有効質量 m_n（1 谷あたり）</source>
-        <translation>Electron effective mass m_n (per valley)</translation>
-    </message>
-    <message>
-        <source>正孔の有効質量 m_p（状態密度）</source>
-        <translation>Hole effective mass m_p (density of states)</translation>
-    </message>
-    <message>
-        <source>伝導帯の谷の数 M_C</source>
-        <translation>Conduction-band valley count M_C</translation>
-    </message>
-    <message>
-        <source>価電子帯の谷の数 M_V</source>
-        <translation>Valence-band valley count M_V</translation>
-    </message>
-    <message>
-        <source>0 K のバンドギャップ Eg0</source>
-        <translation>Band gap at 0 K Eg0</translation>
-    </message>
-    <message>
-        <source>Varshni 係数 α</source>
-        <translation>Varshni coefficient α</translation>
-    </message>
-    <message>
-        <source>Varshni 係数 β</source>
-        <translation>Varshni coefficient β</translation>
-    </message>
-    <message>
-        <source>比誘電率 ε_r</source>
-        <translation>Relative permittivity ε_r</translation>
-    </message>
-    <message>
-        <source>電子の格子移動度（300 K）</source>
-        <translation>Electron lattice mobility (300 K)</translation>
-    </message>
-    <message>
-        <source>電子の格子移動度の温度指数 θ</source>
-        <translation>Electron lattice-mobility temperature exponent θ</translation>
-    </message>
-    <message>
-        <source>電子の伝導度有効質量</source>
-        <translation>Electron conductivity effective mass</translation>
-    </message>
-    <message>
-        <source>電子のイオン化不純物散乱の係数</source>
-        <translation>Electron ionised-impurity scattering coefficient</translation>
-    </message>
-    <message>
-        <source>正孔の格子移動度（300 K）</source>
-        <translation>Hole lattice mobility (300 K)</translation>
-    </message>
-    <message>
-        <source>正孔の格子移動度の温度指数 θ</source>
-        <translation>Hole lattice-mobility temperature exponent θ</translation>
-    </message>
-    <message>
-        <source>正孔の伝導度有効質量</source>
-        <translation>Hole conductivity effective mass</translation>
-    </message>
-    <message>
-        <source>正孔のイオン化不純物散乱の係数</source>
-        <translation>Hole ionised-impurity scattering coefficient</translation>
-    </message>
-    <message>
         <source>物性値</source>
         <translation>Material properties</translation>
     </message>
@@ -2142,6 +2078,70 @@ No results or charts are produced</translation>
     <message>
         <source>収束しませんでした (モデルを計算できない点に出ました)</source>
         <translation>did not converge (it reached a point where the model cannot be computed)</translation>
+    </message>
+    <message>
+        <source>電子の有効質量 m_n（1 谷あたり）</source>
+        <translation>Electron effective mass m_n (per valley)</translation>
+    </message>
+    <message>
+        <source>正孔の有効質量 m_p（状態密度）</source>
+        <translation>Hole effective mass m_p (density of states)</translation>
+    </message>
+    <message>
+        <source>伝導帯の谷の数 M_C</source>
+        <translation>Conduction-band valley count M_C</translation>
+    </message>
+    <message>
+        <source>価電子帯の谷の数 M_V</source>
+        <translation>Valence-band valley count M_V</translation>
+    </message>
+    <message>
+        <source>0 K のバンドギャップ Eg0</source>
+        <translation>Band gap at 0 K Eg0</translation>
+    </message>
+    <message>
+        <source>Varshni 係数 α</source>
+        <translation>Varshni coefficient α</translation>
+    </message>
+    <message>
+        <source>Varshni 係数 β</source>
+        <translation>Varshni coefficient β</translation>
+    </message>
+    <message>
+        <source>比誘電率 ε_r</source>
+        <translation>Relative permittivity ε_r</translation>
+    </message>
+    <message>
+        <source>電子の格子移動度（300 K）</source>
+        <translation>Electron lattice mobility (300 K)</translation>
+    </message>
+    <message>
+        <source>電子の格子移動度の温度指数 θ</source>
+        <translation>Electron lattice-mobility temperature exponent θ</translation>
+    </message>
+    <message>
+        <source>電子の伝導度有効質量</source>
+        <translation>Electron conductivity effective mass</translation>
+    </message>
+    <message>
+        <source>電子のイオン化不純物散乱の係数</source>
+        <translation>Electron ionised-impurity scattering coefficient</translation>
+    </message>
+    <message>
+        <source>正孔の格子移動度（300 K）</source>
+        <translation>Hole lattice mobility (300 K)</translation>
+    </message>
+    <message>
+        <source>正孔の格子移動度の温度指数 θ</source>
+        <translation>Hole lattice-mobility temperature exponent θ</translation>
+    </message>
+    <message>
+        <source>正孔の伝導度有効質量</source>
+        <translation>Hole conductivity effective mass</translation>
+    </message>
+    <message>
+        <source>正孔のイオン化不純物散乱の係数</source>
+        <translation>Hole ionised-impurity scattering coefficient</translation>
     </message>
 </context>
 </TS>

@@ -2,17 +2,17 @@
 
 #include <stdexcept>
 
-#include "engine/crystal_table.h"
+#include "engine/built_in_crystals.h"
 
 namespace quibrel {
 
 CrystalScattering crystalScatteringFor(MaterialCode code) {
-    // The designed crystals' transport columns, with their sources, are in the crystal table.
-    const BuiltInCrystal* crystal = designedCrystal(code, ConstantSet::Designed);
+    // The designed crystals' transport columns, with their sources, are in their records.
+    const CrystalRecord* crystal = designedCrystal(code);
     if (crystal == nullptr) {
         throw std::invalid_argument("unknown material code");
     }
-    return scatteringOf(crystal->values);
+    return scatteringOf(crystal->constants(ConstantSet::Designed).values);
 }
 
 } // namespace quibrel

@@ -38,17 +38,15 @@ const Case kCases[] = {
 };
 
 RunParameters parametersOf(const Case& c) {
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 700;
-    p.tStep = 10;
-    p.dEd1 = c.dEd1;
-    p.nd1 = c.nd1;
-    p.dEd2 = c.dEd2;
-    p.nd2 = c.nd2;
-    p.dEa1 = c.dEa1;
-    p.na1 = c.na1;
-    return p;
+    return {.tStart = 10,
+            .tEnd = 700,
+            .tStep = 10,
+            .dEd1 = c.dEd1,
+            .dEd2 = c.dEd2,
+            .dEa1 = c.dEa1,
+            .nd1 = c.nd1,
+            .nd2 = c.nd2,
+            .na1 = c.na1};
 }
 
 struct Feature {

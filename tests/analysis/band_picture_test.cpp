@@ -30,15 +30,8 @@ std::vector<ResultRow> sweepOf(const RunParameters& parameters) {
 }
 
 RunParameters compensatedDonor() {
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 700;
-    p.tStep = 10;
-    p.dEd1 = 45;
-    p.nd1 = 1e16;
-    p.dEa1 = 45;
-    p.na1 = 1e15;
-    return p;
+    return {
+        .tStart = 10, .tEnd = 700, .tStep = 10, .dEd1 = 45, .dEa1 = 45, .nd1 = 1e16, .na1 = 1e15};
 }
 
 // The trapezoid rule over the samples as drawn, in cm^-3.
@@ -64,11 +57,7 @@ double siliconNc(double t) {
 constexpr EnergyRange kWide{-1.5, 2.5};
 
 TEST(BandPicture, IonisedFractionsWhereTheFermiLevelMeetsALevelAndFarFromIt) {
-    RunParameters p;
-    p.dEd1 = 45;
-    p.nd1 = 1e16;
-    p.dEa1 = 60;
-    p.na1 = 1e15;
+    RunParameters p{.dEd1 = 45, .dEa1 = 60, .nd1 = 1e16, .na1 = 1e15};
     const double t = 300;
     const double donorEv = bandGapJ(kSiliconConstants, t) / kJoulePerEv - 0.045;
     const double acceptorEv = 0.060;
@@ -217,9 +206,7 @@ TEST(BandPicture, CarriersBeyondTheExponentialsRangeStayFinite) {
 }
 
 TEST(BandPictureRange, MarginOfSixKTBetweenAQuarterAndHalfAnEVTakingInEveryLevel) {
-    RunParameters p;
-    p.dEd1 = 45;
-    p.nd1 = 1e16;
+    RunParameters p{.dEd1 = 45, .nd1 = 1e16};
     const auto rowsUpTo = [](double hottest) {
         return std::vector<ResultRow>{{10, 1.17, 1.1, 1, 0}, {hottest, 1.1, 0.6, 1, 1}};
     };

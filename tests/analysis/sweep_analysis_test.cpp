@@ -23,16 +23,14 @@ double bandDensity300(double t) {
 }
 
 RunParameters densities(double nd1, double nd2, double na1, double na2) {
-    RunParameters p;
-    p.dEd1 = 45;
-    p.dEd2 = 46;
-    p.dEa1 = 30;
-    p.dEa2 = 31;
-    p.nd1 = nd1;
-    p.nd2 = nd2;
-    p.na1 = na1;
-    p.na2 = na2;
-    return p;
+    return {.dEd1 = 45,
+            .dEd2 = 46,
+            .dEa1 = 30,
+            .dEa2 = 31,
+            .nd1 = nd1,
+            .nd2 = nd2,
+            .na1 = na1,
+            .na2 = na2};
 }
 
 // Rows T = from, from + step, ... to with the majority density `majority`(T) (electrons for
@@ -313,16 +311,14 @@ SweepAnalysis analysedSweep(const RunParameters& p) {
 
 RunParameters sweep(MaterialCode material, double dEd1, double nd1, double dEa1, double na1,
                     double from = 10, double to = 1000, double step = 1) {
-    RunParameters p;
-    p.tStart = from;
-    p.tEnd = to;
-    p.tStep = step;
-    p.dEd1 = dEd1;
-    p.nd1 = nd1;
-    p.dEa1 = dEa1;
-    p.na1 = na1;
-    p.material = material;
-    return p;
+    return {.tStart = from,
+            .tEnd = to,
+            .tStep = step,
+            .dEd1 = dEd1,
+            .dEa1 = dEa1,
+            .nd1 = nd1,
+            .na1 = na1,
+            .material = material};
 }
 
 const ActivationFit* fitOf(const SweepAnalysis& a, FitKind kind) {
@@ -402,20 +398,18 @@ TEST(SweepAnalysisOfEngineSweeps, SaysWhyAFitIsMissing) {
 
 RunParameters fileParameters(const std::vector<double>& v) {
     // The twelve values in the order of a parameter file.
-    RunParameters p;
-    p.tStart = v[0];
-    p.tEnd = v[1];
-    p.tStep = v[2];
-    p.dEd1 = v[3];
-    p.dEd2 = v[4];
-    p.dEa1 = v[5];
-    p.dEa2 = v[6];
-    p.nd1 = v[7];
-    p.nd2 = v[8];
-    p.na1 = v[9];
-    p.na2 = v[10];
-    p.material = static_cast<MaterialCode>(v[11]);
-    return p;
+    return {.tStart = v[0],
+            .tEnd = v[1],
+            .tStep = v[2],
+            .dEd1 = v[3],
+            .dEd2 = v[4],
+            .dEa1 = v[5],
+            .dEa2 = v[6],
+            .nd1 = v[7],
+            .nd2 = v[8],
+            .na1 = v[9],
+            .na2 = v[10],
+            .material = static_cast<MaterialCode>(v[11])};
 }
 
 std::vector<const ActivationFit*> fitsNaming(const SweepAnalysis& a, EstimatedInput input) {

@@ -32,25 +32,12 @@ Lab labOf(const RunParameters& p, TransportOptions options = {},
 }
 
 RunParameters siliconWithPhosphorus() {
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 1000;
-    p.tStep = 1;
-    p.dEd1 = 45;
-    p.nd1 = 1e15;
-    p.material = kSilicon;
-    return p;
+    return {.tStart = 10, .tEnd = 1000, .tStep = 1, .dEd1 = 45, .nd1 = 1e15, .material = kSilicon};
 }
 
 RunParameters germaniumWithAcceptors() {
-    RunParameters p;
-    p.tStart = 100;
-    p.tEnd = 600;
-    p.tStep = 1;
-    p.dEa1 = 11;
-    p.na1 = 1e15;
-    p.material = kGermanium;
-    return p;
+    return {
+        .tStart = 100, .tEnd = 600, .tStep = 1, .dEa1 = 11, .na1 = 1e15, .material = kGermanium};
 }
 
 // sigma ~ ni (mu_n + mu_p) ~ T^(3/2 - theta) exp(-Eg/2kT), and ni T^(-3/2) ~ exp(-Eg/2kT): over

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/sweep_command.h"
+#include "files/constant_key_names.h"
 #include "tests/engine/fermi_dirac_reference.h"
 
 namespace quibrel {
@@ -591,6 +592,15 @@ TEST_F(SweepCommand, ABadKeyLineOrOptionIsRefusedWithAMessage) {
         const Outcome r = run({option, file("p.np", kPTypeSi300)});
         EXPECT_EQ(r.code, kExitUsage);
         EXPECT_NE(r.err.find(option), std::string::npos);
+    }
+}
+
+// The help names every constant key a file or own crystal may carry, from the one declaration.
+TEST_F(SweepCommand, TheHelpNamesEveryConstantKey) {
+    const Outcome help = run({"--help"});
+    for (std::size_t i = 0; i < kConstantKeyCount; ++i) {
+        const std::string key(constantKeyName(static_cast<ConstantKey>(i)).name);
+        EXPECT_NE(help.out.find(key + "="), std::string::npos) << key;
     }
 }
 

@@ -1,35 +1,15 @@
-// Saving the results as CSV: the bytes the batch tool prints, the name a user expects.
-#include <sstream>
-#include <string_view>
-
+// Saving the results as CSV: nothing left behind when it fails, the name a user expects (the
+// bytes, the batch tool's, are held against it in tests/cli, which may use both).
 #include <gtest/gtest.h>
 
-#include "cli/sweep_command.h"
 #include "commands/export_command.h"
-#include "engine/run_check.h"
 #include "files/errors.h"
-#include "files/parameter_file.h"
 #include "tests/files/scratch_folder.h"
-#include "tests/support/sweep_rows.h"
-#include "tests/support/worked_example.h"
 
 namespace quibrel {
 namespace {
 
 class ExportCommand : public testing::ScratchFolder {};
-
-TEST_F(ExportCommand, WritesWhatTheBatchToolPrintsForTheSameFile) {
-    const auto example = dir / "example.np";
-    writeParameterFile(example, quibrel::testing::kWorkedExampleFile);
-    std::ostringstream printed, errors;
-    const std::string file = example.string();
-    const std::string_view arguments[] = {"--csv", file};
-    ASSERT_EQ(runSweepCommand(arguments, printed, errors), kExitOk);
-
-    exportResultsCsv(dir / "results.csv", testing::sweepRows(testing::workedExampleParameters(),
-                                                             materialConstantsFor(kSilicon)));
-    EXPECT_EQ(testing::fileBytes(dir / "results.csv"), printed.str());
-}
 
 TEST_F(ExportCommand, AFileThatCannotBeMadeIsReportedAndNothingIsLeft) {
     std::filesystem::create_directory(dir / "taken.csv");

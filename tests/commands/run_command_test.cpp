@@ -330,7 +330,7 @@ TEST(RunCommand, HeavyDopingIsNotedForEitherStatisticsByTheCrystalComputedWith) 
         RecordingSink germanium;
         EXPECT_EQ(runCommand(RunMode::Replay, inputs, germanium), RunCheck::Passed);
         ASSERT_TRUE(germanium.heavyDoping.has_value());
-        EXPECT_EQ(germanium.heavyDoping->host, kGermanium);
+        EXPECT_EQ(germanium.heavyDoping->crystal, "Ge");
         EXPECT_TRUE(germanium.heavyDoping->donorsAbove);
         EXPECT_EQ(germanium.heavyDoping->donors, 1e18);
         EXPECT_EQ(germanium.calls.at(germanium.calls.size() - 2), "heavy");

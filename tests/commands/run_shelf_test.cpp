@@ -10,10 +10,7 @@ namespace quibrel {
 namespace {
 
 FinishedSweep sweepWith(double donors) {
-    RunParameters p;
-    p.material = kSilicon;
-    p.nd1 = donors;
-    p.dEd1 = 45;
+    RunParameters p{.dEd1 = 45, .nd1 = donors, .material = kSilicon};
     FinishedSweep sweep{{p, {}}, {{300, 1.1, 0.9, donors, 1e5}}, {}};
     sweep.analysis.netDoping = donors;
     return sweep;

@@ -5,6 +5,7 @@
 #include "engine/degeneracy.h"
 #include "engine/units.h"
 #include "tests/engine/fermi_dirac_reference.h"
+#include "tests/support/run_parameters.h"
 #include "tests/support/sweep_rows.h"
 
 namespace quibrel {
@@ -20,13 +21,7 @@ DegeneracyReport degeneracyOf(const RunParameters& p,
     return degeneracy.report();
 }
 
-RunParameters sweepOver(double start, double end, double step) {
-    RunParameters p;
-    p.tStart = start;
-    p.tEnd = end;
-    p.tStep = step;
-    return p;
-}
+using testing::sweepOver;
 
 RunParameters siliconDonorAt(double density, double temperature) {
     RunParameters p = sweepOver(temperature, temperature, 1);

@@ -15,12 +15,10 @@ namespace quibrel {
 namespace {
 
 RunParameters dopantRowsOf(const test::NeutralityReference& r) {
-    RunParameters p;
-    p.dEd1 = r.donorLevel;
-    p.nd1 = r.donorDensity;
-    p.dEa1 = r.acceptorLevel;
-    p.na1 = r.acceptorDensity;
-    return p;
+    return {.dEd1 = r.donorLevel,
+            .dEa1 = r.acceptorLevel,
+            .nd1 = r.donorDensity,
+            .na1 = r.acceptorDensity};
 }
 
 SimulationState solveReference(const test::NeutralityReference& r) {
@@ -72,16 +70,14 @@ TEST(FermiDiracSolver, FindsRootsInsideTheBands) {
 }
 
 RunParameters rowsOf(const test::BalancedReference& r) {
-    RunParameters p;
-    p.dEd1 = r.dEd1;
-    p.dEd2 = r.dEd2;
-    p.dEa1 = r.dEa1;
-    p.dEa2 = r.dEa2;
-    p.nd1 = r.nd1;
-    p.nd2 = r.nd2;
-    p.na1 = r.na1;
-    p.na2 = r.na2;
-    return p;
+    return {.dEd1 = r.dEd1,
+            .dEd2 = r.dEd2,
+            .dEa1 = r.dEa1,
+            .dEa2 = r.dEa2,
+            .nd1 = r.nd1,
+            .nd2 = r.nd2,
+            .na1 = r.na1,
+            .na2 = r.na2};
 }
 
 // Compensated crystals, whose two neutrality sums are both near 1e26 m^-3 (or exactly equal)
@@ -130,15 +126,14 @@ TEST(FermiDiracSolver, NeedsFewPassesAtEveryTemperature) {
         {kGalliumArsenide, {6, 0, 30, 0}, {1e16, 0, 1e16, 0}},
     };
     for (const Case& c : cases) {
-        RunParameters p;
-        p.dEd1 = c.levels[0];
-        p.dEd2 = c.levels[1];
-        p.dEa1 = c.levels[2];
-        p.dEa2 = c.levels[3];
-        p.nd1 = c.densities[0];
-        p.nd2 = c.densities[1];
-        p.na1 = c.densities[2];
-        p.na2 = c.densities[3];
+        RunParameters p{.dEd1 = c.levels[0],
+                        .dEd2 = c.levels[1],
+                        .dEa1 = c.levels[2],
+                        .dEa2 = c.levels[3],
+                        .nd1 = c.densities[0],
+                        .nd2 = c.densities[1],
+                        .na1 = c.densities[2],
+                        .na2 = c.densities[3]};
         const MaterialConstants material = materialConstantsFor(c.material);
         const DopantSet dopants = toDopantSet(p);
         int most = 0;
@@ -154,9 +149,7 @@ TEST(FermiDiracSolver, NeedsFewPassesAtEveryTemperature) {
 TEST(FermiDiracSolver, HoldsTheRootOfAnyDensity) {
     for (const double density : {1e25, 1e60, 1e150}) {
         SCOPED_TRACE(density);
-        RunParameters p;
-        p.dEd1 = 0;
-        p.nd1 = density;
+        RunParameters p{.dEd1 = 0, .nd1 = density};
         const SimulationState s =
             solveTemperatureFermiDirac(materialConstantsFor(kSilicon), toDopantSet(p), 10.0);
         EXPECT_GT(s.fermiLevelJ, s.bandGapJ);
@@ -175,12 +168,8 @@ TEST(FermiDiracSolver, HoldsTheRootOfAnyDensity) {
 // the three crystals). Compared where the Boltzmann solver's absolute stop, 1e8 m^-3, is below
 // 1e-6 of the majority density, so its early stop cannot account for a difference.
 TEST(FermiDiracSolver, AgreesWithBoltzmannFarInsideTheGap) {
-    RunParameters donors;
-    donors.dEd1 = 45;
-    donors.nd1 = 1e13;
-    RunParameters acceptors;
-    acceptors.dEa1 = 45;
-    acceptors.na1 = 1e13;
+    RunParameters donors{.dEd1 = 45, .nd1 = 1e13};
+    RunParameters acceptors{.dEa1 = 45, .na1 = 1e13};
     for (const MaterialCode code : {kSilicon, kGermanium, kGalliumArsenide}) {
         for (const RunParameters& p : {donors, acceptors}) {
             const MaterialConstants material = materialConstantsFor(code);
@@ -206,11 +195,7 @@ TEST(FermiDiracSolver, AgreesWithBoltzmannFarInsideTheGap) {
 }
 
 TEST(FermiDiracSolver, BatchGivesWhatOneByOneGives) {
-    RunParameters p;
-    p.dEd1 = 39;
-    p.nd1 = 1e20;
-    p.dEa1 = 45;
-    p.na1 = 1e15;
+    RunParameters p{.dEd1 = 39, .dEa1 = 45, .nd1 = 1e20, .na1 = 1e15};
     const MaterialConstants material = materialConstantsFor(kGermanium);
     const DopantSet dopants = toDopantSet(p);
     const std::vector<double> temperatures{10, 77.5, 300, 999};
@@ -241,13 +226,8 @@ struct SweepRows final : RunObserver {
 // its solver's. A 1000 meV second donor level (without density) overflows the Boltzmann
 // exponential at 10 K, which reports it; the Fermi-Dirac occupancies cannot overflow.
 TEST(FermiDiracSweep, RowsAreTheSolversOnTheSameTemperatures) {
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 20.5;
-    p.tStep = 0.3;
-    p.dEd1 = 39;
-    p.nd1 = 1e16;
-    p.dEd2 = 1000;
+    RunParameters p{
+        .tStart = 10, .tEnd = 20.5, .tStep = 0.3, .dEd1 = 39, .dEd2 = 1000, .nd1 = 1e16};
     const MaterialConstants si = materialConstantsFor(kSilicon);
     SweepRows boltzmann;
     runSweep({p, {si, Statistics::Boltzmann}}, boltzmann);

@@ -20,10 +20,7 @@ std::string fixed8(double joule) {
 }
 
 RunParameters donorOnly(double dEd1, double nd1) {
-    RunParameters p;
-    p.dEd1 = dEd1;
-    p.nd1 = nd1;
-    return p;
+    return {.dEd1 = dEd1, .nd1 = nd1};
 }
 
 struct Reference {
@@ -39,23 +36,18 @@ struct Reference {
 };
 
 RunParameters allFourRows() {
-    RunParameters p;
-    p.dEd1 = 39;
-    p.nd1 = 2e15;
-    p.dEd2 = 100;
-    p.nd2 = 2e15;
-    p.dEa1 = 45;
-    p.na1 = 1e15;
-    p.dEa2 = 100;
-    p.na2 = 1e15;
-    return p;
+    return {.dEd1 = 39,
+            .dEd2 = 100,
+            .dEa1 = 45,
+            .dEa2 = 100,
+            .nd1 = 2e15,
+            .nd2 = 2e15,
+            .na1 = 1e15,
+            .na2 = 1e15};
 }
 
 RunParameters compensated() {
-    RunParameters p = donorOnly(39, 1e15);
-    p.dEa1 = 45;
-    p.na1 = 1e16;
-    return p;
+    return {.dEd1 = 39, .dEa1 = 45, .nd1 = 1e15, .na1 = 1e16};
 }
 
 class ReferencePoints : public ::testing::TestWithParam<Reference> {};

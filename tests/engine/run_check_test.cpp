@@ -3,36 +3,31 @@
 #include <gtest/gtest.h>
 
 #include "engine/run_check.h"
+#include "tests/support/run_parameters.h"
 
 namespace quibrel {
 namespace {
 
-RunParameters temperatures(double start, double end, double step) {
-    RunParameters p;
-    p.tStart = start;
-    p.tEnd = end;
-    p.tStep = step;
-    return p;
-}
+using testing::sweepOver;
 
 TEST(RunCheck, TemperatureTestsInOrder) {
     const struct {
         RunParameters parameters;
         RunCheck expected;
     } cases[] = {
-        {temperatures(10, 700, 1), RunCheck::Passed},
-        {temperatures(-5, -1, 1), RunCheck::NegativeStart},
-        {temperatures(10, -1, 1), RunCheck::NegativeEnd},
-        {temperatures(20, 15, 1), RunCheck::EndBeforeStart},
-        {temperatures(9.99, 700, 1), RunCheck::StartTooLow},
-        {temperatures(10, 1000, 1), RunCheck::Passed},
-        {temperatures(10, 1000.01, 1), RunCheck::EndTooHigh},
-        {temperatures(10, 700, 0.1), RunCheck::Passed},
-        {temperatures(10, 700, 0.09), RunCheck::StepTooSmall},
-        {temperatures(10, 700, 0), RunCheck::StepTooSmall},
-        {temperatures(10, 700, -1), RunCheck::StepTooSmall},
-        {temperatures(10, 700, NAN), RunCheck::StepTooSmall},
-        {temperatures(NAN, 700, 1), RunCheck::NegativeStart},
+        {sweepOver(10, 700, 1), RunCheck::Passed},
+        {sweepOver(-5, -1, 1), RunCheck::NegativeStart},
+        {sweepOver(10, -1, 1), RunCheck::NegativeEnd},
+        {sweepOver(20, 15, 1), RunCheck::EndBeforeStart},
+        {sweepOver(9.99, 700, 1), RunCheck::StartTooLow},
+        {sweepOver(10, 1000, 1), RunCheck::Passed},
+        {sweepOver(10, 1000.01, 1), RunCheck::EndTooHigh},
+        {sweepOver(10, 700, 0.1), RunCheck::Passed},
+        {sweepOver(10, 700, 0.09), RunCheck::StepTooSmall},
+        {sweepOver(10, 700, 0), RunCheck::StepTooSmall},
+        {sweepOver(10, 700, -1), RunCheck::StepTooSmall},
+        {sweepOver(10, 700, NAN), RunCheck::StepTooSmall},
+        {sweepOver(NAN, 700, 1), RunCheck::NegativeStart},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(checkRunParameters(c.parameters), c.expected)
@@ -52,8 +47,7 @@ TEST(RunCheck, IntrinsicComparesOnlyTheFirstRowsInSIUnits) {
 }
 
 TEST(RunCheck, DensityBeyondTheDoubleRangeInPerCubicMetreIsRefused) {
-    RunParameters p;
-    p.nd1 = 1e302;
+    RunParameters p{.nd1 = 1e302};
     EXPECT_NO_THROW(toDopantSet(p));
     p.na2 = -1e303;
     EXPECT_THROW(toDopantSet(p), std::overflow_error);

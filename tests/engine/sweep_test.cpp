@@ -34,13 +34,7 @@ struct Recorder final : RunObserver {
 };
 
 RunParameters siliconDonor(double start, double end, double step) {
-    RunParameters p;
-    p.tStart = start;
-    p.tEnd = end;
-    p.tStep = step;
-    p.dEd1 = 39;
-    p.nd1 = 1e16;
-    return p;
+    return {.tStart = start, .tEnd = end, .tStep = step, .dEd1 = 39, .nd1 = 1e16};
 }
 
 Recorder sweep(const RunParameters& p) {

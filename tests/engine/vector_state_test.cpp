@@ -49,12 +49,7 @@ TEST(VectorState, TheSweepRunsCleanWhateverTheObserverLeaves) {
         GTEST_SKIP() << "this processor cannot report its AVX state";
     }
     for (const Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
-        RunParameters p;
-        p.tStart = 10;
-        p.tEnd = 300;
-        p.tStep = 1;
-        p.dEd1 = 45;
-        p.nd1 = 1e20;
+        RunParameters p{.tStart = 10, .tEnd = 300, .tStep = 1, .dEd1 = 45, .nd1 = 1e20};
         DirtyingObserver observer;
         dirtyUpperVectorState();
         runSweep({p, {materialConstantsFor(kSilicon), statistics}}, observer);

@@ -16,27 +16,23 @@ namespace quibrel {
 namespace {
 
 RunParameters siliconDonor() {
-    RunParameters p;
-    p.tStart = 20;
-    p.tEnd = 500;
-    p.tStep = 10;
-    p.dEd1 = 45;
-    p.nd1 = 1e15;
-    p.na1 = 1e13;
-    p.material = kSilicon;
-    return p;
+    return {.tStart = 20,
+            .tEnd = 500,
+            .tStep = 10,
+            .dEd1 = 45,
+            .nd1 = 1e15,
+            .na1 = 1e13,
+            .material = kSilicon};
 }
 
 RunParameters germaniumAcceptor() {
-    RunParameters p;
-    p.tStart = 15;
-    p.tEnd = 400;
-    p.tStep = 8;
-    p.dEa1 = 11;
-    p.na1 = 3e15;
-    p.nd1 = 2e14;
-    p.material = kGermanium;
-    return p;
+    return {.tStart = 15,
+            .tEnd = 400,
+            .tStep = 8,
+            .dEa1 = 11,
+            .nd1 = 2e14,
+            .na1 = 3e15,
+            .material = kGermanium};
 }
 
 // The sweep's own rows as a lab table of the given quantities.

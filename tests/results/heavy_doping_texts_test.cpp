@@ -15,15 +15,13 @@ constexpr const char* kWhatTheModelLacks =
     "縮退したキャリアの統計だけで、どちらの統計でも、イオン化した不純物の密度やフリーズアウト"
     "は実際の結晶とは異なります。";
 
-HeavyDoping doping(MaterialCode host, double donors, double acceptors, bool donorsAbove,
-                   bool acceptorsAbove) {
+HeavyDoping doping(const char* crystal, MottDensities mott, double donors, double acceptors,
+                   bool donorsAbove, bool acceptorsAbove) {
     HeavyDoping d;
-    d.host = host;
+    d.crystal = crystal;
     d.donors = donors;
     d.acceptors = acceptors;
-    d.mott = host == kSilicon     ? MottDensities{3.7e18, 4.1e18}
-             : host == kGermanium ? MottDensities{1e17, 1.9e17}
-                                  : MottDensities{1e16, 1e18};
+    d.mott = mott;
     d.donorsAbove = donorsAbove;
     d.acceptorsAbove = acceptorsAbove;
     return d;
@@ -36,17 +34,23 @@ TEST(HeavyDopingTexts, NameEachKindAboveItsFigureAndWhatTheModelLacks) {
         const char* opening; // before kWhatTheModelLacks; nullptr: no text at all
     };
     const Case cases[] = {
-        {"nothing above", doping(kSilicon, 1e20, 0, false, false), nullptr},
-        {"Si donors", doping(kSilicon, 1e20, 0, true, false),
+        {"nothing above", doping("Si", {3.7e18, 4.1e18}, 1e20, 0, false, false), nullptr},
+        {"Si donors", doping("Si", {3.7e18, 4.1e18}, 1e20, 0, true, false),
          "高濃度ドープの注意：ドナー密度 1E20 cm^-3 は Si のドナーのモット密度（約 3.7E18 "
          "cm^-3）"},
-        {"Ge acceptors", doping(kGermanium, 5e16, 2.5e17, false, true),
+        {"Ge acceptors", doping("Ge", {1e17, 1.9e17}, 5e16, 2.5e17, false, true),
          "高濃度ドープの注意：アクセプタ密度 2.5E17 cm^-3 は Ge のアクセプタのモット密度（約 "
          "1.9E17 cm^-3）"},
-        {"GaAs both", doping(kGalliumArsenide, 3e16, 2e18, true, true),
+        {"GaAs both", doping("GaAs", {1e16, 1e18}, 3e16, 2e18, true, true),
          "高濃度ドープの注意：ドナー密度 3E16 cm^-3 は GaAs のドナーのモット密度（約 1E16 "
          "cm^-3）を、アクセプタ密度 2E18 cm^-3 は GaAs のアクセプタのモット密度（約 1E18 "
          "cm^-3）"},
+        {"a crystal beyond the three", doping("4H-SiC", {1e18, 1e20}, 2e18, 0, true, false),
+         "高濃度ドープの注意：ドナー密度 2E18 cm^-3 は 4H-SiC のドナーのモット密度（約 1E18 "
+         "cm^-3）"},
+        {"an own crystal", doping("My SiC", {1e19, 1e20}, 0, 2e20, false, true),
+         "高濃度ドープの注意：アクセプタ密度 2E20 cm^-3 は My SiC のアクセプタのモット密度（約 "
+         "1E20 cm^-3）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,16 +7,14 @@ namespace quibrel {
 namespace {
 
 RunParameters onlyRows(MaterialCode material, double nd1, double dEd1, double na1, double dEa1) {
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 700;
-    p.tStep = 1;
-    p.material = material;
-    p.nd1 = nd1;
-    p.dEd1 = dEd1;
-    p.na1 = na1;
-    p.dEa1 = dEa1;
-    return p;
+    return {.tStart = 10,
+            .tEnd = 700,
+            .tStep = 1,
+            .dEd1 = dEd1,
+            .dEa1 = dEa1,
+            .nd1 = nd1,
+            .na1 = na1,
+            .material = material};
 }
 
 TEST(RunLabel, NamesTheCrystalAndTheRowsThatAreOn) {

@@ -14,15 +14,8 @@ inline const std::string kWorkedExampleFile =
 
 // The same run's twelve values.
 inline RunParameters workedExampleParameters() {
-    RunParameters p;
-    p.tStart = 10;
-    p.tEnd = 700;
-    p.tStep = 1;
-    p.dEd1 = 39;
-    p.dEa1 = 45;
-    p.nd1 = 1e16;
-    p.na1 = 1e15;
-    return p;
+    return {
+        .tStart = 10, .tEnd = 700, .tStep = 1, .dEd1 = 39, .dEa1 = 45, .nd1 = 1e16, .na1 = 1e15};
 }
 
 } // namespace quibrel::testing

@@ -15,12 +15,7 @@ namespace {
 constexpr double kCharge = 1.602e-19; // [C], the model's q
 
 RunParameters sweepOf(MaterialCode material, double tStart, double tEnd, double tStep) {
-    RunParameters p;
-    p.tStart = tStart;
-    p.tEnd = tEnd;
-    p.tStep = tStep;
-    p.material = material;
-    return p;
+    return {.tStart = tStart, .tEnd = tEnd, .tStep = tStep, .material = material};
 }
 
 RunSettings settingsOf(const RunParameters& p, Statistics statistics = Statistics::Boltzmann) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Independent figures for the built-in crystals (tests/engine/crystal_table_test.cpp).
+"""Independent figures for the built-in crystals (tests/engine/built_in_crystals_test.cpp).
 
 Computed with mpmath at 40 digits straight from the published numbers, not from the program:
 - Eg(300 K) of each crystal beyond the three from its source's Varshni law, beside the 300 K
@@ -8,20 +8,20 @@ Computed with mpmath at 40 digits straight from the published numbers, not from 
   6.28 (tools/model_constants.py) and the literature constants, for the cases the tests run;
 - Si's ni at 300 K with the literature constants, to set beside the measured 9.7e9 to 1.0e10.
 Run: python3 tools/materials/crystal_reference.py
+
+The inputs below are the published numbers as written here; --check QUIBREL_SWEEP compares
+them with the crystal records the program carries (`quibrel-sweep --materials`), without
+mpmath, and fails on any difference (the test crystal-reference.inputs-are-the-records).
 """
+import json
 import os
+import subprocess
 import sys
 
-import mpmath as mp
+# The keys of the seven inputs in `quibrel-sweep --materials`, in the order of CRYSTALS' tuples.
+INPUT_KEYS = ("m_n", "m_p", "valleys_c", "valleys_v", "eg0_eV", "alpha_eV_per_K", "beta_K")
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from model_constants import physical_constants  # noqa: E402
-
-mp.mp.dps = 40
-K, H, Q, TWO_PI = physical_constants(mp.mpf)
-M0 = mp.mpf("9.109e-31")
-
-# name: (m_n per valley, m_p, valleys_c, valleys_v, Eg0 [eV], alpha [eV/K], beta [K]),
+# "NAME" or "NAME SET": (m_n per valley, m_p, valleys_c, valleys_v, Eg0 [eV], alpha [eV/K], beta [K]),
 # the published values as the crystal table cites them.
 CRYSTALS = {
     "Si literature": ("0.33", "0.81", 6, 1, "1.17", "4.73e-4", "636"),
@@ -32,6 +32,34 @@ CRYSTALS = {
     "InAs": ("0.026", "0.41", 1, 1, "0.417", "2.76e-4", "93"),
 }
 QUOTED_300K = {"4H-SiC": "3.23", "GaN": "3.44", "InP": "1.344", "InAs": "0.354"}
+
+
+def differences(materials):
+    """Each input of CRYSTALS that differs from the program's record, as a line of text."""
+    records = {(c["name"], c["constants"]): c["values"] for c in materials["crystals"]}
+    found = []
+    for label, inputs in CRYSTALS.items():
+        name, _, constant_set = label.partition(" ")
+        values = records.get((name, constant_set or "literature"))
+        if values is None:
+            found.append(f"{label}: no such crystal in the program")
+            continue
+        for key, written in zip(INPUT_KEYS, inputs):
+            program = values[key]["value"]
+            if float(written) != float(program):
+                found.append(f"{label} {key}: here {written}, in the program {program}")
+    return found
+
+
+def check(quibrel_sweep):
+    materials = json.loads(subprocess.run([quibrel_sweep, "--materials"], check=True,
+                                          capture_output=True, text=True).stdout)
+    found = differences(materials)
+    for line in found:
+        print(line)
+    print(f"{len(CRYSTALS) * len(INPUT_KEYS) - len(found)} inputs as in the program, "
+          f"{len(found)} not")
+    return 1 if found else 0
 
 
 def gap_ev(c, t):
@@ -53,6 +81,15 @@ def intrinsic_cm3(c, t):
 
 
 def main():
+    global mp, K, H, Q, TWO_PI, M0
+    import mpmath as mp
+
+    sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+    from model_constants import physical_constants
+
+    mp.mp.dps = 40
+    K, H, Q, TWO_PI = physical_constants(mp.mpf)
+    M0 = mp.mpf("9.109e-31")
     print("Eg(300 K) [eV] from each source's Varshni law, and the 300 K figure quoted:")
     for name, quoted in QUOTED_300K.items():
         print(f"  {name:8s} {mp.nstr(gap_ev(CRYSTALS[name], mp.mpf(300)), 12):>16s}  quoted {quoted}")
@@ -63,4 +100,6 @@ def main():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--check":
+        sys.exit(check(sys.argv[2]))
     main()

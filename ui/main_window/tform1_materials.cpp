@@ -5,11 +5,10 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
-#include "engine/crystal_table.h"
+#include "engine/built_in_crystals.h"
 #include "engine/material_resolution.h"
 #include "ui/formula/formula_sheet.h"
 #include "ui/main_window/Kq.h"
-#include "ui/main_window/host_presets.h"
 #include "ui/materials/material_window.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -32,16 +31,25 @@ void replaceItems(QComboBox& box, const QStringList& items) {
     box.setCurrentText(shown);
 }
 
-// The built-in crystal whose presets `choice` on `code` takes; empty for the designed choice
-// (the designed presets) and for a crystal of the user's own.
-std::string_view presetHost(quibrel::MaterialCode code, const quibrel::MaterialChoice& choice) {
+// The impurity presets of the host: empty lists for a crystal of the user's own.
+struct HostPresets {
+    std::span<const quibrel::ImpurityPreset> donors;
+    std::span<const quibrel::ImpurityPreset> acceptors;
+};
+
+// The presets `choice` on `code` takes; empty for the designed choice (the designed presets).
+std::optional<HostPresets> presetsOfHost(quibrel::MaterialCode code,
+                                         const quibrel::MaterialChoice& choice) {
     if (quibrel::isDesignedChoice(choice)) {
-        return {};
+        return std::nullopt;
     }
-    const quibrel::BuiltInCrystal* crystal =
-        choice.crystal.empty() ? quibrel::designedCrystal(code, quibrel::ConstantSet::Designed)
-                               : quibrel::findBuiltInCrystal(choice.crystal, choice.set);
-    return crystal != nullptr ? crystal->name : std::string_view("-");
+    const quibrel::CrystalRecord* crystal = choice.crystal.empty()
+                                                ? quibrel::designedCrystal(code)
+                                                : quibrel::findBuiltInCrystal(choice.crystal);
+    if (crystal == nullptr) {
+        return HostPresets{};
+    }
+    return HostPresets{crystal->donors, crystal->acceptors};
 }
 
 } // namespace
@@ -106,35 +114,33 @@ void TForm1::applyHostPresets() {
     if (Panel3 != nullptr) {
         Panel3->setOwnValenceValleys(material.valenceValleyCount != material.valleyCount);
     }
-    const std::string_view host = presetHost(materialCode, materialChoice);
-    if (host.empty()) {
+    const std::optional<HostPresets> presets = presetsOfHost(materialCode, materialChoice);
+    if (!presets) {
         if (itemsOf(*ComboBox1) != designedDonorItems_) {
             replaceItems(*ComboBox1, designedDonorItems_);
             replaceItems(*ComboBox3, designedAcceptorItems_);
         }
         return;
     }
-    const quibrel::ui::HostPresets presets = quibrel::ui::hostPresets(host);
-    const auto items = [](std::span<const quibrel::ui::HostPreset> list) {
+    const auto items = [](std::span<const quibrel::ImpurityPreset> list) {
         QStringList names{QString()};
-        for (const quibrel::ui::HostPreset& preset : list) {
+        for (const quibrel::ImpurityPreset& preset : list) {
             names << quibrel::ui::qtText(preset.impurity);
         }
         return names;
     };
-    replaceItems(*ComboBox1, items(presets.donors));
-    replaceItems(*ComboBox3, items(presets.acceptors));
+    replaceItems(*ComboBox1, items(presets->donors));
+    replaceItems(*ComboBox3, items(presets->acceptors));
 }
 
 bool TForm1::applyHostPreset(const QComboBox* comboBox, QLineEdit* levelEdit) {
-    const std::string_view host = presetHost(materialCode, materialChoice);
-    if (host.empty()) {
+    const std::optional<HostPresets> presets = presetsOfHost(materialCode, materialChoice);
+    if (!presets) {
         return false;
     }
-    const quibrel::ui::HostPresets presets = quibrel::ui::hostPresets(host);
-    const auto list = comboBox == ComboBox1 ? presets.donors : presets.acceptors;
+    const auto list = comboBox == ComboBox1 ? presets->donors : presets->acceptors;
     const std::string picked = comboBox->currentText().toStdString();
-    for (const quibrel::ui::HostPreset& preset : list) {
+    for (const quibrel::ImpurityPreset& preset : list) {
         if (preset.impurity == picked) {
             levelEdit->setText(quibrel::ui::qtText(preset.level));
         }

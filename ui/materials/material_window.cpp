@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "engine/crystal_table.h"
+#include "engine/built_in_crystals.h"
 #include "engine/material_resolution.h"
 #include "files/constant_key_names.h"
 #include "files/number_format.h"
@@ -27,26 +27,6 @@ namespace {
 QString translated(const char* text) {
     return QCoreApplication::translate("MaterialWindow", text);
 }
-
-// What each row means, for people; the key as files write it stands beside it.
-const char* const kMeanings[kConstantKeyCount] = {
-    QT_TRANSLATE_NOOP("MaterialWindow", "電子の有効質量 m_n（1 谷あたり）"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "正孔の有効質量 m_p（状態密度）"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "伝導帯の谷の数 M_C"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "価電子帯の谷の数 M_V"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "0 K のバンドギャップ Eg0"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "Varshni 係数 α"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "Varshni 係数 β"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "比誘電率 ε_r"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "電子の格子移動度（300 K）"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "電子の格子移動度の温度指数 θ"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "電子の伝導度有効質量"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "電子のイオン化不純物散乱の係数"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "正孔の格子移動度（300 K）"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "正孔の格子移動度の温度指数 θ"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "正孔の伝導度有効質量"),
-    QT_TRANSLATE_NOOP("MaterialWindow", "正孔のイオン化不純物散乱の係数"),
-};
 
 constexpr int kValueColumn = 2;
 
@@ -115,11 +95,8 @@ void MaterialWindow::fillCrystals() {
     const QString current = crystalBox_->currentText();
     filling_ = true;
     crystalBox_->clear();
-    for (const BuiltInCrystal& crystal : builtInCrystals()) {
-        const QString name = qtText(crystal.name);
-        if (crystalBox_->findText(name) < 0) {
-            crystalBox_->addItem(name);
-        }
+    for (const CrystalRecord& crystal : builtInCrystals()) {
+        crystalBox_->addItem(qtText(crystal.name));
     }
     own_ = readOwnCrystals(ownFolder_());
     for (const MaterialChoice& crystal : own_) {
@@ -132,8 +109,7 @@ void MaterialWindow::fillCrystals() {
 }
 
 MaterialCode MaterialWindow::chosenCode() const {
-    const BuiltInCrystal* crystal =
-        findBuiltInCrystal(crystalBox_->currentText().toStdString(), ConstantSet::Designed);
+    const CrystalRecord* crystal = findBuiltInCrystal(crystalBox_->currentText().toStdString());
     return crystal != nullptr ? crystal->code : 0;
 }
 
@@ -158,8 +134,8 @@ void MaterialWindow::fillTable() {
     if (filling_) {
         return;
     }
-    const MaterialCode code = chosenCode();
-    setBox_->setEnabled(code != 0);
+    const CrystalRecord* record = findBuiltInCrystal(crystalBox_->currentText().toStdString());
+    setBox_->setEnabled(record != nullptr && record->sets.size() > 1);
     const std::optional<CrystalValues> values = shownBase();
     if (!values) {
         return;
@@ -177,13 +153,11 @@ void MaterialWindow::fillTable() {
             }
             table_->setItem(row, column, item);
         };
-        cell(0, translated(kMeanings[i]), false);
+        cell(0, translatedText(key.meaning), false);
         cell(1, qtText(key.name), false);
         cell(kValueColumn, qtText(FormatShortest((*values)[i], ExponentStyle::Signed)), true);
         cell(3, qtText(key.unit), false);
-        const std::string_view source = code == 0
-                                            ? crystalSource(name, ConstantSet::Literature, key.key)
-                                            : crystalSource(name, set, key.key);
+        const std::string_view source = crystalSource(name, set, key.key);
         cell(4,
              source.empty() ? translated(QT_TRANSLATE_NOOP("MaterialWindow", "利用者の値"))
                             : translatedText(source),
@@ -240,7 +214,7 @@ MaterialChoice MaterialWindow::chosenChoice() const {
 void MaterialWindow::showChoice(MaterialCode code, const MaterialChoice& choice) {
     fillCrystals();
     if (choice.crystal.empty()) {
-        const BuiltInCrystal* crystal = designedCrystal(code, ConstantSet::Designed);
+        const CrystalRecord* crystal = designedCrystal(code);
         if (crystal != nullptr) {
             crystalBox_->setCurrentText(qtText(crystal->name));
         }
@@ -283,8 +257,7 @@ void MaterialWindow::setOwnName(const QString& name) {
 void MaterialWindow::saveOwn() {
     const std::string name = nameEdit_->text().trimmed().toStdString();
     const std::optional<CrystalValues> values = tableValues();
-    if (!isCrystalName(name) || findBuiltInCrystal(name, ConstantSet::Designed) != nullptr ||
-        !values) {
+    if (!isCrystalName(name) || findBuiltInCrystal(name) != nullptr || !values) {
         dialogs_.message(
             this,
             translated(QT_TRANSLATE_NOOP(

@@ -33,13 +33,11 @@ std::vector<ResultRow> sweep(double scale, double from = 10, double to = 700) {
 
 // A sample whose label names its crystal and its one dopant: "Si ND1=1E16 ⊿ED1=45".
 RunParameters sample(MaterialCode crystal, double donors, double acceptors = 0) {
-    RunParameters p;
-    p.material = crystal;
-    p.nd1 = donors;
-    p.dEd1 = donors > 0 ? 45 : 0;
-    p.na1 = acceptors;
-    p.dEa1 = acceptors > 0 ? 11 : 0;
-    return p;
+    return {.dEd1 = donors > 0 ? 45.0 : 0.0,
+            .dEa1 = acceptors > 0 ? 11.0 : 0.0,
+            .nd1 = donors,
+            .na1 = acceptors,
+            .material = crystal};
 }
 
 class ComparisonCurvesTest : public ::testing::Test {

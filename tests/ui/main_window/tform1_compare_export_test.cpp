@@ -12,10 +12,8 @@
 #include <QTextBrowser>
 #include <QXYSeries>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <string_view>
 
-#include "cli/sweep_command.h"
+#include "tests/ui/support/batch_tool.h"
 #include "tests/ui/support/main_window_fixture.h"
 #include "ui/charts/chart_image.h"
 #include "ui/charts/comparison_curves.h"
@@ -246,11 +244,7 @@ TEST_F(CompareAndExport, TheAnalysisSheetListsTheKeptFitsBesideTheShownOnes) {
 
 // What `quibrel-sweep --csv FILE` prints.
 std::string batchCsv(const QString& file) {
-    const std::string name = QFile::encodeName(file).toStdString();
-    const std::string_view arguments[] = {"--csv", name};
-    std::ostringstream out, err;
-    EXPECT_EQ(runSweepCommand(arguments, out, err), kExitOk) << err.str();
-    return out.str();
+    return testing::batchToolOutput({QStringLiteral("--csv"), file});
 }
 
 TEST_F(CompareAndExport, TheCsvFileIsWhatTheBatchToolPrintsForTheSameFile) {

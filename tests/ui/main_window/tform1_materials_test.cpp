@@ -1,13 +1,18 @@
 // The material window, the constant set, the host's impurity presets, intrinsic runs and the
 // user's own crystals, as a teacher meets them in the window; the user's data folder is a
 // scratch folder.
+#include <span>
+#include <string>
+
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "engine/built_in_crystals.h"
 #include "engine/crystal_values.h"
 #include "tests/ui/support/main_window_fixture.h"
 #include "ui/formula/formula_sheet.h"
@@ -127,6 +132,54 @@ TEST_F(Materials, ImpurityPresetsFollowTheHostBeyondTheDesignedConstants) {
     window->ComboBox3->setCurrentText(QStringLiteral("In"));
     window->ComboBox3Change();
     EXPECT_EQ(window->Edit3->text(), QStringLiteral("16"));
+}
+
+// Every built-in crystal beyond the designed constants offers its record's presets, donors and
+// acceptors alike, and picking one from the list (as a user does) puts its level in the edit:
+// GaN's Si and O donors too.
+TEST_F(Materials, EveryBuiltInCrystalOffersItsRecordsPresetsWhenPicked) {
+    MaterialWindow* const materials = window->materialWindow();
+    window->CheckBox1->setChecked(true);
+    window->CheckBox3->setChecked(true);
+    const auto pickEach = [this](QComboBox* box, QLineEdit* edit,
+                                 std::span<const ImpurityPreset> presets) {
+        QStringList expected{QString()};
+        for (const ImpurityPreset& preset : presets) {
+            expected << QString::fromUtf8(preset.impurity.data(),
+                                          static_cast<qsizetype>(preset.impurity.size()));
+        }
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i) {
+            items << box->itemText(i);
+        }
+        EXPECT_EQ(items, expected);
+        for (const ImpurityPreset& preset : presets) {
+            SCOPED_TRACE(std::string(preset.impurity));
+            const int index = box->findText(QString::fromUtf8(
+                preset.impurity.data(), static_cast<qsizetype>(preset.impurity.size())));
+            ASSERT_GE(index, 0);
+            box->setCurrentIndex(index);
+            Q_EMIT box->activated(index);
+            EXPECT_EQ(edit->text().toStdString(), preset.level);
+        }
+    };
+    for (const CrystalRecord& crystal : builtInCrystals()) {
+        SCOPED_TRACE(std::string(crystal.name));
+        materials->selectCrystal(
+            QString::fromLatin1(crystal.name.data(), static_cast<qsizetype>(crystal.name.size())));
+        materials->selectSet(ConstantSet::Literature);
+        materials->applyChoice();
+        pickEach(window->ComboBox1, window->Edit1, crystal.donors);
+        pickEach(window->ComboBox3, window->Edit3, crystal.acceptors);
+    }
+    // A file that names GaN, in any case, brings GaN's presets along.
+    write(path("gan.np"), "300\r\n300\r\n1\r\n17\r\n0\r\n0\r\n0\r\n1E17\r\n0\r\n0\r\n0\r\n0\r\n"
+                          "crystal=gan\r\n");
+    window->RadioButton1->click();
+    open(path("gan.np"));
+    EXPECT_EQ(window->materialChoice.crystal, "gan");
+    window->CheckBox1->setChecked(true);
+    pickEach(window->ComboBox1, window->Edit1, findBuiltInCrystal("GaN")->donors);
 }
 
 TEST_F(Materials, AnIntrinsicRunSweepsOnlyWhenAsked) {

@@ -10,11 +10,10 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string_view>
 
-#include "cli/sweep_command.h"
 #include "results/status_texts.h"
+#include "tests/ui/support/batch_tool.h"
 #include "tests/ui/support/main_window_fixture.h"
 #include "ui/charts/result_charts.h"
 #include "ui/main_window/results_grid_model.h"
@@ -92,10 +91,8 @@ TEST_F(RunCommandWindow, ACompletedRunShowsWhatTheBatchToolPrints) {
 // byte for byte, whatever the engine does to be fast.
 TEST_F(RunCommandWindow, TheLargestSweepsLogIsTheBatchToolsByteForByte) {
     const std::string file = QUIBREL_EXAMPLES_DIR "/four-rows-fine.np";
-    const std::string_view arguments[] = {file};
-    std::ostringstream printed, errors;
-    ASSERT_EQ(runSweepCommand(arguments, printed, errors), kExitOk);
-    std::string expected = printed.str();
+    std::string expected = testing::batchToolOutput({QString::fromStdString(file)});
+    ASSERT_FALSE(expected.empty());
     expected.pop_back(); // the batch tool ends its last line; the log has no empty line after it
 
     confirmOsFamily(2);

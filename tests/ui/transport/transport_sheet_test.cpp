@@ -12,12 +12,10 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <string_view>
 #include <vector>
 
-#include "cli/sweep_command.h"
 #include "results/transport_texts.h"
+#include "tests/ui/support/batch_tool.h"
 #include "tests/ui/support/main_window_fixture.h"
 #include "ui/charts/shaded_bands.h"
 #include "ui/transport/transport_views.h"
@@ -148,12 +146,9 @@ TEST_F(TransportSheet, HallFactorIsNamedAndTheCsvIsTheBatchToolsBytes) {
     find<QPushButton>("TransportExportButton")->click();
     ASSERT_EQ(dialogs.saveRequests.size(), 2u);
 
-    const std::string file = np.toStdString();
-    const std::string_view arguments[] = {"--transport", "--hall-factor=1.18", file};
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(runSweepCommand(arguments, out, err), kExitOk) << err.str();
-    EXPECT_EQ(bytes(csv + QStringLiteral(".csv")).toStdString(), out.str());
+    const std::string printed =
+        batchToolOutput({QStringLiteral("--transport"), QStringLiteral("--hall-factor=1.18"), np});
+    EXPECT_EQ(bytes(csv + QStringLiteral(".csv")).toStdString(), printed);
     EXPECT_EQ(window->statusPanelText(0), QString::fromUtf8(kTransportCsvSavedStatus.data()));
 }
 

@@ -1,16 +1,20 @@
 // The built-in crystals and constant sets against figures made without the program
 // (tools/materials/crystal_reference.py, the sources' own numbers, measured densities), and the
 // designed constants untouched by everything beyond them.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/ascii_case.h"
+#include "engine/built_in_crystals.h"
 #include "engine/carrier_statistics.h"
-#include "engine/crystal_table.h"
 #include "engine/material_resolution.h"
 #include "engine/units.h"
+#include "tests/support/run_parameters.h"
 #include "tests/support/sweep_rows.h"
 
 namespace quibrel {
@@ -32,13 +36,7 @@ MaterialChoice literature() {
     return choice;
 }
 
-RunParameters sweep(double from, double to, double step) {
-    RunParameters p;
-    p.tStart = from;
-    p.tEnd = to;
-    p.tStep = step;
-    return p;
-}
+using testing::sweepOver;
 
 TEST(CrystalTable, TheDesignedChoiceComputesWithExactlyTheDesignedConstants) {
     for (const MaterialCode code : {kSilicon, kGermanium, kGalliumArsenide}) {
@@ -46,7 +44,7 @@ TEST(CrystalTable, TheDesignedChoiceComputesWithExactlyTheDesignedConstants) {
         const MaterialConstants designed = materialConstantsFor(code);
         EXPECT_EQ(designed.valenceValleyCount, designed.valleyCount);
         EXPECT_TRUE(sameBits(*materialConstantsOf(code, {}), designed));
-        const std::string name(designedCrystal(code, ConstantSet::Designed)->name);
+        const std::string name(designedCrystal(code)->name);
         EXPECT_TRUE(sameBits(*materialConstantsOf(kSilicon, named(name)), designed));
         EXPECT_FALSE(chosenScattering(code, {}).has_value());
     }
@@ -69,7 +67,10 @@ TEST(CrystalTable, EachAddedCrystalsGapAt300KIsItsSources) {
         {"InP", 1.35288571429, 1.344, 0.01},
         {"InAs", 0.35379389313, 0.354, 0.001},
     };
-    ASSERT_EQ(addedCrystals().size(), std::size(cases));
+    const auto added =
+        std::count_if(builtInCrystals().begin(), builtInCrystals().end(),
+                      [](const CrystalRecord& crystal) { return crystal.code == 0; });
+    ASSERT_EQ(static_cast<std::size_t>(added), std::size(cases));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto constants = materialConstantsOf(0, named(c.name));
@@ -81,7 +82,7 @@ TEST(CrystalTable, EachAddedCrystalsGapAt300KIsItsSources) {
 }
 
 TEST(CrystalTable, OneValenceValleyDividesTheProductNpByTheValleyCountAtEveryTemperature) {
-    RunParameters p = sweep(10, 1000, 10);
+    RunParameters p = sweepOver(10, 1000, 10);
     p.dEa1 = 45;
     p.na1 = 1e16;
     p.dEd1 = 39;
@@ -146,7 +147,7 @@ TEST(CrystalTable, AnUndopedSweepGivesTheIntrinsicDensity) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RunParameters p = sweep(c.temperature, c.temperature, 1);
+        RunParameters p = sweepOver(c.temperature, c.temperature, 1);
         const auto rows = testing::sweepRows(p, *materialConstantsOf(kSilicon, c.choice));
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_NEAR(std::sqrt(rows[0].electrons * rows[0].holes) / c.ni, 1.0, 1e-9);
@@ -172,6 +173,62 @@ TEST(CrystalTable, OverridesReplaceOnlyTheirOwnConstant) {
     EXPECT_DOUBLE_EQ(jouleToEv(ownConstants.gapAtZero), 5.5);
     EXPECT_DOUBLE_EQ(ownConstants.valenceValleyCount, 1.0);
     EXPECT_DOUBLE_EQ(chosenScattering(0, own)->relativePermittivity, 5.7);
+}
+
+// Every crystal is one complete record: a name found again in any case, the designed three with
+// both sets under their code, every constant of every set with a source, presets of both kinds
+// each with a level and a source, and critical densities with theirs.
+TEST(CrystalTable, EveryCrystalIsOneCompleteRecord) {
+    const std::vector<std::string> expected{"Si", "Ge", "GaAs", "4H-SiC", "GaN", "InP", "InAs"};
+    ASSERT_EQ(builtInCrystals().size(), expected.size());
+    std::size_t sets = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const CrystalRecord& crystal = builtInCrystals()[i];
+        SCOPED_TRACE(expected[i]);
+        EXPECT_EQ(crystal.name, expected[i]);
+        EXPECT_EQ(findBuiltInCrystal(asciiLowered(expected[i])), &crystal);
+        const bool designed = i < 3;
+        EXPECT_EQ(crystal.code, designed ? static_cast<MaterialCode>(i + 1) : 0);
+        if (designed) {
+            EXPECT_EQ(designedCrystal(crystal.code), &crystal);
+        }
+        ASSERT_EQ(crystal.sets.size(), designed ? 2u : 1u);
+        EXPECT_EQ(crystal.sets.back().set, ConstantSet::Literature);
+        EXPECT_EQ(&crystal.constants(ConstantSet::Literature), &crystal.sets.back());
+        EXPECT_EQ(crystal.constants(ConstantSet::Designed).set,
+                  designed ? ConstantSet::Designed : ConstantSet::Literature);
+        for (const ConstantSetValues& set : crystal.sets) {
+            ++sets;
+            for (std::size_t key = 0; key < kConstantKeyCount; ++key) {
+                EXPECT_FALSE(set.sources[key].empty()) << "key " << key;
+                EXPECT_GT(set.values[key], 0.0) << "key " << key;
+            }
+        }
+        EXPECT_FALSE(crystal.donors.empty());
+        EXPECT_FALSE(crystal.acceptors.empty());
+        for (const auto list : {crystal.donors, crystal.acceptors}) {
+            for (const ImpurityPreset& preset : list) {
+                EXPECT_FALSE(preset.impurity.empty());
+                EXPECT_GT(std::stod(std::string(preset.level)), 0.0) << preset.impurity;
+                EXPECT_FALSE(preset.source.empty()) << preset.impurity;
+            }
+        }
+        EXPECT_GT(crystal.donorCritical.density, 0.0);
+        EXPECT_GT(crystal.acceptorCritical.density, 0.0);
+        EXPECT_FALSE(crystal.donorCritical.source.empty());
+        EXPECT_FALSE(crystal.acceptorCritical.source.empty());
+    }
+    EXPECT_EQ(findBuiltInCrystal("Diamond"), nullptr);
+    EXPECT_EQ(designedCrystal(0), nullptr);
+    EXPECT_EQ(designedCrystal(7), nullptr);
+
+    // The list of every crystal with its sets: each set once, in record order.
+    const std::vector<BuiltInConstantSet> listed = builtInConstantSets();
+    ASSERT_EQ(listed.size(), sets);
+    EXPECT_EQ(listed.front().crystal->name, "Si");
+    EXPECT_EQ(listed.front().constants->set, ConstantSet::Designed);
+    EXPECT_EQ(listed[1].constants->set, ConstantSet::Literature);
+    EXPECT_EQ(listed.back().crystal->name, "InAs");
 }
 
 } // namespace
