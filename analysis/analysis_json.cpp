@@ -1,8 +1,6 @@
 #include "analysis/analysis_json.h"
 
-#include <cmath>
-
-#include "files/number_format.h"
+#include <nlohmann/json.hpp>
 
 namespace quibrel {
 
@@ -54,25 +52,6 @@ std::string_view estimatedInputKey(EstimatedInput input) {
     return "";
 }
 
-std::string jsonNumber(const std::optional<double>& value) {
-    return value ? jsonNumber(*value) : std::string("null");
-}
-
-std::string jsonNumber(double value) {
-    if (!std::isfinite(value)) {
-        return "null";
-    }
-    return FormatShortest(value, ExponentStyle::Bare);
-}
-
-namespace {
-
-std::string quoted(std::string_view text) {
-    return '"' + std::string(text) + '"';
-}
-
-} // namespace
-
 std::string_view statisticsKey(Statistics statistics) {
     return statistics == Statistics::FermiDirac ? "fermi-dirac" : "boltzmann";
 }
@@ -81,48 +60,44 @@ std::string_view bandKey(Band band) {
     return band == Band::Conduction ? "conduction" : "valence";
 }
 
-std::string analysisJson(const SweepAnalysis& analysis, Statistics statistics) {
-    std::string json = "{\"type\": ";
-    json += quoted(analysis.type == ConductionType::N ? "n" : "p");
-    json += ", \"net_doping_cm3\": " + jsonNumber(analysis.netDoping);
-    json += ", \"statistics\": " + quoted(statisticsKey(statistics)) + ",\n \"regimes\": [";
-    for (std::size_t i = 0; i < analysis.regimes.size(); ++i) {
-        const RegimeRun& run = analysis.regimes[i];
-        if (i > 0) {
-            json += ",\n             ";
-        }
-        json += "{\"name\": " + quoted(regimeKey(run.regime)) +
-                ", \"from_K\": " + jsonNumber(run.fromK) + ", \"to_K\": " + jsonNumber(run.toK) +
-                "}";
+JsonDocument analysisDocument(const SweepAnalysis& analysis, Statistics statistics) {
+    JsonDocument regimes = JsonDocument::array();
+    for (const RegimeRun& run : analysis.regimes) {
+        regimes.push_back(
+            {{"name", regimeKey(run.regime)}, {"from_K", run.fromK}, {"to_K", run.toK}});
     }
-    json += "],\n \"degenerate\": [";
-    for (std::size_t i = 0; i < analysis.degenerate.size(); ++i) {
-        const DegenerateRun& run = analysis.degenerate[i];
-        if (i > 0) {
-            json += ",\n                ";
-        }
-        json += "{\"band\": " + quoted(bandKey(run.band)) +
-                ", \"from_K\": " + jsonNumber(run.fromK) + ", \"to_K\": " + jsonNumber(run.toK) +
-                "}";
+    JsonDocument degenerate = JsonDocument::array();
+    for (const DegenerateRun& run : analysis.degenerate) {
+        degenerate.push_back(
+            {{"band", bandKey(run.band)}, {"from_K", run.fromK}, {"to_K", run.toK}});
     }
-    json += "],\n \"fits\": [";
-    for (std::size_t i = 0; i < analysis.fits.size(); ++i) {
-        const ActivationFit& fit = analysis.fits[i];
-        if (i > 0) {
-            json += ",\n          ";
-        }
+    JsonDocument fits = JsonDocument::array();
+    for (const ActivationFit& fit : analysis.fits) {
         const std::string_view input = estimatedInputKey(fit.estimates);
-        json +=
-            "{\"name\": " + quoted(fitKey(fit.kind)) + ", \"from_K\": " + jsonNumber(fit.fromK) +
-            ", \"to_K\": " + jsonNumber(fit.toK) + ", \"points\": " + std::to_string(fit.points) +
-            ",\n           \"slope_energy_eV\": " + jsonNumber(fit.slopeEnergyEv) +
-            ", \"estimate_eV\": " + jsonNumber(fit.estimateEv) +
-            ", \"estimates\": " + (input.empty() ? std::string("null") : quoted(input)) +
-            ", \"input_eV\": " + jsonNumber(fit.inputEv) +
-            ", \"degenerate_rows_left_out\": " + std::to_string(fit.degenerateRowsLeftOut) + "}";
+        fits.push_back({{"name", fitKey(fit.kind)},
+                        {"from_K", fit.fromK},
+                        {"to_K", fit.toK},
+                        {"points", fit.points},
+                        {"slope_energy_eV", fit.slopeEnergyEv},
+                        {"estimate_eV", fit.estimateEv},
+                        {"estimates", input.empty() ? JsonDocument(nullptr) : JsonDocument(input)},
+                        {"input_eV", jsonValue(fit.inputEv)},
+                        {"degenerate_rows_left_out", fit.degenerateRowsLeftOut}});
     }
-    json += "]}\n";
-    return json;
+    return {{"type", analysis.type == ConductionType::N ? "n" : "p"},
+            {"net_doping_cm3", analysis.netDoping},
+            {"statistics", statisticsKey(statistics)},
+            {"regimes", std::move(regimes)},
+            {"degenerate", std::move(degenerate)},
+            {"fits", std::move(fits)}};
+}
+
+JsonLayout analysisLayout() {
+    return {{"regimes", "degenerate", "fits", "transport", "slope_energy_eV"}};
+}
+
+std::string analysisJson(const SweepAnalysis& analysis, Statistics statistics) {
+    return jsonText(analysisDocument(analysis, statistics), analysisLayout()) + '\n';
 }
 
 } // namespace quibrel

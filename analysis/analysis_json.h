@@ -7,6 +7,7 @@
 
 #include "analysis/sweep_analysis.h"
 #include "engine/statistics.h"
+#include "files/json_text.h"
 
 namespace quibrel {
 
@@ -20,17 +21,17 @@ std::string_view estimatedInputKey(EstimatedInput input);
 std::string_view statisticsKey(Statistics statistics);
 std::string_view bandKey(Band band);
 
-// A double in its shortest round-trip form with a bare exponent (see FormatShortest: "1e15",
-// "2.5e-7"); "null" for infinities and NaN, which JSON cannot hold.
-std::string jsonNumber(double value);
-// The same for a value that may be missing: "null" without one.
-std::string jsonNumber(const std::optional<double>& value);
-
 // The object {"type", "net_doping_cm3", "statistics" (of the rows analysed), "regimes":
 // [{"name", "from_K", "to_K"}...], "degenerate": [{"band", "from_K", "to_K"}...], "fits":
 // [{"name", "from_K", "to_K", "points", "slope_energy_eV", "estimate_eV", "estimates",
 // "input_eV", "degenerate_rows_left_out"}...]}, one array element per line, ending with a line
 // feed. "estimates" and "input_eV" are null when the fit names no input.
 std::string analysisJson(const SweepAnalysis& analysis, Statistics statistics);
+
+// analysisJson's object, for a form that adds members to it.
+JsonDocument analysisDocument(const SweepAnalysis& analysis, Statistics statistics);
+// analysisJson's line breaks, before "regimes", "degenerate", "fits", "transport" and a fit's
+// "slope_energy_eV".
+JsonLayout analysisLayout();
 
 } // namespace quibrel

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "analysis/analysis_json.h"
 #include "analysis/gap_extrapolation.h"
 #include "engine/carrier_statistics.h"
@@ -108,29 +110,23 @@ TransportAnalysis analyseTransport(std::span<const TransportRow> rows,
             hallPlateau(rows, analysis)};
 }
 
+JsonDocument transportAnalysisDocument(const TransportAnalysis& transport) {
+    return {{"sign_change_K", transport.signChangesK},
+            {"conductivity_gap_eV", transport.conductivityGap
+                                        ? JsonDocument(transport.conductivityGap->estimateEv)
+                                        : JsonDocument(nullptr)},
+            {"hall_plateau_cm3", jsonValue(transport.hallPlateauDensity)}};
+}
+
 std::string transportAnalysisJson(const TransportAnalysis& transport) {
-    std::string json = "{\"sign_change_K\": [";
-    for (std::size_t i = 0; i < transport.signChangesK.size(); ++i) {
-        if (i > 0) {
-            json += ", ";
-        }
-        json += jsonNumber(transport.signChangesK[i]);
-    }
-    json += "], \"conductivity_gap_eV\": ";
-    json += transport.conductivityGap ? jsonNumber(transport.conductivityGap->estimateEv)
-                                      : std::string("null");
-    json += ", \"hall_plateau_cm3\": " + jsonNumber(transport.hallPlateauDensity) + "}";
-    return json;
+    return jsonText(transportAnalysisDocument(transport), analysisLayout());
 }
 
 std::string analysisJsonWithTransport(const SweepAnalysis& analysis, Statistics statistics,
                                       const TransportAnalysis& transport) {
-    std::string json = analysisJson(analysis, statistics);
-    // The object ends with "}\n"; the new member goes before its closing brace.
-    const std::size_t end = json.rfind('}');
-    json.replace(end, std::string::npos,
-                 ",\n \"transport\": " + transportAnalysisJson(transport) + "}\n");
-    return json;
+    JsonDocument document = analysisDocument(analysis, statistics);
+    document["transport"] = transportAnalysisDocument(transport);
+    return jsonText(document, analysisLayout()) + '\n';
 }
 
 } // namespace quibrel

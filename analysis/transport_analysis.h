@@ -10,6 +10,7 @@
 
 #include "analysis/least_squares.h"
 #include "analysis/sweep_analysis.h"
+#include "files/json_text.h"
 #include "transport/transport_rows.h"
 
 namespace quibrel {
@@ -46,6 +47,8 @@ TransportAnalysis analyseTransport(std::span<const TransportRow> rows,
 // {"sign_change_K": [...], "conductivity_gap_eV": x, "hall_plateau_cm3": y} on one line, null
 // for a value that is absent, numbers as jsonNumber writes them.
 std::string transportAnalysisJson(const TransportAnalysis& transport);
+// That object, as analysisJsonWithTransport adds it.
+JsonDocument transportAnalysisDocument(const TransportAnalysis& transport);
 
 // analysisJson's object with "transport" added as its last member on a line of its own.
 std::string analysisJsonWithTransport(const SweepAnalysis& analysis, Statistics statistics,

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/sweep_analysis.h"
+#include "analysis/transport_analysis.h"
 #include "bench/support/largest_sweep.h"
 #include "cli/sweep_command.h"
 #include "engine/fermi_dirac_solver.h"
@@ -137,6 +138,23 @@ void AnalysisOfLargestSweep(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows.size());
 }
 BENCHMARK(AnalysisOfLargestSweep)->Unit(benchmark::kMillisecond);
+
+// The JSON of --analysis for the largest sweep (its analysis and transport made once): what
+// writing the document adds to AnalysisOfLargestSweep.
+void AnalysisJsonOfLargestSweep(benchmark::State& state) {
+    const RunSettings settings{largestSweep(),
+                               {materialConstantsFor(kSilicon), Statistics::Boltzmann}};
+    const std::vector<ResultRow> rows = testing::sweepRows(settings);
+    const SweepAnalysis analysis = analyseSweep(rows, settings);
+    const TransportAnalysis transport =
+        analyseTransport(transportRows(rows, settings, {}), analysis, settings);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            analysisJsonWithTransport(analysis, Statistics::Boltzmann, transport).size());
+    }
+    state.counters["fits"] = static_cast<double>(analysis.fits.size());
+}
+BENCHMARK(AnalysisJsonOfLargestSweep)->Unit(benchmark::kMicrosecond);
 
 // Mobilities, conductivity and Hall values of the largest sweep's rows, made once per finished
 // run: the goal is under a tenth of SweepEngine.

@@ -1,30 +1,16 @@
 #include "commands/fit_texts.h"
 
-#include <cmath>
+#include <optional>
 
-#include "files/number_format.h"
+#include <nlohmann/json.hpp>
+
+#include "files/json_text.h"
 #include "files/text_catalogue.h"
 #include "results/measured_texts.h"
 
 namespace quibrel {
 
 namespace {
-
-void appendNumber(std::string& text, double value) {
-    if (std::isfinite(value)) {
-        appendShortest(text, value, ExponentStyle::Bare);
-    } else {
-        text += "null";
-    }
-}
-
-void appendOptional(std::string& text, const std::optional<double>& value) {
-    if (value) {
-        appendNumber(text, *value);
-    } else {
-        text += "null";
-    }
-}
 
 // Levels are held in meV and written in eV, as the JSON writes energies elsewhere.
 double inJsonUnit(FitParameter parameter, double value) {
@@ -34,49 +20,38 @@ double inJsonUnit(FitParameter parameter, double value) {
 } // namespace
 
 std::string fitJson(const FitResult& result) {
-    std::string text = "{\"points\": " + std::to_string(result.points) + ", \"quantities\": [";
-    for (std::size_t i = 0; i < result.quantities.size(); ++i) {
-        text += i > 0 ? ", \"" : "\"";
-        text += measuredQuantityKey(result.quantities[i]);
-        text += '"';
+    JsonDocument quantities = JsonDocument::array();
+    for (const MeasuredQuantity quantity : result.quantities) {
+        quantities.push_back(measuredQuantityKey(quantity));
     }
-    text += "], \"converged\": ";
-    text += result.converged ? "true" : "false";
-    text += ", \"end\": \"";
-    text += fitEndKey(result.end);
-    text += "\",\n \"iterations\": " + std::to_string(result.iterations) +
-            ", \"evaluations\": " + std::to_string(result.evaluations) + ", \"rms_log_residual\": ";
-    appendNumber(text, result.rmsResidual);
-    text += ",\n \"parameters\": [";
-    for (std::size_t i = 0; i < result.parameters.size(); ++i) {
-        const FittedValue& value = result.parameters[i];
-        text += i > 0 ? ",\n                {\"name\": \"" : "{\"name\": \"";
-        text += fitParameterKey(value.parameter);
-        text += "\", \"start\": ";
-        appendNumber(text, inJsonUnit(value.parameter, value.start));
-        text += ", \"value\": ";
-        appendNumber(text, inJsonUnit(value.parameter, value.value));
-        text += ", \"stderr\": ";
-        if (value.standardError) {
-            appendNumber(text, inJsonUnit(value.parameter, *value.standardError));
-        } else {
-            text += "null";
+    JsonDocument parameters = JsonDocument::array();
+    for (const FittedValue& value : result.parameters) {
+        const std::optional<double> standardError =
+            value.standardError ? std::optional(inJsonUnit(value.parameter, *value.standardError))
+                                : std::nullopt;
+        parameters.push_back({{"name", fitParameterKey(value.parameter)},
+                              {"start", inJsonUnit(value.parameter, value.start)},
+                              {"value", inJsonUnit(value.parameter, value.value)},
+                              {"stderr", jsonValue(standardError)}});
+    }
+    JsonDocument correlation = JsonDocument::array();
+    for (const auto& row : result.correlation) {
+        JsonDocument values = JsonDocument::array();
+        for (const std::optional<double>& value : row) {
+            values.push_back(jsonValue(value));
         }
-        text += '}';
+        correlation.push_back(std::move(values));
     }
-    text += "],\n \"correlation\": [";
-    for (std::size_t i = 0; i < result.correlation.size(); ++i) {
-        text += i > 0 ? ", [" : "[";
-        for (std::size_t j = 0; j < result.correlation[i].size(); ++j) {
-            if (j > 0) {
-                text += ", ";
-            }
-            appendOptional(text, result.correlation[i][j]);
-        }
-        text += ']';
-    }
-    text += "]}\n";
-    return text;
+    const JsonDocument document = {{"points", result.points},
+                                   {"quantities", std::move(quantities)},
+                                   {"converged", result.converged},
+                                   {"end", fitEndKey(result.end)},
+                                   {"iterations", result.iterations},
+                                   {"evaluations", result.evaluations},
+                                   {"rms_log_residual", result.rmsResidual},
+                                   {"parameters", std::move(parameters)},
+                                   {"correlation", std::move(correlation)}};
+    return jsonText(document, {{"iterations", "parameters", "correlation"}}) + '\n';
 }
 
 std::string_view fitEndKey(FitEnd end) {

@@ -1,7 +1,7 @@
 // Doubles to and from decimal characters with the same bytes on every standard library:
 // <charconv>'s floating-point forms where the library has them, and where it has not (libc++
-// before 17, as WebAssembly builds use) the C library's printf and strtod in the "C" locale,
-// made to give exactly what <charconv> gives.
+// before 17, as WebAssembly builds use) {fmt}'s and fast_float's, made to give exactly what
+// <charconv> gives.
 #pragma once
 
 #include <charconv>
@@ -26,13 +26,14 @@ std::to_chars_result formattedChars(char* first, char* last, double value, std::
 // alone on any error.
 std::from_chars_result parseChars(const char* first, const char* last, double& value);
 
-// The printf/strtod forms of the three, built on every library so that they can be held
-// against <charconv> where it has them.
-namespace c_library_chars {
+// The three on {fmt} (shortest digits by Dragonbox, exact digits for a precision) and
+// fast_float, built on every library so that they can be held against <charconv> where it has
+// them. Neither library looks at the process locale.
+namespace portable_chars {
 std::to_chars_result shortestChars(char* first, char* last, double value);
 std::to_chars_result formattedChars(char* first, char* last, double value, std::chars_format format,
                                     int precision);
 std::from_chars_result parseChars(const char* first, const char* last, double& value);
-} // namespace c_library_chars
+} // namespace portable_chars
 
 } // namespace quibrel

@@ -3,6 +3,7 @@
 // Fermi-Dirac statistics, "--") and the rest is the parameter file. It must never throw, exit
 // with 0 or 1, print only safe text, and print one row per temperature, or with --analysis one
 // JSON object with the documented fields.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -12,11 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/sweep_command.h"
 #include "files/number_format.h"
 #include "files/parameter_file.h"
 #include "fuzz_checks.h"
-#include "json_value.h"
 #include "scratch_file.h"
 
 namespace {
@@ -46,147 +48,193 @@ double stepsIn(const std::string& file) {
     }
 }
 
-using quibrel::fuzz::JsonValue;
-using Kind = JsonValue::Kind;
+using Json = nlohmann::ordered_json;
 
-bool oneOf(const JsonValue* v, std::initializer_list<std::string_view> names) {
-    if (v == nullptr || !v->is(Kind::String)) {
+// The one value `text` holds, read strictly: RFC 8259 without comments, no member named twice
+// in an object and every number finite; nothing otherwise.
+std::optional<Json> strictJson(const std::string& text) {
+    std::vector<std::size_t> keysOfOpenObjects;
+    bool strict = true;
+    const Json::parser_callback_t check = [&](int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+            keysOfOpenObjects.push_back(0);
+            break;
+        case Json::parse_event_t::key:
+            ++keysOfOpenObjects.back();
+            break;
+        case Json::parse_event_t::object_end:
+            // A repeated name replaces the member it repeats.
+            strict = strict && parsed.size() == keysOfOpenObjects.back();
+            keysOfOpenObjects.pop_back();
+            break;
+        case Json::parse_event_t::value:
+            strict = strict && (!parsed.is_number_float() || std::isfinite(parsed.get<double>()));
+            break;
+        case Json::parse_event_t::array_start:
+        case Json::parse_event_t::array_end:
+            break;
+        }
+        return true;
+    };
+    Json root = Json::parse(text, check, false);
+    if (root.is_discarded() || !strict) {
+        return std::nullopt;
+    }
+    return root;
+}
+
+// The member named `key` of an object, or nullptr.
+const Json* member(const Json& v, std::string_view key) {
+    const auto found = v.find(key);
+    return found == v.end() ? nullptr : &*found;
+}
+
+double number(const Json* v) {
+    return v->get<double>();
+}
+
+std::string_view text(const Json* v) {
+    return v->get_ref<const std::string&>();
+}
+
+bool oneOf(const Json* v, std::initializer_list<std::string_view> names) {
+    if (v == nullptr || !v->is_string()) {
         return false;
     }
     for (const std::string_view name : names) {
-        if (v->text == name) {
+        if (text(v) == name) {
             return true;
         }
     }
     return false;
 }
 
-bool isCount(const JsonValue* v) {
-    return v != nullptr && v->is(Kind::Number) && v->number >= 0 &&
-           v->number == static_cast<double>(static_cast<long long>(v->number));
+bool isCount(const Json* v) {
+    return v != nullptr && v->is_number_unsigned();
 }
 
 // An object with exactly these members, in this order.
-void requireMembers(const JsonValue& v, std::initializer_list<std::string_view> keys,
+void requireMembers(const Json& v, std::initializer_list<std::string_view> keys,
                     std::string_view what, const std::string& json) {
-    require(v.is(Kind::Object) && v.keys.size() == keys.size(), what, json);
-    std::size_t i = 0;
-    for (const std::string_view key : keys) {
-        require(v.keys[i++] == key, what, json);
+    require(v.is_object() && v.size() == keys.size(), what, json);
+    auto key = keys.begin();
+    for (const auto& [name, value] : v.items()) {
+        require(name == *key++, what, json);
     }
 }
 
 // A run of temperatures [K]: finite numbers, the first not above the last.
-void requireSpan(const JsonValue& v, const std::string& json) {
-    const JsonValue* const from = v.member("from_K");
-    const JsonValue* const to = v.member("to_K");
-    require(from->is(Kind::Number) && to->is(Kind::Number) && from->number <= to->number,
+void requireSpan(const Json& v, const std::string& json) {
+    const Json* const from = member(v, "from_K");
+    const Json* const to = member(v, "to_K");
+    require(from->is_number() && to->is_number() && number(from) <= number(to),
             "a span from its first temperature to its last", json);
 }
 
 // The analysis as --help documents it.
 void checkAnalysis(const std::string& json, bool fermiDirac, double steps) {
-    const std::optional<JsonValue> root = quibrel::fuzz::JsonReader::read(json);
-    require(root.has_value(), "the analysis is JSON with finite numbers", json);
+    const std::optional<Json> read = strictJson(json);
+    require(read.has_value(), "the analysis is JSON with finite numbers", json);
+    const Json& root = *read;
     requireMembers(
-        *root,
+        root,
         {"type", "net_doping_cm3", "statistics", "regimes", "degenerate", "fits", "transport"},
         "the analysis's members", json);
-    const bool nType = root->member("type")->is(Kind::String) && root->member("type")->text == "n";
-    require(oneOf(root->member("type"), {"n", "p"}), "the type", json);
-    const JsonValue* const net = root->member("net_doping_cm3");
-    require(net->is(Kind::Number) && net->number >= 0, "the net doping", json);
-    require(oneOf(root->member("statistics"), {"boltzmann", "fermi-dirac"}), "the statistics",
+    const bool nType = oneOf(member(root, "type"), {"n"});
+    require(oneOf(member(root, "type"), {"n", "p"}), "the type", json);
+    const Json* const net = member(root, "net_doping_cm3");
+    require(net->is_number() && number(net) >= 0, "the net doping", json);
+    require(oneOf(member(root, "statistics"), {"boltzmann", "fermi-dirac"}), "the statistics",
             json);
-    require(!fermiDirac || root->member("statistics")->text == "fermi-dirac",
+    require(!fermiDirac || text(member(root, "statistics")) == "fermi-dirac",
             "the statistics asked for", json);
 
-    const JsonValue* const regimes = root->member("regimes");
-    require(regimes->is(Kind::Array) && !regimes->items.empty(), "regimes", json);
-    const JsonValue* previous = nullptr;
-    for (const JsonValue& regime : regimes->items) {
+    const Json* const regimes = member(root, "regimes");
+    require(regimes->is_array() && !regimes->empty(), "regimes", json);
+    const Json* previous = nullptr;
+    for (const Json& regime : *regimes) {
         requireMembers(regime, {"name", "from_K", "to_K"}, "a regime's members", json);
         require(
-            oneOf(regime.member("name"), {"freeze-out", "extrinsic", "transition", "intrinsic"}),
+            oneOf(member(regime, "name"), {"freeze-out", "extrinsic", "transition", "intrinsic"}),
             "a regime's name", json);
         requireSpan(regime, json);
         if (previous != nullptr) {
-            require(regime.member("from_K")->number > previous->member("to_K")->number &&
-                        regime.member("name")->text != previous->member("name")->text,
+            require(number(member(regime, "from_K")) > number(member(*previous, "to_K")) &&
+                        text(member(regime, "name")) != text(member(*previous, "name")),
                     "regimes follow one another, each a different one", json);
         }
         previous = &regime;
     }
-    const double firstK = regimes->items.front().member("from_K")->number;
-    const double lastK = regimes->items.back().member("to_K")->number;
+    const double firstK = number(member(regimes->front(), "from_K"));
+    const double lastK = number(member(regimes->back(), "to_K"));
 
-    const JsonValue* const degenerate = root->member("degenerate");
-    require(degenerate->is(Kind::Array), "degenerate runs", json);
+    const Json* const degenerate = member(root, "degenerate");
+    require(degenerate->is_array(), "degenerate runs", json);
     previous = nullptr;
-    for (const JsonValue& run : degenerate->items) {
+    for (const Json& run : *degenerate) {
         requireMembers(run, {"band", "from_K", "to_K"}, "a degenerate run's members", json);
-        require(oneOf(run.member("band"), {"conduction", "valence"}), "a band", json);
+        require(oneOf(member(run, "band"), {"conduction", "valence"}), "a band", json);
         requireSpan(run, json);
-        require(run.member("from_K")->number >= firstK && run.member("to_K")->number <= lastK,
+        require(number(member(run, "from_K")) >= firstK && number(member(run, "to_K")) <= lastK,
                 "a degenerate run within the sweep", json);
         if (previous != nullptr) {
-            const bool sameBand = run.member("band")->text == previous->member("band")->text;
-            require(sameBand ? run.member("from_K")->number > previous->member("to_K")->number
-                             : run.member("band")->text == "valence",
+            const bool sameBand = text(member(run, "band")) == text(member(*previous, "band"));
+            require(sameBand ? number(member(run, "from_K")) > number(member(*previous, "to_K"))
+                             : text(member(run, "band")) == "valence",
                     "runs in order, the conduction band's first, apart from one another", json);
         }
         previous = &run;
     }
 
-    const JsonValue* const fits = root->member("fits");
-    require(fits->is(Kind::Array), "fits", json);
-    for (const JsonValue& fit : fits->items) {
+    const Json* const fits = member(root, "fits");
+    require(fits->is_array(), "fits", json);
+    for (const Json& fit : *fits) {
         requireMembers(fit,
                        {"name", "from_K", "to_K", "points", "slope_energy_eV", "estimate_eV",
                         "estimates", "input_eV", "degenerate_rows_left_out"},
                        "a fit's members", json);
-        const JsonValue* const name = fit.member("name");
+        const Json* const name = member(fit, "name");
         require(oneOf(name, {"freeze-out", "freeze-out-compensated", "freeze-out-over-plateau",
                              "freeze-out-between-levels", "intrinsic"}),
                 "a fit's name", json);
         requireSpan(fit, json);
-        require(fit.member("from_K")->number >= firstK && fit.member("to_K")->number <= lastK,
+        require(number(member(fit, "from_K")) >= firstK && number(member(fit, "to_K")) <= lastK,
                 "a fit within the sweep", json);
-        const JsonValue* const points = fit.member("points");
-        require(isCount(points) && points->number >= 5 && points->number <= steps + 2,
+        const Json* const points = member(fit, "points");
+        require(isCount(points) && number(points) >= 5 && number(points) <= steps + 2,
                 "at least 5 points, no more than the rows", json);
-        const JsonValue* const slope = fit.member("slope_energy_eV");
-        const JsonValue* const estimate = fit.member("estimate_eV");
-        require(slope->is(Kind::Number) && slope->number >= 0 && estimate->is(Kind::Number),
-                "energies", json);
-        const bool halfSlope = name->text == "freeze-out" || name->text == "intrinsic";
-        require(estimate->number == (halfSlope ? 2.0 : 1.0) * slope->number,
+        const Json* const slope = member(fit, "slope_energy_eV");
+        const Json* const estimate = member(fit, "estimate_eV");
+        require(slope->is_number() && number(slope) >= 0 && estimate->is_number(), "energies",
+                json);
+        const bool halfSlope = text(name) == "freeze-out" || text(name) == "intrinsic";
+        require(number(estimate) == (halfSlope ? 2.0 : 1.0) * number(slope),
                 "the estimate is the slope energy, or twice it", json);
-        const JsonValue* const estimates = fit.member("estimates");
-        const JsonValue* const input = fit.member("input_eV");
-        if (name->text == "intrinsic") {
-            require(oneOf(estimates, {"Eg"}) && input->is(Kind::Number), "the gap's fit", json);
-        } else if (name->text == "freeze-out-between-levels") {
-            require(estimates->is(Kind::Null) && input->is(Kind::Null),
-                    "between two levels no input", json);
+        const Json* const estimates = member(fit, "estimates");
+        const Json* const input = member(fit, "input_eV");
+        if (text(name) == "intrinsic") {
+            require(oneOf(estimates, {"Eg"}) && input->is_number(), "the gap's fit", json);
+        } else if (text(name) == "freeze-out-between-levels") {
+            require(estimates->is_null() && input->is_null(), "between two levels no input", json);
         } else {
             require(nType ? oneOf(estimates, {"dEd1", "dEd2"}) : oneOf(estimates, {"dEa1", "dEa2"}),
                     "a level of the majority kind", json);
-            require(input->is(Kind::Number), "the level's input", json);
+            require(input->is_number(), "the level's input", json);
         }
-        require(isCount(fit.member("degenerate_rows_left_out")), "rows left out", json);
+        require(isCount(member(fit, "degenerate_rows_left_out")), "rows left out", json);
     }
-    const JsonValue& transport = *root->member("transport");
+    const Json& transport = *member(root, "transport");
     requireMembers(transport, {"sign_change_K", "conductivity_gap_eV", "hall_plateau_cm3"},
                    "the transport's members", json);
-    const JsonValue* const changes = transport.member("sign_change_K");
-    require(changes->is(Kind::Array), "sign changes", json);
-    for (const JsonValue& change : changes->items) {
-        require(change.is(Kind::Number) && change.number > 0, "a sign change's temperature", json);
+    const Json* const changes = member(transport, "sign_change_K");
+    require(changes->is_array(), "sign changes", json);
+    for (const Json& change : *changes) {
+        require(change.is_number() && number(&change) > 0, "a sign change's temperature", json);
     }
-    for (const char* const member : {"conductivity_gap_eV", "hall_plateau_cm3"}) {
-        const JsonValue* const value = transport.member(member);
-        require(value->is(Kind::Null) || value->is(Kind::Number), "a number or null", json);
+    for (const char* const name : {"conductivity_gap_eV", "hall_plateau_cm3"}) {
+        const Json* const value = member(transport, name);
+        require(value->is_null() || value->is_number(), "a number or null", json);
     }
 }
 

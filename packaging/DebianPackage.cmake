@@ -19,6 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # dpkg-shlibdeps, with the versions the build saw. The rest are loaded only at run time: the
 # platform plugins that open windows, the fonts the windows are drawn in, and Qt's Japanese
 # translations for its own buttons and file dialogs.
+# {fmt} (taken header-only), fast_float and nlohmann-json are compiled in: build dependencies
+# (tools/setup.sh), not Depends; their licences are in doc/copyright.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-translations-l10n, fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-ebgaramond")

@@ -1,58 +1,32 @@
 #include "results/materials_json.h"
 
-#include <string_view>
+#include <nlohmann/json.hpp>
 
 #include "engine/built_in_crystals.h"
 #include "files/constant_key_names.h"
-#include "files/number_format.h"
+#include "files/json_text.h"
 #include "results/crystal_sources.h"
 
 namespace quibrel {
 
-namespace {
-
-void appendString(std::string& json, std::string_view text) {
-    json += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-        }
-        json += c;
-    }
-    json += '"';
-}
-
-} // namespace
-
 std::string materialsJson() {
-    std::string json = "{\"crystals\": [";
-    bool firstCrystal = true;
+    JsonDocument crystals = JsonDocument::array();
     for (const auto& [crystal, set] : builtInConstantSets()) {
-        json += firstCrystal ? "\n  " : ",\n  ";
-        firstCrystal = false;
-        json += "{\"name\": ";
-        appendString(json, crystal->name);
-        json += ", \"constants\": ";
-        appendString(json, set->set == ConstantSet::Designed ? "designed" : "literature");
-        json += ", \"material_code\": ";
-        json += std::to_string(crystal->code);
-        json += ", \"values\": {";
+        JsonDocument values = JsonDocument::object();
         for (std::size_t i = 0; i < kConstantKeyCount; ++i) {
             const ConstantKeyName& key = constantKeyName(static_cast<ConstantKey>(i));
-            json += i == 0 ? "" : ", ";
-            appendString(json, key.name);
-            json += ": {\"value\": ";
-            json += FormatShortest(set->values[i], ExponentStyle::Bare);
-            json += ", \"unit\": ";
-            appendString(json, key.unit);
-            json += ", \"source\": ";
-            appendString(json, constantSourceText(set->sources[i]));
-            json += '}';
+            values[std::string(key.name)] = {{"value", set->values[i]},
+                                             {"unit", key.unit},
+                                             {"source", constantSourceText(set->sources[i])}};
         }
-        json += "}}";
+        crystals.push_back(
+            {{"name", crystal->name},
+             {"constants", set->set == ConstantSet::Designed ? "designed" : "literature"},
+             {"material_code", crystal->code},
+             {"values", std::move(values)}});
     }
-    json += "\n]}\n";
-    return json;
+    const JsonDocument document = {{"crystals", std::move(crystals)}};
+    return jsonText(document, {{}, JsonLayout::Objects::Indented}) + '\n';
 }
 
 } // namespace quibrel

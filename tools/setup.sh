@@ -7,6 +7,10 @@ packages=(
   g++ cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
+  # Header-only, compiled in (build dependencies only): {fmt} and fast_float write and read
+  # doubles where the C++ library's <charconv> cannot (the page's Emscripten), nlohmann-json
+  # builds the JSON forms of quibrel-sweep.
+  libfmt-dev libfast-float-dev nlohmann-json3-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-ebgaramond

@@ -1,4 +1,4 @@
-// The printf/strtod forms stand in for <charconv> where a standard library lacks its
+// The {fmt}/fast_float forms stand in for <charconv> where a standard library lacks its
 // floating-point half (the WebAssembly build): here they are held against <charconv> itself.
 #include <bit>
 #include <cfloat>
@@ -26,7 +26,7 @@ std::string standardShortest(double value) {
 
 std::string libraryShortest(double value) {
     char buffer[64];
-    const auto result = c_library_chars::shortestChars(buffer, buffer + sizeof buffer, value);
+    const auto result = portable_chars::shortestChars(buffer, buffer + sizeof buffer, value);
     EXPECT_EQ(result.ec, std::errc{});
     return std::string(buffer, result.ptr);
 }
@@ -40,7 +40,7 @@ std::string standardFormatted(double value, std::chars_format format, int precis
 std::string libraryFormatted(double value, std::chars_format format, int precision) {
     static char buffer[1000];
     const auto result =
-        c_library_chars::formattedChars(buffer, buffer + sizeof buffer, value, format, precision);
+        portable_chars::formattedChars(buffer, buffer + sizeof buffer, value, format, precision);
     EXPECT_EQ(result.ec, std::errc{});
     return std::string(buffer, result.ptr);
 }
@@ -171,7 +171,7 @@ TEST(DecimalChars, ReadingIsTheStandardLibrarys) {
         double standard = -7.0;
         double library = -7.0;
         const auto s = std::from_chars(text.data(), text.data() + text.size(), standard);
-        const auto l = c_library_chars::parseChars(text.data(), text.data() + text.size(), library);
+        const auto l = portable_chars::parseChars(text.data(), text.data() + text.size(), library);
         ASSERT_EQ(l.ec, s.ec) << text;
         ASSERT_EQ(l.ptr, s.ptr) << text;
         if (std::isnan(standard)) {
@@ -197,14 +197,13 @@ TEST(DecimalChars, IndependentOfTheProcessLocale) {
     }
     char buffer[64];
     const std::string shortest(
-        buffer, c_library_chars::shortestChars(buffer, buffer + sizeof buffer, 12.5).ptr);
-    const std::string fixed(buffer,
-                            c_library_chars::formattedChars(buffer, buffer + sizeof buffer, 0.5,
-                                                            std::chars_format::fixed, 3)
-                                .ptr);
+        buffer, portable_chars::shortestChars(buffer, buffer + sizeof buffer, 12.5).ptr);
+    const std::string fixed(buffer, portable_chars::formattedChars(buffer, buffer + sizeof buffer,
+                                                                   0.5, std::chars_format::fixed, 3)
+                                        .ptr);
     double value = 0;
     const std::string text = "2.25";
-    c_library_chars::parseChars(text.data(), text.data() + text.size(), value);
+    portable_chars::parseChars(text.data(), text.data() + text.size(), value);
     std::setlocale(LC_NUMERIC, previous.c_str());
     EXPECT_EQ(shortest, "12.5");
     EXPECT_EQ(fixed, "0.500");
