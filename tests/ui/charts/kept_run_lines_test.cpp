@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commands/run_shelf.h"
+#include "files/text_catalogue.h"
 #include "results/chart_registry.h"
 #include "results/kept_run_palette.h"
 #include "ui/charts/chart_design.h"
@@ -76,7 +77,7 @@ TEST(KeptRunLines, OneLinePerKeptRunAndLineOnEveryChartInItsSlotsLook) {
     RunShelf shelf;
     for (int i = 0; i < 3; ++i) {
         shelf.show(finished(data.rows));
-        shelf.keep();
+        shelf.keep(sourceTexts());
     }
     ASSERT_EQ(shelf.kept().size(), 3u);
     for (const ChartRow& row : chartRows()) {
@@ -124,7 +125,7 @@ TEST(KeptRunLines, NamesAndWhatALogarithmicAxisCannotPlace) {
     std::vector<ResultRow> rows{{10, 1.1, 0.1, 0.0, 1.0}, {20, 1.1, 0.1, 5.0, 1.0}};
     RunShelf shelf;
     shelf.show(finished(rows));
-    shelf.keep();
+    shelf.keep(sourceTexts());
     const std::vector<KeptRunLine> lines =
         addKeptRunLines(*view->chart(), chartRow("Chart1"), shelf.kept().front(), 0, {rows, {}});
     ASSERT_EQ(lines.size(), 1u);
