@@ -11,11 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "cli/sweep_command.h"
+#include "tests/files/scratch_folder.h"
 
 namespace quibrel {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Every Japanese character (kana, ideographs, the ideographic space and punctuation, full-width
 // forms) is three bytes in UTF-8 led by 0xE3 to 0xE9 or 0xEF.
@@ -364,14 +363,8 @@ const std::vector<Refusal> kRefusals = {
      "を開けません"},
 };
 
-class EnglishRefusals : public ::testing::Test {
+class EnglishRefusals : public testing::ScratchFolder {
   protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("quibrel-refusals-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
-
     // The options of `refusal` with the files written and named.
     std::vector<std::string> arguments(const Refusal& refusal) const {
         std::vector<std::string> result;
