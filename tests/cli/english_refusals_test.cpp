@@ -12,18 +12,12 @@
 
 #include "cli/sweep_command.h"
 #include "tests/files/scratch_folder.h"
+#include "tests/support/japanese_text.h"
 
 namespace quibrel {
 namespace {
 
-// Every Japanese character (kana, ideographs, the ideographic space and punctuation, full-width
-// forms) is three bytes in UTF-8 led by 0xE3 to 0xE9 or 0xEF.
-bool hasJapanese(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte >= 0xE3 && byte <= 0xE9) || byte == 0xEF;
-    });
-}
+using testing::hasJapanese;
 
 // Si with a 45 meV donor at 1E15, 20 K to 500 K.
 const std::string kGood = "20\n500\n10\n45\n0\n0\n0\n1E15\n0\n0\n0\n1\n";

@@ -13,6 +13,7 @@
 #include "cli/sweep_command.h"
 #include "files/constant_key_names.h"
 #include "tests/engine/fermi_dirac_reference.h"
+#include "tests/support/japanese_text.h"
 
 namespace quibrel {
 namespace {
@@ -626,14 +627,7 @@ TEST_F(SweepCommand, MaterialsListsEveryBuiltInCrystalWithItsSources) {
 namespace quibrel {
 namespace {
 
-bool hasJapanese(const std::string& text) {
-    // Every Japanese character (kana, ideographs, the ideographic space and punctuation,
-    // full-width forms) is three bytes in UTF-8 led by 0xE3 to 0xE9 or 0xEF.
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte >= 0xE3 && byte <= 0xE9) || byte == 0xEF;
-    });
-}
+using testing::hasJapanese;
 
 TEST_F(SweepCommand, EnglishLogHeaderAndMessagesWithTheSameNumbers) {
     const std::string si = file("si.np", kSiDonor45);
