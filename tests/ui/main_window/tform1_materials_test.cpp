@@ -141,8 +141,8 @@ TEST_F(Materials, EveryBuiltInCrystalOffersItsRecordsPresetsWhenPicked) {
     MaterialWindow* const materials = window->materialWindow();
     window->CheckBox1->setChecked(true);
     window->CheckBox3->setChecked(true);
-    const auto pickEach = [this](QComboBox* box, QLineEdit* edit,
-                                 std::span<const ImpurityPreset> presets) {
+    const auto pickEach = [](QComboBox* box, QLineEdit* edit,
+                             std::span<const ImpurityPreset> presets) {
         QStringList expected{QString()};
         for (const ImpurityPreset& preset : presets) {
             expected << QString::fromUtf8(preset.impurity.data(),
