@@ -10,7 +10,13 @@ namespace quibrel::testing {
 
 class MarkedTexts final : public TextCatalogue {
   public:
-    std::string text(const char* source) const override { return "[" + std::string(source) + "]"; }
+    // Appended, not "[" + text: GCC 12 at -O3 takes the insert at the front for an overflow.
+    std::string text(const char* source) const override {
+        std::string marked = "[";
+        marked += source;
+        marked += ']';
+        return marked;
+    }
 };
 
 } // namespace quibrel::testing
